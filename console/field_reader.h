@@ -1,0 +1,28 @@
+// Fields and their values: the first field of an edited line, or the next
+// field of the input stream, and its single-precision value.
+#pragma once
+#include <cstddef>
+#include <string>
+
+constexpr int FIELD_MAX_LENGTH = 67;
+
+struct Field {
+    std::string text;       // at most FIELD_MAX_LENGTH stored characters
+    bool realMark = false;  // a point or an exponent letter was stored
+};
+
+// Where the next field comes from: the line the last edit returned, or the
+// input stream itself, with room to push back the one character looked at
+// after a field. The end of the line, or of the stream, is the end of data.
+class ReadPosition {
+public:
+    explicit ReadPosition(std::string line);  // an edited console line
+    explicit ReadPosition(int fd);            // a file or a pipe
+    int next();              // the next character 0..255, or -1 at the end of data
+    void pushBack(int c);    // the one character looked at after a field
+private:
+    // (members are the field reader's own)
+};
+
+Field readField(ReadPosition& position);
+float fieldToReal(const Field& field);
