@@ -29,3 +29,24 @@ struct SoilProfile {
     SoilLayer layers[MAX_LAYERS + 1] = {};    // layer i at index i; index 0 unused
     float bottomDepth[MAX_LAYERS + 1] = {};   // bottom of layer i; bottomDepth[0] = 0
 };
+
+// The index a whole-valued real stands for: rounded to the nearest integer,
+// ties to even (2.5 gives 2, 3.5 gives 4). A NaN gives -1 and a real beyond
+// the range of int32 is held at its edge, so that every result lies outside
+// the tables unless the real really names an entry.
+long realIndex(float real);
+
+// Stores a layer typed in at the layer counter and sets the bottom depth of
+// that layer from the one above. A counter naming no layer of the profile
+// (outside 1..MAX_LAYERS) stores nothing.
+void setLayer(SoilProfile& profile, float counter, const SoilLayer& layer);
+
+// The layer and the bottom depth at an index. Past the last layer entered the
+// tables hold zeros; an index outside the tables reads the same zeros.
+const SoilLayer& layerAt(const SoilProfile& profile, long index);
+float bottomDepthAt(const SoilProfile& profile, long index);
+
+// Depth of the bottom of the last layer: the bottom depth at the layer
+// count. A count past MAX_LAYERS takes the last layer the profile holds; a
+// negative count or a NaN gives 0.
+float profileDepth(const ProblemData& problem, const SoilProfile& profile);

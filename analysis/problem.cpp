@@ -1,0 +1,38 @@
+#include "analysis/problem.h"
+
+#include <cmath>
+
+using ext = long double;
+
+long realIndex(float real) {
+    if (std::isnan(real)) return -1;
+    if (real > 2147483647.0f) return 2147483647L;
+    if (real < -2147483648.0f) return -2147483648L;
+    return std::lrint(real);  // the rounding mode is to nearest, ties to even
+}
+
+void setLayer(SoilProfile& profile, float counter, const SoilLayer& layer) {
+    const long i = realIndex(counter);
+    if (i < 1 || i > MAX_LAYERS) return;
+    profile.layers[i] = layer;
+    const float above = ext(-1.0f) + counter;
+    profile.bottomDepth[i] = ext(profile.layers[i].thickness) + bottomDepthAt(profile, realIndex(above));
+}
+
+static const SoilLayer NO_LAYER{};
+
+const SoilLayer& layerAt(const SoilProfile& profile, long index) {
+    if (index < 0 || index > MAX_LAYERS) return NO_LAYER;
+    return profile.layers[index];
+}
+
+float bottomDepthAt(const SoilProfile& profile, long index) {
+    if (index < 0 || index > MAX_LAYERS) return 0.0f;
+    return profile.bottomDepth[index];
+}
+
+float profileDepth(const ProblemData& problem, const SoilProfile& profile) {
+    long last = realIndex(problem.layerCount);
+    if (last > MAX_LAYERS) last = MAX_LAYERS;
+    return bottomDepthAt(profile, last);
+}
