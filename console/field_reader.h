@@ -21,7 +21,22 @@ public:
     int next();              // the next character 0..255, or -1 at the end of data
     void pushBack(int c);    // the one character looked at after a field
 private:
-    // (members are the field reader's own)
+    static constexpr int NOTHING_PUSHED = -2;
+    static constexpr std::size_t STREAM_BUFFER_SIZE = 4096;
+
+    int nextFromStream();
+
+    int pushed_ = NOTHING_PUSHED;
+    // An edited line: its text and the index of its next unread character.
+    std::string line_;
+    std::size_t lineIndex_ = 0;
+    // A stream (fd_ of 0 or more): what the last read(2) brought, and
+    // whether the stream has ended; once ended it is never read again.
+    int fd_ = -1;
+    bool streamEnded_ = false;
+    std::size_t bufferLength_ = 0;
+    std::size_t bufferIndex_ = 0;
+    unsigned char buffer_[STREAM_BUFFER_SIZE];
 };
 
 Field readField(ReadPosition& position);

@@ -1,0 +1,179 @@
+#include "console/field_reader.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+ReadPosition::ReadPosition(std::string line) : line_(std::move(line)) {}
+
+ReadPosition::ReadPosition(int fd) : fd_(fd) {}
+
+int ReadPosition::next() {
+    if (pushed_ != NOTHING_PUSHED) {
+        int c = pushed_;
+        pushed_ = NOTHING_PUSHED;
+        return c;
+    }
+    if (fd_ >= 0) return nextFromStream();
+    if (lineIndex_ == line_.size()) return -1;
+    return static_cast<unsigned char>(line_[lineIndex_++]);
+}
+
+void ReadPosition::pushBack(int c) { pushed_ = c; }
+
+int ReadPosition::nextFromStream() {
+    if (bufferIndex_ == bufferLength_) {
+        if (streamEnded_) return -1;
+        ssize_t n;
+        do {
+            n = read(fd_, buffer_, sizeof buffer_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            // The end of the stream, or a stream that cannot be read: the
+            // end of data, now and for every later read.
+            streamEnded_ = true;
+            return -1;
+        }
+        bufferLength_ = static_cast<std::size_t>(n);
+        bufferIndex_ = 0;
+    }
+    return buffer_[bufferIndex_++];
+}
+
+static bool isBlank(int c) { return c == ' ' || c == '\t'; }
+
+// After a carriage return: a line feed right after it belongs to the same
+// line end; any other character is left for the next read.
+static void consumeLineFeedAfterReturn(ReadPosition& position) {
+    int c = position.next();
+    if (c != '\n' && c != -1) position.pushBack(c);
+}
+
+Field readField(ReadPosition& position) {
+    Field field;
+
+    // 1. Skip blanks.
+    int c = position.next();
+    while (isBlank(c)) c = position.next();
+
+    // 2. Collect the field.
+    bool quoted = false;
+    bool ampersandSeen = false;
+    for (; c != -1; c = position.next()) {
+        if (!quoted && isBlank(c)) break;
+        if (!quoted && c == ',') return field;
+        if (c == '\n') return field;
+        if (c == '\r') {
+            consumeLineFeedAfterReturn(position);
+            return field;
+        }
+        if (c == '"') {
+            if (quoted) {
+                quoted = false;
+                continue;
+            }
+            if (field.text.empty()) {
+                quoted = true;
+                continue;
+            }
+        }
+        if (c == '&') {
+            ampersandSeen = true;
+        } else if (c == '.' || c == 'E' || c == 'e') {
+            if (!ampersandSeen) field.realMark = true;
+        } else if (c == 'D' || c == 'd') {
+            if (!ampersandSeen) {
+                c = (c == 'D') ? 'E' : 'e';
+                field.realMark = true;
+            }
+        }
+        field.text.push_back(static_cast<char>(c));
+        if (field.text.size() == static_cast<std::size_t>(FIELD_MAX_LENGTH)) {
+            c = position.next();
+            break;
+        }
+    }
+    if (c == -1) return field;
+
+    // 3. The field ended at a blank or at full length: skip further blanks,
+    // then take one separator, a comma or a line end.
+    while (isBlank(c)) c = position.next();
+    if (c == '\r') {
+        consumeLineFeedAfterReturn(position);
+    } else if (c != ',' && c != '\n' && c != -1) {
+        position.pushBack(c);
+    }
+    return field;
+}
+
+// Integer conversion in the width of Unsigned (32 or 64 bits). The digits
+// wrap at the width; the caller reads the bit pattern as a signed integer.
+template <typename Unsigned>
+static Unsigned integerBits(const std::string& text) {
+    std::size_t i = 0;
+    std::size_t length = text.size();
+    while (i < length && text[i] == ' ') ++i;
+
+    // A radix prefix: &H hexadecimal, &O octal, &B binary, & alone octal.
+    if (length - i >= 2 && text[i] == '&') {
+        unsigned radix = 8;
+        char letter = text[i + 1];
+        ++i;
+        if (letter == 'H' || letter == 'h') {
+            radix = 16;
+            ++i;
+        } else if (letter == 'O' || letter == 'o') {
+            ++i;
+        } else if (letter == 'B' || letter == 'b') {
+            radix = 2;
+            ++i;
+        }
+        Unsigned bits = 0;
+        for (; i < length; ++i) {
+            char c = text[i];
+            unsigned digit;
+            if (c >= '0' && c <= '9') {
+                digit = static_cast<unsigned>(c - '0');
+            } else if (c >= 'A' && c <= 'F') {
+                digit = static_cast<unsigned>(c - 'A' + 10);
+            } else if (c >= 'a' && c <= 'f') {
+                digit = static_cast<unsigned>(c - 'a' + 10);
+            } else {
+                break;
+            }
+            if (digit >= radix) break;
+            bits = static_cast<Unsigned>(bits * radix + digit);
+        }
+        return bits;
+    }
+
+    // A decimal integer: white space, a sign, digits.
+    while (i < length && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < length && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    Unsigned bits = 0;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
+        bits = static_cast<Unsigned>(bits * 10u + static_cast<unsigned>(text[i] - '0'));
+    }
+    return negative ? static_cast<Unsigned>(0u - bits) : bits;
+}
+
+// The longest beginning of the field that reads as a real (decimal, or the
+// words for infinity and not-a-number, or a hexadecimal significand),
+// rounded once to the nearest single. No locale is ever set, so the point
+// is the decimal separator.
+static float decimalReal(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+float fieldToReal(const Field& field) {
+    const std::string& text = field.text;
+    if (field.realMark) return decimalReal(text);
+    if (text.size() <= 9) return static_cast<float>(static_cast<std::int32_t>(integerBits<std::uint32_t>(text)));
+    if (text.size() <= 18 || text[0] == '&') {
+        return static_cast<float>(static_cast<std::int64_t>(integerBits<std::uint64_t>(text)));
+    }
+    return decimalReal(text);
+}

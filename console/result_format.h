@@ -1,0 +1,14 @@
+// Result values in the program's numeric mask: four integer positions, the
+// point and three decimals, right-aligned. A value too wide for the field
+// grows it behind a leading "%", or takes an exponent form.
+#pragma once
+#include <string>
+#include <string_view>
+
+constexpr std::string_view RESULT_MASK = "####.###";
+
+// The field text of one value: 8 to 14 characters, no line end.
+std::string formatResultValue(float value);
+
+// The field text of one value, then a line end.
+void printResultValue(float value);
