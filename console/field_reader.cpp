@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 ReadPosition::ReadPosition(std::string line) : line_(std::move(line)) {}
 
