@@ -1,0 +1,139 @@
+#include "console/line_editor.h"
+
+#include "console/edit_screen.h"
+#include "console/keys.h"
+#include "console/terminal.h"
+
+// Rows scrolled since the line's first cell was last worked out move it up.
+static void followScrolling(EditLine& line, const ScreenModel& screen) {
+    line.firstCell -= (screen.scrollCount - line.scrollsSeen) * screen.width;
+    line.scrollsSeen = screen.scrollCount;
+}
+
+// Puts the cursor on the cell of text position `position`. When that is the
+// first cell below the bottom row, the window scrolls up one row. A cell
+// that has scrolled off the top cannot be shown: the cursor then waits in
+// the window's top-left cell, where the visible part of the line begins.
+static void moveToPosition(EditLine& line, ScreenModel& screen, size_t position) {
+    followScrolling(line, screen);
+    const long windowCells = static_cast<long>(screen.width) * screen.height;
+    long cell = line.firstCell + static_cast<long>(position);
+    while (cell >= windowCells) {
+        moveCursor(screen, screen.width, screen.height);
+        newLine(screen);
+        followScrolling(line, screen);
+        cell = line.firstCell + static_cast<long>(position);
+    }
+    if (cell < 0) cell = 0;
+    moveCursor(screen, static_cast<int>(cell % screen.width) + 1, static_cast<int>(cell / screen.width) + 1);
+}
+
+// Rewrites the text from position `from` to its end, then `blanks` blanks
+// over cells the text no longer uses; only the part still in the window is
+// written. The cursor is hidden meanwhile.
+static void rewriteFrom(EditLine& line, ScreenModel& screen, size_t from, size_t blanks) {
+    followScrolling(line, screen);
+    size_t start = from;
+    if (line.firstCell + static_cast<long>(start) < 0) start = static_cast<size_t>(-line.firstCell);
+    setCursorVisible(screen, false);
+    if (start < line.text.size() + blanks) {
+        moveToPosition(line, screen, start);
+        for (size_t i = start; i < line.text.size(); ++i) putCell(screen, static_cast<unsigned char>(line.text[i]));
+        for (size_t i = (start > line.text.size() ? start - line.text.size() : 0); i < blanks; ++i) putCell(screen, ' ');
+    }
+}
+
+static void insertText(EditLine& line, ScreenModel& screen, const std::string& inserted) {
+    const size_t from = line.index;
+    line.text.insert(from, inserted);
+    line.index = from + inserted.size();
+    rewriteFrom(line, screen, from, 0);
+}
+
+static void deleteText(EditLine& line, ScreenModel& screen, size_t from, size_t count) {
+    line.text.erase(from, count);
+    line.index = from;
+    rewriteFrom(line, screen, from, count);
+}
+
+void beginEdit(EditLine& line, ScreenModel& screen) {
+    // A wrap left pending by the prompt is carried out first, so that the
+    // text begins in a cell of its own.
+    if (screen.pendingWrap) newLine(screen);
+    line.text.clear();
+    line.index = 0;
+    line.firstCell = static_cast<long>(screen.row - 1) * screen.width + (screen.column - 1);
+    line.scrollsSeen = screen.scrollCount;
+    line.cursorWasVisible = screen.cursorVisible;
+    setCursorVisible(screen, true);
+}
+
+bool editKey(EditLine& line, ScreenModel& screen, int key) {
+    const size_t length = line.text.size();
+    const size_t width = static_cast<size_t>(screen.width);
+    if (key == KEY_ENTER || key == KEY_LINE_FEED) {
+        line.index = length;
+        moveToPosition(line, screen, length);
+        setCursorVisible(screen, line.cursorWasVisible);
+        return true;
+    }
+    if (key >= 32 && key <= 255) {
+        insertText(line, screen, std::string(1, static_cast<char>(key)));
+    } else if (key == KEY_TAB) {
+        insertText(line, screen, std::string(8 - line.index % 8, ' '));
+    } else if (key == KEY_BACKSPACE) {
+        if (line.index > 0) deleteText(line, screen, line.index - 1, 1);
+    } else if (key == KEY_DELETE) {
+        if (line.index < length)
+            deleteText(line, screen, line.index, 1);
+        else
+            ringBell(screen);
+    } else if (key == KEY_ESCAPE) {
+        deleteText(line, screen, 0, length);
+    } else if (key == KEY_LEFT) {
+        if (line.index > 0) --line.index;
+    } else if (key == KEY_RIGHT) {
+        if (line.index < length) ++line.index;
+    } else if (key == KEY_HOME) {
+        line.index = 0;
+    } else if (key == KEY_END) {
+        line.index = length;
+    } else if (key == KEY_UP) {
+        if (line.index >= width) line.index -= width;
+    } else if (key == KEY_DOWN) {
+        if (line.index + width <= length) line.index += width;
+    } else {
+        return false;  // a key the editor does not use
+    }
+    moveToPosition(line, screen, line.index);
+    setCursorVisible(screen, true);
+    return false;
+}
+
+// Keys typed ahead wait here for the next edit, for the whole run.
+static KeyQueue keyQueue;
+static KeyDecoder keyDecoder;
+
+// Looks at the keyboard once: waits up to timeoutMs for bytes and decodes
+// all that came. A sequence begun and not continued in time is settled.
+static void lookAtKeyboard(int timeoutMs) {
+    unsigned char bytes[512];
+    const size_t count = readKeyboard(bytes, sizeof bytes, timeoutMs);
+    for (size_t i = 0; i < count; ++i) decodeByte(keyDecoder, bytes[i], keyQueue);
+    if (count == 0 && keyDecoder.length > 0) settleSequence(keyDecoder, keyQueue);
+}
+
+std::string editLine() {
+    enableRawMode();
+    ScreenModel& screen = editScreen();
+    refreshScreenSize(screen);
+    EditLine line;
+    beginEdit(line, screen);
+    sendScreen(screen);
+    for (;;) {
+        while (!keyWaits(keyQueue)) lookAtKeyboard(keyDecoder.length > 0 ? ESCAPE_WAIT_MS : KEY_POLL_INTERVAL_MS);
+        const bool ended = editKey(line, screen, takeKey(keyQueue));
+        sendScreen(screen);
+        if (ended) return line.text;
+    }
+}
