@@ -5,7 +5,8 @@
 # Use: source this file, then tmux_start <program> [columns rows].
 
 TMUX_DIR=$(mktemp -d)
-TMUX_SOCKET=$TMUX_DIR/sock
+TMUX_SERVERS=0
+TMUX_SOCKET=$TMUX_DIR/sock.0
 cat >"$TMUX_DIR/tmux.conf" <<'CONF'
 set-option -g status off
 set-option -g history-limit 100000
@@ -15,8 +16,17 @@ set-option -s escape-time 0
 CONF
 
 tmux_cleanup() {
-    tmux -S "$TMUX_SOCKET" kill-server 2>/dev/null
+    local socket
+    for socket in "$TMUX_DIR"/sock.*; do tmux -S "$socket" kill-server 2>/dev/null; done
     rm -rf "$TMUX_DIR"
+}
+
+# Each run gets a server of its own: a new one is not started on the socket
+# of one that is still shutting down.
+new_server() {
+    [ -S "$TMUX_SOCKET" ] && t kill-server 2>/dev/null
+    TMUX_SERVERS=$((TMUX_SERVERS + 1))
+    TMUX_SOCKET=$TMUX_DIR/sock.$TMUX_SERVERS
 }
 trap tmux_cleanup EXIT
 
@@ -30,9 +40,10 @@ fail() {
     exit 1
 }
 
-# tmux_start <program> [columns rows] [extra words run before the program]
+# tmux_start <program> [columns rows]
 tmux_start() {
     local program=$1 columns=${2:-80} rows=${3:-25}
+    new_server
     t new-session -d -x "$columns" -y "$rows" \
         env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C "$program"
     t set-option -w window-size manual
@@ -47,6 +58,7 @@ tmux_start() {
 # command line of its own (for redirections).
 tmux_start_command() {
     local columns=$1 rows=$2 command=$3
+    new_server
     t new-session -d -x "$columns" -y "$rows" \
         env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C bash --noprofile --norc -c "$command"
     t set-option -w window-size manual
@@ -130,14 +142,3 @@ exit_status() {
     fail "program did not end"
 }
 
-# The program started held back until a line comes, so that the terminal's
-# mode can be read before the program takes it over; the shell then becomes
-# the program itself (exec), so the pane's process is the program.
-tmux_start_held() {
-    local program=$1
-    t new-session -d -x 80 -y 25 \
-        env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C sh -c 'read go; exec "$0"' "$program"
-    t set-option -w window-size manual
-    PANE_PID=$(t display -p '#{pane_pid}')
-    PANE_TTY=$(t display -p '#{pane_tty}')
-}

@@ -1,0 +1,95 @@
+# Every key of the line editor at the first question of an 80 x 25
+# terminal, the screen row and the cursor checked after each; the edited
+# line then has to give the right value to the analysis.
+set -u
+program=$1
+source "$(dirname "$0")/lib/tmux.sh"
+tmux_start "$program" 80 25
+t pipe-pane -o "cat >>'$TMUX_DIR/output'"
+
+PROMPT="Profondita' ancoraggio (m) .............. ? "   # the text begins at x = 44 of row y = 3
+
+# expect_row <y> <text> <cursor x,y>: polls until row y (0-based), trailing
+# blanks dropped, reads text and the cursor stands in the cell.
+expect_row() {
+    local y=$1 text=$2 cell=$3 i
+    for i in $(seq 400); do
+        if [ "$(screen | sed -n "$((y + 1))p" | sed 's/ *$//')" = "$text" ] && [ "$(cursor)" = "$cell" ]; then
+            return 0
+        fi
+        sleep 0.025
+    done
+    fail "row $y is not '$text' with the cursor at $cell"
+}
+
+wait_for_text "ancoraggio"
+expect_row 3 "${PROMPT% }" "44,3"
+
+# Insertion, cursor moves, deletion.
+type_text 12345;       expect_row 3 "${PROMPT}12345" "49,3"
+key Left Left;         expect_row 3 "${PROMPT}12345" "47,3"
+type_text x;           expect_row 3 "${PROMPT}123x45" "48,3"
+key Home;              expect_row 3 "${PROMPT}123x45" "44,3"
+key Left;              expect_row 3 "${PROMPT}123x45" "44,3"
+key End;               expect_row 3 "${PROMPT}123x45" "50,3"
+key Right;             expect_row 3 "${PROMPT}123x45" "50,3"
+key BSpace;            expect_row 3 "${PROMPT}123x4" "49,3"
+key C-h;               expect_row 3 "${PROMPT}123x" "48,3"
+key Home Delete;       expect_row 3 "${PROMPT}23x" "44,3"
+key Home BSpace;       expect_row 3 "${PROMPT}23x" "44,3"
+
+# Delete at the end of the text sounds the tone and changes nothing.
+bells_before=$(tr -cd '\a' <"$TMUX_DIR/output" | wc -c)
+key End Delete;        expect_row 3 "${PROMPT}23x" "47,3"
+sleep 0.2
+bells_after=$(tr -cd '\a' <"$TMUX_DIR/output" | wc -c)
+[ "$bells_after" = $((bells_before + 1)) ] || fail "Delete at the end rang $((bells_after - bells_before)) bells"
+
+# Keys the editor does not use change nothing.
+key M-a F1 F5 F12 IC PPage NPage BTab C-Left S-Up C-Home M-Right
+expect_row 3 "${PROMPT}23x" "47,3"
+sleep 0.2
+expect_row 3 "${PROMPT}23x" "47,3"
+
+# Esc clears the line and blanks its cells.
+key Escape;            expect_row 3 "${PROMPT% }" "44,3"
+
+# Tab to the next multiple of 8 text positions: 5 blanks at index 3, 7 at
+# index 9; Ctrl+I is Tab.
+type_text abc; key Tab;  expect_row 3 "${PROMPT}abc" "52,3"
+type_text d; key C-i;    expect_row 3 "${PROMPT}abc     d" "60,3"
+type_text e;             expect_row 3 "${PROMPT}abc     d       e" "61,3"
+key Escape;              expect_row 3 "${PROMPT% }" "44,3"
+
+# A line longer than a row: 36 characters on the prompt's row, the rest
+# from column 1 of the next; Up and Down go W = 80 positions.
+digits=0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
+type_text "$digits";     expect_row 4 "${digits:36}" "64,4"
+expect_row 3 "${PROMPT}${digits:0:36}" "64,4"
+key Up;                  expect_row 3 "${PROMPT}${digits:0:36}" "64,3"
+key Up;                  expect_row 3 "${PROMPT}${digits:0:36}" "64,3"
+key Down;                expect_row 4 "${digits:36}" "64,4"
+key Down;                expect_row 4 "${digits:36}" "64,4"
+key Home Down;           expect_row 4 "${digits:36}" "44,4"
+type_text Z;             expect_row 4 "${digits:36:44}Z${digits:80}" "45,4"
+expect_row 3 "${PROMPT}${digits:0:36}" "45,4"
+key BSpace;              expect_row 4 "${digits:36}" "44,4"
+key Escape;              expect_row 4 "" "44,3"
+expect_row 3 "${PROMPT% }" "44,3"
+
+# Edit to 1.5 the long way, end with Ctrl+M.
+type_text 1x5; key Left BSpace; type_text .
+expect_row 3 "${PROMPT}1.5" "46,3"
+key C-m
+wait_for_text "Ia ipotesi"
+expect_row 3 "${PROMPT}1.5" "45,4"
+
+# Ctrl+J ends a line too; the rest typed plainly.
+type_text 8.4; key C-j
+for value in 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100; do
+    answer $value
+done
+wait_for_text "PREMERE PER CONTINUARE"
+screen | grep -qxF "Forza ancoraggio (kN):   40.931" || fail "the edited anchor depth did not give the anchor force 40.931"
+screen | grep -qxF "Lunghezza palo Ia ipotesi (m):    8.400" || fail "the line ended by Ctrl+J did not give 8.4"
+echo PASS
