@@ -1,6 +1,7 @@
 #include "analysis/pile_analysis.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -82,61 +83,156 @@ void PileAnalysis::integrateDiagrams() {
     }
 }
 
-// Slopes and deflections of one slice, integrating from the toe upward: the
-// slope sum gathers the shifted moment at both ends of the slice, the
-// deflection sum the slope sum at both ends.
-static inline void integrateSlice(NodeDiagrams& d, int node, float shiftedMomentUpper,
-                                  float shiftedMomentLower) {
-    d.slopeSum[node] = (ext(shiftedMomentUpper) + d.slopeSum[node + 1]) + shiftedMomentLower;
-    d.deflectionSum[node] = (ext(d.deflectionSum[node + 1]) - d.slopeSum[node]) - d.slopeSum[node + 1];
+// The sums of one trial toe, and the anchor force that makes its toe moment
+// vanish. The search works on a few of these at once and hands the sums of
+// the trial that ends it to the node diagrams.
+struct TrialSums {
+    float slopeSum[NODE_COUNT];
+    float deflectionSum[NODE_COUNT];
+    float shiftedMoment[NODE_COUNT];
+    float anchorForce;
+};
+
+// One slice of the double integration of a trial, at node k, upward:
+//
+//   shiftedMoment[k] = leverArm[k] × anchorForce + moment[k]
+//   slopeSum[k]      = (shiftedMoment[k] + slopeSum[k + 1]) + shiftedMoment[k + 1]
+//   deflectionSum[k] = (deflectionSum[k + 1] − slopeSum[k]) − slopeSum[k + 1]
+//
+// Each line is one load, two x87 operations with a single operand from
+// memory, evaluated in the extended format, and one store that rounds to
+// single. The slice runs some 320 000 times in a search, so it is written
+// for the x87 unit directly; the lever arm of node k waits in st(0).
+#define INTEGRATE_SLICE(trial)                                                  \
+    "fld %%st(0)\n\t"                                                           \
+    "fmuls %c[force]+%c[" trial "](%[trials])\n\t"                              \
+    "fadds (%[moment],%[k],4)\n\t"                                              \
+    "fstps %c[shifted]+%c[" trial "](%[trials],%[k],4)\n\t"                     \
+    "flds %c[shifted]+%c[" trial "](%[trials],%[k],4)\n\t"                      \
+    "fadds 4+%c[slope]+%c[" trial "](%[trials],%[k],4)\n\t"                     \
+    "fadds 4+%c[shifted]+%c[" trial "](%[trials],%[k],4)\n\t"                   \
+    "fstps %c[slope]+%c[" trial "](%[trials],%[k],4)\n\t"                       \
+    "flds 4+%c[deflection]+%c[" trial "](%[trials],%[k],4)\n\t"                 \
+    "fsubs %c[slope]+%c[" trial "](%[trials],%[k],4)\n\t"                       \
+    "fsubs 4+%c[slope]+%c[" trial "](%[trials],%[k],4)\n\t"                     \
+    "fstps %c[deflection]+%c[" trial "](%[trials],%[k],4)\n\t"
+
+// Slices from node fromNode up to node toNode. Each slice of a trial waits
+// for the rounded sums of the slice below; trials side by side, which do
+// not depend on each other, keep the unit busy meanwhile.
+#define INTEGRATE_UPWARD(slices)                                                                           \
+    if (fromNode < toNode) return;                                                                         \
+    const ext* lever = leverArm + fromNode;                                                                \
+    long k = fromNode;                                                                                     \
+    __asm__ volatile("1:\n\t"                                                                              \
+                     "fldt (%[lever])\n\t" slices "fstp %%st(0)\n\t"                                       \
+                     "subq $16, %[lever]\n\t"                                                              \
+                     "subq $1, %[k]\n\t"                                                                   \
+                     "cmpq %[to], %[k]\n\t"                                                                \
+                     "jge 1b"                                                                              \
+                     : [lever] "+&r"(lever), [k] "+&r"(k)                                                  \
+                     : [trials] "r"(trials), [moment] "r"(moment), [to] "r"(toNode),                       \
+                       [force] "i"(offsetof(TrialSums, anchorForce)),                                      \
+                       [shifted] "i"(offsetof(TrialSums, shiftedMoment)),                                  \
+                       [slope] "i"(offsetof(TrialSums, slopeSum)),                                         \
+                       [deflection] "i"(offsetof(TrialSums, deflectionSum)), [t0] "i"(0),                  \
+                       [t1] "i"(sizeof(TrialSums)), [t2] "i"(2 * sizeof(TrialSums)),                       \
+                       [t3] "i"(3 * sizeof(TrialSums))                                                     \
+                     : "memory", "cc", "st", "st(1)")
+
+constexpr int TRIALS_SIDE_BY_SIDE = 4;
+
+static void integrateUpward(TrialSums* trials, const ext* leverArm, const float* moment, long fromNode,
+                            long toNode) {
+    INTEGRATE_UPWARD(INTEGRATE_SLICE("t0"));
 }
 
-// The fixed-earth test, trial toe by trial toe from the bottom of the profile
-// up: with the anchor force that makes the toe moment vanish, the wall held
-// fixed at the trial toe must still deflect toward the anchor at the anchor
-// node. The search stops at the first trial where it no longer does.
+static void integrateUpwardSideBySide(TrialSums* trials, const ext* leverArm, const float* moment, long fromNode,
+                                      long toNode) {
+    INTEGRATE_UPWARD(INTEGRATE_SLICE("t0") INTEGRATE_SLICE("t1") INTEGRATE_SLICE("t2") INTEGRATE_SLICE("t3"));
+}
+
+// Trial toes from the bottom of the profile up, while the wall held fixed at
+// the trial toe still deflects toward the anchor at the anchor node. For
+// each trial the anchor force makes the toe moment vanish; the moment
+// shifted by that force is integrated twice from the toe upward: the slope
+// sum gathers the shifted moment at both ends of each slice, the deflection
+// sum the slope sum at both ends. The toe node is the one below the trial
+// that ends the search.
 float PileAnalysis::findEmbedment() {
     const float anchorDepth = problem.anchorDepth;
     const float* moment = diagrams.moment;
     const int lastNode = static_cast<int>(anchorNode);
+    const int firstNode = lastNode > 0 ? lastNode : 1;
 
     // The lever arm of the anchor force about node k, sliceHeight × k −
     // anchorDepth, is the same for every trial: formed once and kept in the
-    // extended format, it gives the very value the formula gives. The depth
-    // of node k + 1, formed as sliceHeight × k + sliceHeight, is exact too and
-    // equal to sliceHeight × (k + 1), so the lower shifted moment of a slice
-    // is the upper one of the slice below: it is carried over. Only at node 0
-    // can the two forms differ (an infinite slice height), so the top slice
-    // takes the formula as it stands.
+    // extended format, it is the very value the formula gives. The depth of
+    // node k + 1, formed as sliceHeight × k + sliceHeight, is exact and equal
+    // to sliceHeight × (k + 1), so the lower shifted moment of a slice is the
+    // upper one of the slice below: each is formed once per trial. Only at
+    // node 0 can the two forms differ (an infinite slice height), so the top
+    // slice takes its lower shifted moment from the formula as it stands.
     ext leverArm[NODE_COUNT];
     float k = 0.0f;
     for (int node = 0; node < NODE_COUNT; ++node, k = ext(1.0f) + k)
         leverArm[node] = ext(sliceHeight) * k - anchorDepth;
-    const ext topLowerLeverArm = (ext(sliceHeight) * 0.0f + sliceHeight) - anchorDepth;
 
-    float trialToe = ext(1.0f) + SLICE_COUNT;
-    float searchFlag = 1.0f;
-    while (searchFlag > 0.0f) {
-        trialToe = ext(-1.0f) + trialToe;
+    auto startTrial = [&](TrialSums& sums, float trialToe) {
         const int toe = static_cast<int>(trialToe);
         const float toeDepth = ext(sliceHeight) * trialToe;
-        const float anchorForce = (-ext(moment[toe])) / (ext(toeDepth) - anchorDepth);
-        diagrams.slopeSum[toe] = 0.0f;
-        diagrams.deflectionSum[toe] = 0.0f;
+        sums.anchorForce = (-ext(moment[toe])) / (ext(toeDepth) - anchorDepth);
+        sums.slopeSum[toe] = 0.0f;
+        sums.deflectionSum[toe] = 0.0f;
+        sums.shiftedMoment[toe] = leverArm[toe] * sums.anchorForce + moment[toe];
+    };
+    auto searchFlag = [&](TrialSums& sums, float trialToe) {
+        if (lastNode == 0 && trialToe > 0.0f) {
+            const float shiftedMomentLower =
+                ((ext(sliceHeight) * 0.0f + sliceHeight) - anchorDepth) * sums.anchorForce + moment[1];
+            sums.shiftedMoment[0] = leverArm[0] * sums.anchorForce + moment[0];
+            sums.slopeSum[0] = (ext(sums.shiftedMoment[0]) + sums.slopeSum[1]) + shiftedMomentLower;
+            sums.deflectionSum[0] = (ext(sums.deflectionSum[1]) - sums.slopeSum[0]) - sums.slopeSum[1];
+        }
+        return sums.deflectionSum[lastNode];
+    };
 
-        float shiftedMomentLower = leverArm[toe] * anchorForce + moment[toe];
-        int node = toe - 1;
-        for (; node >= lastNode && node >= 1; --node) {
-            const float shiftedMomentUpper = leverArm[node] * anchorForce + moment[node];
-            integrateSlice(diagrams, node, shiftedMomentUpper, shiftedMomentLower);
-            shiftedMomentLower = shiftedMomentUpper;
+    TrialSums trials[TRIALS_SIDE_BY_SIDE];
+    const TrialSums* last = nullptr;
+    float trialToe = ext(1.0f) + SLICE_COUNT;
+    while (!last) {
+        float toes[TRIALS_SIDE_BY_SIDE];
+        toes[0] = ext(-1.0f) + trialToe;
+        const int node = static_cast<int>(toes[0]);
+        if (node - TRIALS_SIDE_BY_SIDE >= firstNode) {
+            // The next trials side by side. The deeper ones first take,
+            // each alone, the slices above their toes that lie below the
+            // shallowest toe.
+            for (int i = 1; i < TRIALS_SIDE_BY_SIDE; ++i) toes[i] = ext(-1.0f) + toes[i - 1];
+            for (int i = 0; i < TRIALS_SIDE_BY_SIDE; ++i) {
+                startTrial(trials[i], toes[i]);
+                integrateUpward(&trials[i], leverArm, moment, node - i - 1, node - TRIALS_SIDE_BY_SIDE + 1);
+            }
+            integrateUpwardSideBySide(trials, leverArm, moment, node - TRIALS_SIDE_BY_SIDE, firstNode);
+            for (int i = 0; i < TRIALS_SIDE_BY_SIDE && !last; ++i) {
+                trialToe = toes[i];
+                if (!(searchFlag(trials[i], toes[i]) > 0.0f)) last = &trials[i];
+            }
+        } else {
+            trialToe = toes[0];
+            startTrial(trials[0], trialToe);
+            integrateUpward(&trials[0], leverArm, moment, node - 1, firstNode);
+            if (!(searchFlag(trials[0], trialToe) > 0.0f)) last = &trials[0];
         }
-        if (node == 0 && lastNode == 0) {
-            const float shiftedMomentUpper = leverArm[0] * anchorForce + moment[0];
-            shiftedMomentLower = topLowerLeverArm * anchorForce + moment[1];
-            integrateSlice(diagrams, 0, shiftedMomentUpper, shiftedMomentLower);
-        }
-        searchFlag = diagrams.deflectionSum[lastNode];
+    }
+
+    // What the search leaves in the work arrays: the sums of its last trial
+    // from the anchor node to its toe, and below its toe the zeros that each
+    // deeper trial wrote at its own toe.
+    const int toe = static_cast<int>(trialToe);
+    for (int node = lastNode; node < NODE_COUNT; ++node) {
+        diagrams.slopeSum[node] = node <= toe ? last->slopeSum[node] : 0.0f;
+        diagrams.deflectionSum[node] = node <= toe ? last->deflectionSum[node] : 0.0f;
     }
     return ext(1.0f) + trialToe;
 }

@@ -130,6 +130,33 @@ TEST(WorkedExample, EmbedmentSearch) {
     EXPECT_TRUE(sameBits(literal.deflectionSum, a.diagrams.deflectionSum, NODE_COUNT));
 }
 
+// The search with lever arms formed once and trials side by side leaves the
+// very bits of the formulas as written, wherever the search ends.
+TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
+    setNumericMode();
+    struct Case { const char* name; float anchorDepth; SoilLayer layer; } cases[] = {
+        {"anchor at the top: slices down to node 0", 0.0f, {15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100}},
+        {"anchor above the top", -1.0f, {15, 5, 0.3f, 3.0f, 18, 20, 4, 18, 20, 2}},
+        {"anchor near the bottom: few trials", 14.9f, {15, 0, 0.3f, 3.0f, 0, 0, 100, 18, 20, 100}},
+        {"anchor below the profile", 40.0f, {15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100}},
+        {"cohesive clay", 2.0f, {12, 30, 1, 1, 19, 20, 3, 19, 20, 3}},
+        {"negative coefficients", 1.5f, {15, 10, -0.3f, -3.0f, 18, 20, 100, 18, 20, 100}},
+        {"infinite thickness", 1.5f, {INFINITY, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100}},
+    };
+    for (const Case& c : cases) {
+        Problem p;
+        p.data.anchorDepth = c.anchorDepth;
+        p.addLayer(c.layer);
+        PileAnalysis a(p.data, p.profile);
+        a.computeNetPressure();
+        a.integrateDiagrams();
+        const LiteralSearch literal(a);
+        EXPECT_EQ(bits(a.findEmbedment()), bits(literal.toeNode)) << c.name;
+        EXPECT_TRUE(sameBits(literal.slopeSum, a.diagrams.slopeSum, NODE_COUNT)) << c.name;
+        EXPECT_TRUE(sameBits(literal.deflectionSum, a.diagrams.deflectionSum, NODE_COUNT)) << c.name;
+    }
+}
+
 TEST(WorkedExample, OptimizedAndTrialSolutions) {
     Problem p = workedExample();
     PileAnalysis a(p.data, p.profile);
