@@ -12,6 +12,7 @@
 // tee): the prompt and the editing show on the terminal while the line is
 // typed, then give way to the plain line that standard output receives.
 static std::string editOnEchoTerminal(std::string_view prompt, ScreenModel& echo) {
+    waitForPipeReader(STDOUT_FILENO);
     refreshScreenSize(echo);
     // What else is on that terminal is not ours to know: the prompt starts
     // in column 1 of the cursor's row, taken as the bottom row.

@@ -113,3 +113,15 @@ void writeBytes(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(n));
     }
 }
+
+void waitForPipeReader(int fd) {
+    for (int step = 0; step < 40; ++step) {
+        int unread = 0;
+        if (ioctl(fd, FIONREAD, &unread) != 0) return;  // not a pipe
+        if (unread == 0) {
+            poll(nullptr, 0, 5);  // time for the reader to write what it took
+            return;
+        }
+        poll(nullptr, 0, 5);
+    }
+}

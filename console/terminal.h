@@ -35,3 +35,8 @@ size_t readKeyboard(unsigned char* buffer, size_t size, int timeoutMs);
 
 // Writes all of bytes to fd, in one write(2) unless the system cuts it short.
 void writeBytes(int fd, std::string_view bytes);
+
+// When fd is a pipe, waits (at most a fifth of a second) until its reader
+// has taken all that was written, so that a reader that copies it to the
+// terminal (tee) has done so before the next prompt shows there.
+void waitForPipeReader(int fd);
