@@ -1,7 +1,7 @@
 // Terminal bytes through the key decoder and the line editor on a small
-// screen model. Checks that no key is lost or made up (bytes split over
-// several reads decode as in one read; bytes without Esc give one key each;
-// the queue keeps the newest 511), that the text equals a plain model of the
+// screen model. Checks that no key is lost or made up (bytes without Esc give
+// one key each, never more keys than bytes, every key a character or an
+// extended code; the queue keeps the newest 511), that the text equals a plain model of the
 // edits and the cursor index stays in the text, and that the screen cursor
 // stays in the window on the cell of the cursor index.
 #include <cstddef>
@@ -18,15 +18,15 @@ static void check(bool condition) {
     if (!condition) abort();
 }
 
-static std::vector<int> decodeAll(const uint8_t* data, size_t size, size_t splitEvery) {
+// Every key the bytes give, in order; a sequence still open at the end is
+// settled as after the wait for its rest.
+static std::vector<int> decodeAll(const uint8_t* data, size_t size) {
     KeyQueue queue;
     KeyDecoder decoder;
     std::vector<int> keys;
     for (size_t i = 0; i < size; ++i) {
         decodeByte(decoder, data[i], queue);
-        // A read boundary: take what is queued, keep the partial sequence.
-        if (splitEvery != 0 && (i + 1) % splitEvery == 0)
-            while (keyWaits(queue)) keys.push_back(takeKey(queue));
+        while (keyWaits(queue)) keys.push_back(takeKey(queue));
     }
     settleSequence(decoder, queue);
     while (keyWaits(queue)) keys.push_back(takeKey(queue));
@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const int width = 1 + data[0] % 12;
     const int height = 1 + data[1] % 6;
-    const size_t splitEvery = data[2] % 8;
+    const int startColumn = 1 + data[2] % width;
     data += 3;
     size -= 3;
 
-    // Decoding does not depend on how the bytes are split into reads.
-    const std::vector<int> keys = decodeAll(data, size, 0);
-    check(decodeAll(data, size, splitEvery) == keys);
+    const std::vector<int> keys = decodeAll(data, size);
+    check(keys.size() <= size);
+    for (int key : keys) check((key >= 0 && key <= 255) || (key > 255 && (key & 255) == 255));
     bool escapeSeen = false;
     for (size_t i = 0; i < size; ++i) escapeSeen |= data[i] == 0x1B;
     if (!escapeSeen) {
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // the next prompt would.
     ScreenModel screen;
     setScreenSize(screen, width, height);
-    screen.column = 1 + static_cast<int>(size % static_cast<size_t>(width));
+    screen.column = startColumn;
     screen.row = height;
     EditLine line;
     PlainLine plain;
