@@ -9,6 +9,19 @@
 // operands and rounded to single once, when it is stored.
 using ext = long double;
 
+// One side of the wall at a node: the unit weight of the slice above the
+// node and the pore pressure at it. A node at or below the side's water
+// table is saturated.
+struct SideAtNode {
+    float unitWeight;
+    float porePressure;
+};
+
+static SideAtNode sideAtNode(float depth, float waterDepth, float dryWeight, float saturatedWeight) {
+    if (depth >= waterDepth) return {saturatedWeight, float((ext(depth) - waterDepth) * ext(WATER_UNIT_WEIGHT))};
+    return {dryWeight, 0.0f};
+}
+
 // The net pressure at each node: pore pressure plus earth pressure on the
 // right (retained) side, minus the same on the left (passive) side. The
 // march keeps its own running depth and moves down at most one layer a node.
@@ -27,27 +40,13 @@ void PileAnalysis::computeNetPressure() {
         if (depth > bottomDepthAt(profile, realIndex(layerIndex))) layerIndex = ext(1.0f) + layerIndex;
         const SoilLayer& layer = layerAt(profile, realIndex(layerIndex));
 
-        float unitWeightLeft, porePressureLeft;
-        if (depth >= layer.waterDepthLeft) {
-            unitWeightLeft = layer.saturatedWeightLeft;
-            porePressureLeft = (ext(depth) - layer.waterDepthLeft) * ext(WATER_UNIT_WEIGHT);
-        } else {
-            unitWeightLeft = layer.dryWeightLeft;
-            porePressureLeft = 0.0f;
-        }
-        float unitWeightRight, porePressureRight;
-        if (depth >= layer.waterDepthRight) {
-            unitWeightRight = layer.saturatedWeightRight;
-            porePressureRight = (ext(depth) - layer.waterDepthRight) * ext(WATER_UNIT_WEIGHT);
-        } else {
-            unitWeightRight = layer.dryWeightRight;
-            porePressureRight = 0.0f;
-        }
-
-        verticalStressLeft = ext(unitWeightLeft) * sliceHeight + verticalStressLeft;
-        const float effectiveStressLeft = ext(verticalStressLeft) - porePressureLeft;
-        verticalStressRight = ext(unitWeightRight) * sliceHeight + verticalStressRight;
-        const float effectiveStressRight = ext(verticalStressRight) - porePressureRight;
+        const SideAtNode left = sideAtNode(depth, layer.waterDepthLeft, layer.dryWeightLeft, layer.saturatedWeightLeft);
+        const SideAtNode right =
+            sideAtNode(depth, layer.waterDepthRight, layer.dryWeightRight, layer.saturatedWeightRight);
+        verticalStressLeft = ext(left.unitWeight) * sliceHeight + verticalStressLeft;
+        const float effectiveStressLeft = ext(verticalStressLeft) - left.porePressure;
+        verticalStressRight = ext(right.unitWeight) * sliceHeight + verticalStressRight;
+        const float effectiveStressRight = ext(verticalStressRight) - right.porePressure;
 
         // A negative coefficient gives the square root of a negative number:
         // a NaN, as the masked invalid operation defines it.
@@ -57,8 +56,8 @@ void PileAnalysis::computeNetPressure() {
                                sqrtl(layer.activeCoefficient) * (ext(layer.cohesion) * ext(2.0f));
         if (!(activePressure >= 0.0f)) activePressure = 0.0f;  // active pressure is cut at zero
 
-        const float totalPressureLeft = ext(porePressureLeft) + passivePressure;
-        const float totalPressureRight = ext(porePressureRight) + activePressure;
+        const float totalPressureLeft = ext(left.porePressure) + passivePressure;
+        const float totalPressureRight = ext(right.porePressure) + activePressure;
         diagrams.netPressure[node] = ext(totalPressureRight) - totalPressureLeft;
     }
 }
