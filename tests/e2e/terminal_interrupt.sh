@@ -1,5 +1,5 @@
 # Ctrl+C at a prompt ends the program at once by SIGINT, SIGTERM by
-# SIGTERM, and either way the terminal gets its old mode back.
+# SIGTERM, a hang-up by SIGHUP, and every way the terminal gets its old mode back.
 #
 # The program runs under a small shell that records the terminal's mode
 # before and after it and its exit status ($? is 128 + the signal): once the
@@ -16,7 +16,7 @@ end_by() {
     mkdir "$dir"
     new_server
     t new-session -d -x 80 -y 25 env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C \
-        sh -c 'exec 2>/dev/null; trap : INT TERM; stty -g >"$1/before"; "$0"; echo $? >"$1/status"; stty -g >"$1/after"' \
+        sh -c 'exec 2>/dev/null; trap : INT TERM HUP; stty -g >"$1/before"; "$0"; echo $? >"$1/status"; stty -g >"$1/after"' \
         "$program" "$dir"
     t set-option -w window-size manual
     wait_for_text "ancoraggio"
@@ -24,7 +24,7 @@ end_by() {
     wait_for_cursor "47,3"
     case $what in
     ctrl-c) key C-c ;;
-    sigterm) kill -TERM "$(cat /proc/"$(t display -p '#{pane_pid}')"/task/*/children)" ;;
+    sigterm | sighup) kill -"${what#sig}" "$(cat /proc/"$(t display -p '#{pane_pid}')"/task/*/children)" ;;
     esac
     for i in $(seq 400); do [ -s "$dir/after" ] && break; sleep 0.025; done
     [ -s "$dir/after" ] || fail "$what: the program did not end"
@@ -36,4 +36,19 @@ end_by() {
 }
 end_by ctrl-c 130
 end_by sigterm 143
+end_by sighup 129
+
+# The terminal going away (its window closed): the program ends instead of
+# reading on from a terminal that is no more.
+tmux_start "$program" 80 25
+wait_for_text "ancoraggio"
+type_text 1.5
+wait_for_cursor "47,3"
+t kill-server
+for i in $(seq 200); do
+    state=$(sed 's/.*) //' "/proc/$PANE_PID/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -z "$state" ] || [ "$state" = Z ] && break
+    sleep 0.025
+done
+[ -z "$state" ] || [ "$state" = Z ] || fail "the program went on after its terminal closed (state $state)"
 echo PASS
