@@ -2,13 +2,7 @@
 # Input that is not what a user would type never breaks a piped run: the
 # program ends normally with all of its output and status 0, in bounded
 # memory however long the input is.
-set -euo pipefail
-program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/piped.sh"
 
 # check <name>: runs the program on $work/<name>.in; it must end with status
 # 0, write nothing to standard error, and show the four result blocks.

@@ -4,15 +4,8 @@
 # table must be the one known from running it, must agree with the published
 # dry sand example at that example's anchor depth, and must pass the texts
 # "NAN" and "%..." through unchanged.
-set -euo pipefail
-program=$1
-tests_dir=$2
+source "$(dirname "$0")/lib/piped.sh"
 examples=$tests_dir/../examples
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # expect <name> <expected table>: the study's output in $work/<name>.tsv.
 expect() {

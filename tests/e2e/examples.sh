@@ -4,15 +4,8 @@
 # drift from what the program prints. The worked example must also stay the
 # one of the hand-checked transcript, and every example must remain a
 # sensible design: a toe inside the profile and a positive anchor force.
-set -euo pipefail
-program=$1
-tests_dir=$2
+source "$(dirname "$0")/lib/piped.sh"
 examples=$tests_dir/../examples
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 count=0
 for input in "$examples"/*.in; do

@@ -3,17 +3,10 @@
 # fresh prefix: the installed program must give an example's published
 # output byte for byte, and the installed manual page must be the one of
 # doc/, be found by man under the prefix and render without warnings.
-set -euo pipefail
-program=$1
-tests_dir=$2
+source "$(dirname "$0")/lib/piped.sh"
 build_dir=$(cd "$(dirname "$program")" && pwd)
 source_dir=$(cd "$tests_dir/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 finish() {
     [ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
     echo "install: ok"

@@ -2,14 +2,8 @@
 # The whole run over plain streams: the worked example piped in, in several
 # spellings and cut short in several ways, compared byte for byte with the
 # hand-checked transcript.
-set -euo pipefail
-program=$1
-golden=$2/golden
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/piped.sh"
+golden=$tests_dir/golden
 
 # run <name> <input file>: the program's output in $work/<name>.out; its
 # exit status must be 0.

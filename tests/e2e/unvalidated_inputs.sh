@@ -3,9 +3,8 @@
 # worked example, and what it then shows: the values of one result block
 # (pile length, anchor force, largest moment, its depth, toe shear, toe
 # moment) and the number of layer screens.
-set -euo pipefail
-program=$1
-base=$2/golden/worked_example.in
+source "$(dirname "$0")/lib/piped.sh"
+base=$tests_dir/golden/worked_example.in
 
 # Answer lines of the worked example: 1 anchor depth, 2-4 trial lengths,
 # 5 layer count, 6-15 layer 1 (6 thickness, 7 cohesion, 8 Ka, 9 Kp,
@@ -42,19 +41,19 @@ nan. as a thickness    | 6=nan.                      | OTTIMIZZATO | 2  | NAN NA
 TABLE
 )
 
-failures=0
 while IFS='|' read -r name answers block screens values; do
     name=$(echo $name) block=$(echo $block) screens=$(echo $screens) values=$(echo $values)
     output=$(awk -v spec="$answers" '
         BEGIN { n = split(spec, a, " "); for (i = 1; i <= n; i++) { split(a[i], kv, "="); r[kv[1]] = kv[2] } }
         { print (NR in r) ? r[NR] : $0 }' "$base" | "$program" | tr -d '\r') || {
-        echo "FAIL: $name: exit status $?" >&2; failures=$((failures + 1)); continue; }
+        fail "$name: exit status $?"
+        continue
+    }
     got_screens=$(grep -c '^Strato ' <<<"$output" || true)
     got_values=$(sed -n "/PALO ${block} /,/^Momento al piede/p" <<<"$output" | tail -n 6 | awk '{ print $NF }' | paste -sd' ')
     if [ "$got_screens" != "$screens" ] || [ "$got_values" != "$values" ]; then
-        echo "FAIL: $name: $got_screens layer screens, values $got_values" >&2
-        echo "      expected $screens layer screens, values $values" >&2
-        failures=$((failures + 1))
+        fail "$name: $got_screens layer screens, values $got_values;" \
+            "expected $screens layer screens, values $values"
     fi
 done <<<"$cases"
 
