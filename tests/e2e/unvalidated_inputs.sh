@@ -43,8 +43,8 @@ TABLE
 
 while IFS='|' read -r name answers block screens values; do
     name=$(echo $name) block=$(echo $block) screens=$(echo $screens) values=$(echo $values)
-    output=$(awk -v spec="$answers" '
-        BEGIN { n = split(spec, a, " "); for (i = 1; i <= n; i++) { split(a[i], kv, "="); r[kv[1]] = kv[2] } }
+    output=$(awk -v replaced="$answers" '
+        BEGIN { n = split(replaced, a, " "); for (i = 1; i <= n; i++) { split(a[i], kv, "="); r[kv[1]] = kv[2] } }
         { print (NR in r) ? r[NR] : $0 }' "$base" | "$program" | tr -d '\r') || {
         fail "$name: exit status $?"
         continue
