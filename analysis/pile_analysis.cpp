@@ -139,6 +139,7 @@ struct TrialSums {
                        [t3] "i"(3 * sizeof(TrialSums))                                                     \
                      : "memory", "cc", "st", "st(1)")
 
+// As many trials as integrateUpwardSideBySide takes slices of at a time.
 constexpr int TRIALS_SIDE_BY_SIDE = 4;
 
 static void integrateUpward(TrialSums* trials, const ext* leverArm, const float* moment, long fromNode,
