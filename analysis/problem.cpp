@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-using ext = long double;
+#include "analysis/numbers.h"
+
 
 long realIndex(float real) {
     if (std::isnan(real)) return -1;
@@ -15,8 +16,8 @@ void setLayer(SoilProfile& profile, float counter, const SoilLayer& layer) {
     const long i = realIndex(counter);
     if (i < 1 || i > MAX_LAYERS) return;
     profile.layers[i] = layer;
-    const float above = ext(-1.0f) + counter;
-    profile.bottomDepth[i] = ext(profile.layers[i].thickness) + bottomDepthAt(profile, realIndex(above));
+    const float above = toSingle(Extended(-1.0f) + counter);
+    profile.bottomDepth[i] = toSingle(Extended(profile.layers[i].thickness) + bottomDepthAt(profile, realIndex(above)));
 }
 
 static const SoilLayer NO_LAYER{};

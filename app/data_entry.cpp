@@ -1,47 +1,44 @@
 #include "app/data_entry.h"
 
-#include "analysis/pile_analysis.h"
-#include "console/prompt.h"
-#include "console/screen.h"
+#include "analysis/numbers.h"
+#include "console/free_format.h"
 
-using ext = long double;
-
-static SoilLayer enterLayer() {
+static SoilLayer enterLayer(Console& console) {
     SoilLayer layer;
-    layer.thickness = readPromptedReal("Spessore (m) .................... ");
-    layer.cohesion = readPromptedReal("Coesione (kN/m2) ................. ");
-    layer.activeCoefficient = readPromptedReal("Spinta attiva ................ ");
-    layer.passiveCoefficient = readPromptedReal("Spinta passiva ............... ");
-    layer.dryWeightLeft = readPromptedReal("Peso secco a sinistra (kN/m3) .......... ");
-    layer.saturatedWeightLeft = readPromptedReal("Peso saturo a sinistra (kN/m3) .... ");
-    layer.waterDepthLeft = readPromptedReal("Profondita' della falda a sinistra (m) .... ");
-    layer.dryWeightRight = readPromptedReal("Peso secco a destra (kN/m3) ......... ");
-    layer.saturatedWeightRight = readPromptedReal("Peso saturo a destra (kN/m3) ... ");
-    layer.waterDepthRight = readPromptedReal("Profondita' della falda a destra (m) ... ");
+    layer.thickness = console.ask("Spessore (m) .................... ");
+    layer.cohesion = console.ask("Coesione (kN/m2) ................. ");
+    layer.activeCoefficient = console.ask("Spinta attiva ................ ");
+    layer.passiveCoefficient = console.ask("Spinta passiva ............... ");
+    layer.dryWeightLeft = console.ask("Peso secco a sinistra (kN/m3) .......... ");
+    layer.saturatedWeightLeft = console.ask("Peso saturo a sinistra (kN/m3) .... ");
+    layer.waterDepthLeft = console.ask("Profondita' della falda a sinistra (m) .... ");
+    layer.dryWeightRight = console.ask("Peso secco a destra (kN/m3) ......... ");
+    layer.saturatedWeightRight = console.ask("Peso saturo a destra (kN/m3) ... ");
+    layer.waterDepthRight = console.ask("Profondita' della falda a destra (m) ... ");
     return layer;
 }
 
-void enterData(ProblemData& problem, SoilProfile& profile) {
-    clearScreen();
-    printText("Palancola su terreno stratificato", true);
-    printText("Modello Blum", true);
-    printLineEnd();
+void enterData(Console& console, ProblemData& problem, SoilProfile& profile) {
+    console.clear();
+    console.print("Palancola su terreno stratificato", true);
+    console.print("Modello Blum", true);
+    console.print("", true);
 
-    problem.anchorDepth = readPromptedReal("Profondita' ancoraggio (m) .............. ");
-    problem.trialLengths[0] = readPromptedReal("Lunghezza palo Ia ipotesi................. ");
-    problem.trialLengths[1] = readPromptedReal("Lunghezza palo IIa ipotesi................. ");
-    problem.trialLengths[2] = readPromptedReal("Lunghezza palo IIIa ipotesi................. ");
-    problem.layerCount = readPromptedReal("Numero degli strati ................. ");
+    problem.anchorDepth = console.ask("Profondita' ancoraggio (m) .............. ");
+    problem.trialLengths[0] = console.ask("Lunghezza palo Ia ipotesi................. ");
+    problem.trialLengths[1] = console.ask("Lunghezza palo IIa ipotesi................. ");
+    problem.trialLengths[2] = console.ask("Lunghezza palo IIIa ipotesi................. ");
+    problem.layerCount = console.ask("Numero degli strati ................. ");
 
     // The count stays a real: 2.5 asks for two layers, 0 or less for none.
     // The profile holds MAX_LAYERS layers, so a larger count asks for that many.
     const float bound = problem.layerCount;
     for (float counter = 1.0f; counter <= bound && counter <= MAX_LAYERS;
-         counter = ext(1.0f) + counter) {
-        clearScreen();
-        printText("Strato ", false);
-        printFreeReal(counter, true);
-        printLineEnd();
-        setLayer(profile, counter, enterLayer());
+         counter = toSingle(Extended(1.0f) + counter)) {
+        console.clear();
+        console.print("Strato ", false);
+        console.print(formatFreeReal(counter), true);
+        console.print("", true);
+        setLayer(profile, counter, enterLayer(console));
     }
 }

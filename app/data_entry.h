@@ -2,5 +2,6 @@
 // questions, then one cleared screen of ten questions for every layer.
 #pragma once
 #include "analysis/problem.h"
+#include "console/console.h"
 
-void enterData(ProblemData& problem, SoilProfile& profile);
+void enterData(Console& console, ProblemData& problem, SoilProfile& profile);

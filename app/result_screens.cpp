@@ -1,8 +1,6 @@
 #include "app/result_screens.h"
 
-#include "console/prompt.h"
 #include "console/result_format.h"
-#include "console/screen.h"
 
 struct ResultBlock {
     const char* header;
@@ -17,34 +15,32 @@ static const ResultBlock TRIAL_BLOCKS[3] = {
     {"********* SOLUZIONE PER PALO IIIa IPOTESI *********", "Lunghezza palo IIIa ipotesi (m): "},
 };
 
-static void showResultBlock(const ResultBlock& block, const PileSolution& solution) {
-    printText(" ", true);
-    printText(block.header, true);
-    printText(" ", true);
-    printText(block.lengthLabel, false);
-    printResultValue(solution.pileLength);
-    printText("Forza ancoraggio (kN): ", false);
-    printResultValue(solution.anchorForce);
-    printText("Momento massimo (kNm/m) ........... ", false);
-    printResultValue(solution.maxMoment);
-    printText("Profondita' Mmax (m) ........... ", false);
-    printResultValue(solution.maxMomentDepth);
-    printText("Forza di taglio al piede ........... ", false);
-    printResultValue(solution.toeShear);
-    printText("Momento al piede ................ ", false);
-    printResultValue(solution.toeMoment);
+// A label, then the value in the result mask and the line end.
+static void showValue(Console& console, const char* label, float value) {
+    console.print(label, false);
+    console.print(formatResultValue(value), true);
 }
 
-void showResults(const ProblemData& problem, PileAnalysis& analysis) {
-    const PileSolution optimized = analysis.solveOptimized();
-    clearScreen();
-    showResultBlock(OPTIMIZED_BLOCK, optimized);
+static void showResultBlock(Console& console, const ResultBlock& block, const PileSolution& solution) {
+    console.print(" ", true);
+    console.print(block.header, true);
+    console.print(" ", true);
+    showValue(console, block.lengthLabel, solution.pileLength);
+    showValue(console, "Forza ancoraggio (kN): ", solution.anchorForce);
+    showValue(console, "Momento massimo (kNm/m) ........... ", solution.maxMoment);
+    showValue(console, "Profondita' Mmax (m) ........... ", solution.maxMomentDepth);
+    showValue(console, "Forza di taglio al piede ........... ", solution.toeShear);
+    showValue(console, "Momento al piede ................ ", solution.toeMoment);
+}
 
-    // Each trial is worked out only once the pause before it is answered;
-    // the first follows the optimized block at once.
+void showResults(Console& console, const AnalysisResults& results) {
+    console.clear();
+    showResultBlock(console, OPTIMIZED_BLOCK, results.optimized.solution);
+    // A pause after each trial block; the first follows the optimized block
+    // at once.
     for (int trial = 0; trial < 3; ++trial) {
-        showResultBlock(TRIAL_BLOCKS[trial], analysis.solveTrial(problem.trialLengths[trial]));
-        readPromptedReal("PREMERE PER CONTINUARE");
+        showResultBlock(console, TRIAL_BLOCKS[trial], results.trials[trial].solution);
+        console.pause("PREMERE PER CONTINUARE");
     }
-    readPromptedReal("PREMERE PER USCIRE");
+    console.pause("PREMERE PER USCIRE");
 }

@@ -1,6 +1,7 @@
 // The second half of the dialogue: the optimized pile and the three trial
 // piles, one block each, with a pause after every trial block.
 #pragma once
-#include "analysis/pile_analysis.h"
+#include "analysis/analysis.h"
+#include "console/console.h"
 
-void showResults(const ProblemData& problem, PileAnalysis& analysis);
+void showResults(Console& console, const AnalysisResults& results);

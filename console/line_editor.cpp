@@ -1,8 +1,6 @@
 #include "console/line_editor.h"
 
-#include "console/edit_screen.h"
 #include "console/keys.h"
-#include "console/terminal.h"
 
 // Rows scrolled since the line's first cell was last worked out move it up.
 static void followScrolling(EditLine& line, const ScreenModel& screen) {
@@ -108,32 +106,4 @@ bool editKey(EditLine& line, ScreenModel& screen, int key) {
     moveToPosition(line, screen, line.index);
     setCursorVisible(screen, true);
     return false;
-}
-
-// Keys typed ahead wait here for the next edit, for the whole run.
-static KeyQueue keyQueue;
-static KeyDecoder keyDecoder;
-
-// Looks at the keyboard once: waits up to timeoutMs for bytes and decodes
-// all that came. A sequence begun and not continued in time is settled.
-static void lookAtKeyboard(int timeoutMs) {
-    unsigned char bytes[512];
-    const size_t count = readKeyboard(bytes, sizeof bytes, timeoutMs);
-    for (size_t i = 0; i < count; ++i) decodeByte(keyDecoder, bytes[i], keyQueue);
-    if (count == 0 && keyDecoder.length > 0) settleSequence(keyDecoder, keyQueue);
-}
-
-std::string editLine() {
-    enableRawMode();
-    ScreenModel& screen = editScreen();
-    refreshScreenSize(screen);
-    EditLine line;
-    beginEdit(line, screen);
-    sendScreen(screen);
-    for (;;) {
-        while (!keyWaits(keyQueue)) lookAtKeyboard(keyDecoder.length > 0 ? ESCAPE_WAIT_MS : KEY_POLL_INTERVAL_MS);
-        const bool ended = editKey(line, screen, takeKey(keyQueue));
-        sendScreen(screen);
-        if (ended) return line.text;
-    }
 }

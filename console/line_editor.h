@@ -25,7 +25,3 @@ void beginEdit(EditLine& line, ScreenModel& screen);
 // Acts on one key. True when the key ended the line: the cursor then
 // stands at the end of the text with its old visibility.
 bool editKey(EditLine& line, ScreenModel& screen, int key);
-
-// Edits one line on the terminal, taking keys from the queue of the run,
-// and returns its text without a line end.
-std::string editLine();

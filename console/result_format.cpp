@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/screen.h"
 
 // The conversion works on the exact bits of the value: after the exact
 // widening to double there is only 64-bit unsigned integer arithmetic.
@@ -194,5 +193,3 @@ std::string formatResultValue(float value) {
     field.put('%');
     return field.text();
 }
-
-void printResultValue(float value) { printText(formatResultValue(value), true); }

@@ -9,6 +9,3 @@ constexpr std::string_view RESULT_MASK = "####.###";
 
 // The field text of one value: 8 to 14 characters, no line end.
 std::string formatResultValue(float value);
-
-// The field text of one value, then a line end.
-void printResultValue(float value);

@@ -9,25 +9,14 @@
 #include <termios.h>
 #include <unistd.h>
 
-bool stdinIsTerminal() {
-    static const bool terminal = isatty(STDIN_FILENO) == 1;
-    return terminal;
-}
+bool isTerminal(int fd) { return isatty(fd) == 1; }
 
-bool stdoutIsTerminal() {
-    static const bool terminal = isatty(STDOUT_FILENO) == 1;
-    return terminal;
-}
-
-int echoTerminalFd() {
-    static const int fd = [] {
-        int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (tty >= 0) return tty;
-        // No controlling terminal: standard input's own terminal, which is
-        // usually open for writing too.
-        return stdinIsTerminal() ? STDIN_FILENO : -1;
-    }();
-    return fd;
+int openEchoTerminal() {
+    int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty >= 0) return tty;
+    // No controlling terminal: standard input's own terminal, which is
+    // usually open for writing too.
+    return isTerminal(STDIN_FILENO) ? STDIN_FILENO : -1;
 }
 
 TerminalSize terminalSize(int fd) {

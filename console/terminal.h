@@ -10,12 +10,12 @@ struct TerminalSize {
     int height;
 };
 
-bool stdinIsTerminal();
-bool stdoutIsTerminal();
+bool isTerminal(int fd);
 
 // The terminal that shows the editing when standard output goes elsewhere
-// (a file or a pipe) while standard input is a terminal; -1 if there is none.
-int echoTerminalFd();
+// (a file or a pipe) while standard input is a terminal: the controlling
+// terminal, else standard input's own; -1 if there is none.
+int openEchoTerminal();
 
 // Columns and rows of the terminal on fd; 80 x 25 when it cannot tell.
 TerminalSize terminalSize(int fd);

@@ -9,31 +9,34 @@
 #include <memory>
 #include <string>
 
+#include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
-#include "analysis/pile_analysis.h"
 #include "app/data_entry.h"
 #include "app/result_screens.h"
+#include "console/console.h"
 #include "console/field_reader.h"
-#include "console/free_format.h"
-#include "console/prompt.h"
-#include "console/screen.h"
 
 // The program's input and output for one run, in place of the streams.
-static ReadPosition* input;
-static std::string transcript;
-static int questions;
+class TranscriptConsole final : public Console {
+public:
+    explicit TranscriptConsole(ReadPosition& input) : input_(input) {}
+    float ask(std::string_view) override {
+        ++questions;
+        return fieldToReal(readField(input_));
+    }
+    void pause(std::string_view text) override { ask(text); }
+    void print(std::string_view text, bool lineEnd) override {
+        transcript += text;
+        if (lineEnd) transcript += "\r\n";
+    }
+    void clear() override {}
 
-float readPromptedReal(std::string_view) {
-    ++questions;
-    return fieldToReal(readField(*input));
-}
-void clearScreen() {}
-void printText(std::string_view text, bool lineEnd) {
-    transcript += text;
-    if (lineEnd) transcript += "\r\n";
-}
-void printLineEnd() { transcript += "\r\n"; }
-void printFreeReal(float value, bool lineEnd) { printText(formatFreeReal(value), lineEnd); }
+    std::string transcript;
+    int questions = 0;
+
+private:
+    ReadPosition& input_;
+};
 
 static void check(bool condition) {
     if (!condition) std::abort();
@@ -42,16 +45,16 @@ static void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setNumericMode();
     ReadPosition stream(std::string(reinterpret_cast<const char*>(data), size));
-    input = &stream;
-    transcript.clear();
-    questions = 0;
+    TranscriptConsole console(stream);
+    const int& questions = console.questions;
+    const std::string& transcript = console.transcript;
 
-    auto problem = std::make_unique<ProblemData>();
-    auto profile = std::make_unique<SoilProfile>();
-    enterData(*problem, *profile);
+    ProblemData problem;
+    SoilProfile profile;
+    enterData(console, problem, profile);
     const int layerQuestions = questions - 5;
-    auto analysis = std::make_unique<PileAnalysis>(*problem, *profile);
-    showResults(*problem, *analysis);
+    const auto results = std::make_unique<AnalysisResults>(analyse(problem, profile));
+    showResults(console, *results);
 
     // Five general questions, ten for each layer asked (at most twenty),
     // four pauses.

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "analysis/numeric_mode.h"
-#include "analysis/pile_analysis.h"
+#include "analysis/analysis.h"
+#include "analysis/numbers.h"
 
-using ext = long double;
+using ext = Extended;
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Problem {
     ProblemData data;
     SoilProfile profile;
     void addLayer(const SoilLayer& layer) {
-        data.layerCount = ext(1.0f) + data.layerCount;
+        data.layerCount = toSingle(ext(1.0f) + data.layerCount);
         setLayer(profile, data.layerCount, layer);
     }
 };
@@ -54,29 +55,29 @@ struct LiteralSearch {
     float toeNode = 0;
     float slopeSum[NODE_COUNT] = {}, deflectionSum[NODE_COUNT] = {};
 
-    explicit LiteralSearch(const PileAnalysis& a) {
-        const float* moment = a.diagrams.moment;
-        const float h = a.sliceHeight, d = a.problem.anchorDepth;
-        float trialToe = ext(1.0f) + SLICE_COUNT, searchFlag = 1.0f;
+    LiteralSearch(const AnalysisResults& a, float d) {
+        const float* moment = a.unloaded.moment;
+        const float h = a.sliceHeight;
+        float trialToe = toSingle(ext(1.0f) + SLICE_COUNT), searchFlag = 1.0f;
         while (searchFlag > 0.0f) {
-            trialToe = ext(-1.0f) + trialToe;
+            trialToe = toSingle(ext(-1.0f) + trialToe);
             const long t = realIndex(trialToe);
-            const float toeDepth = ext(h) * trialToe;
-            const float anchorForce = (-ext(moment[t])) / (ext(toeDepth) - d);
+            const float toeDepth = toSingle(ext(h) * trialToe);
+            const float anchorForce = toSingle((-ext(moment[t])) / (ext(toeDepth) - d));
             slopeSum[t] = 0.0f;
             deflectionSum[t] = 0.0f;
-            for (float k = ext(-1.0f) + trialToe; k >= a.anchorNode; k = ext(-1.0f) + k) {
-                const long i = realIndex(k), below = realIndex(ext(1.0f) + k);
-                const float upper = (ext(h) * k - d) * anchorForce + moment[i];
-                const float lower = ((ext(h) * k + h) - d) * anchorForce + moment[below];
-                slopeSum[i] = (ext(upper) + slopeSum[below]) + lower;
-                deflectionSum[i] = (ext(deflectionSum[below]) - slopeSum[i]) - slopeSum[below];
+            for (float k = toSingle(ext(-1.0f) + trialToe); k >= a.anchorNode; k = toSingle(ext(-1.0f) + k)) {
+                const long i = realIndex(k), below = realIndex(toSingle(ext(1.0f) + k));
+                const float upper = toSingle((ext(h) * k - d) * anchorForce + moment[i]);
+                const float lower = toSingle(((ext(h) * k + h) - d) * anchorForce + moment[below]);
+                slopeSum[i] = toSingle((ext(upper) + slopeSum[below]) + lower);
+                deflectionSum[i] = toSingle((ext(deflectionSum[below]) - slopeSum[i]) - slopeSum[below]);
             }
             searchFlag = deflectionSum[realIndex(a.anchorNode)];
             anchorForces.push_back(anchorForce);
             searchFlags.push_back(searchFlag);
         }
-        toeNode = ext(1.0f) + trialToe;
+        toeNode = toSingle(ext(1.0f) + trialToe);
     }
 };
 
@@ -85,49 +86,75 @@ void expectSolution(const PileSolution& s, const float (&expected)[6]) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], expected[i], 0.0005f) << "value " << i;
 }
 
+bool samePeak(const DiagramPeak& a, const DiagramPeak& b) {
+    return a.found == b.found && bits(a.value) == bits(b.value) && bits(a.depth) == bits(b.depth);
+}
+
+bool sameExtremes(const PileExtremes& a, const PileExtremes& b) {
+    return samePeak(a.positiveMoment, b.positiveMoment) && samePeak(a.negativeMoment, b.negativeMoment) &&
+           samePeak(a.shear, b.shear);
+}
+
+bool samePile(const PileResult& a, const PileResult& b) {
+    return std::memcmp(&a.solution, &b.solution, sizeof a.solution) == 0 && bits(a.toeNode) == bits(b.toeNode) &&
+           a.toeIndex == b.toeIndex && sameExtremes(a.extremes, b.extremes) &&
+           sameBits(a.shear, b.shear, NODE_COUNT) && sameBits(a.moment, b.moment, NODE_COUNT);
+}
+
+bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
+    const float scalarsA[] = {a.profileDepth, a.sliceHeight, a.halfSlice, a.anchorNode, a.search.toeNode};
+    const float scalarsB[] = {b.profileDepth, b.sliceHeight, b.halfSlice, b.anchorNode, b.search.toeNode};
+    bool same = sameBits(scalarsA, scalarsB, 5) && samePile(a.optimized, b.optimized);
+    for (int i = 0; i < 3; ++i) same = same && samePile(a.trials[i], b.trials[i]);
+    return same && sameBits(a.unloaded.netPressure, b.unloaded.netPressure, NODE_COUNT) &&
+           sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
+           sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
+           sameBits(a.search.slopeSum, b.search.slopeSum, NODE_COUNT) &&
+           sameBits(a.search.deflectionSum, b.search.deflectionSum, NODE_COUNT);
+}
+
+AnalysisResults analyseWithTrials(Problem p, float first, float second, float third) {
+    p.data.trialLengths[0] = first;
+    p.data.trialLengths[1] = second;
+    p.data.trialLengths[2] = third;
+    return analyse(p.data, p.profile);
+}
+
 }  // namespace
 
 TEST(WorkedExample, DiagramsAndAnchorNode) {
     Problem p = workedExample();
-    PileAnalysis a(p.data, p.profile);
-    a.computeNetPressure();
-    a.integrateDiagrams();
+    const AnalysisResults a = analyse(p.data, p.profile);
     EXPECT_EQ(a.profileDepth, 15.0f);
     EXPECT_EQ(bits(a.sliceHeight), bits(0.0149999997f));
     EXPECT_EQ(a.anchorNode, 100.0f);  // 100 × 0.0149999997 lies below 1.5 unrounded
     // Node 1000 lies just past the profile and reads the empty entry after
     // the last layer: both sides carry the same pore pressure only.
-    EXPECT_EQ(bits(a.diagrams.netPressure[1000]), bits(0.0f));
-    EXPECT_NE(a.diagrams.netPressure[999], 0.0f);
+    EXPECT_EQ(bits(a.unloaded.netPressure[1000]), bits(0.0f));
+    EXPECT_NE(a.unloaded.netPressure[999], 0.0f);
 
-    // A second computation from the same records gives the same bits.
-    const NodeDiagrams first = a.diagrams;
-    a.computeNetPressure();
-    a.integrateDiagrams();
-    EXPECT_TRUE(sameBits(first.netPressure, a.diagrams.netPressure, NODE_COUNT));
-    EXPECT_TRUE(sameBits(first.shear, a.diagrams.shear, NODE_COUNT));
-    EXPECT_TRUE(sameBits(first.moment, a.diagrams.moment, NODE_COUNT));
-    EXPECT_EQ(a.anchorNode, 100.0f);
+    // A second analysis of the same records gives the same bits, work
+    // arrays and piles included.
+    const AnalysisResults b = analyse(p.data, p.profile);
+    EXPECT_TRUE(sameResults(a, b));
 }
 
 TEST(WorkedExample, EmbedmentSearch) {
     Problem p = workedExample();
-    PileAnalysis a(p.data, p.profile);
-    a.computeNetPressure();
-    a.integrateDiagrams();
-    const LiteralSearch literal(a);
+    const AnalysisResults a = analyse(p.data, p.profile);
+    const LiteralSearch literal(a, p.data.anchorDepth);
     ASSERT_EQ(literal.searchFlags.size(), 496u);
     EXPECT_NEAR(literal.anchorForces.front(), -503.59f, 0.005f);
     EXPECT_GT(literal.searchFlags.front(), 0.0f);
     EXPECT_NEAR(literal.searchFlags[494], 13103.0f, 1.0f);   // trial 506
     EXPECT_NEAR(literal.searchFlags[495], -243018.0f, 1.0f); // trial 505
 
-    EXPECT_EQ(a.findEmbedment(), 506.0f);
+    EXPECT_EQ(a.search.toeNode, 506.0f);
     EXPECT_EQ(literal.toeNode, 506.0f);
     // The search with its lever arms formed once leaves the very bits of the
     // formulas as written.
-    EXPECT_TRUE(sameBits(literal.slopeSum, a.diagrams.slopeSum, NODE_COUNT));
-    EXPECT_TRUE(sameBits(literal.deflectionSum, a.diagrams.deflectionSum, NODE_COUNT));
+    EXPECT_TRUE(sameBits(literal.slopeSum, a.search.slopeSum, NODE_COUNT));
+    EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT));
 }
 
 // The search with lever arms formed once and trials side by side leaves the
@@ -147,53 +174,85 @@ TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
         Problem p;
         p.data.anchorDepth = c.anchorDepth;
         p.addLayer(c.layer);
-        PileAnalysis a(p.data, p.profile);
-        a.computeNetPressure();
-        a.integrateDiagrams();
-        const LiteralSearch literal(a);
-        EXPECT_EQ(bits(a.findEmbedment()), bits(literal.toeNode)) << c.name;
-        EXPECT_TRUE(sameBits(literal.slopeSum, a.diagrams.slopeSum, NODE_COUNT)) << c.name;
-        EXPECT_TRUE(sameBits(literal.deflectionSum, a.diagrams.deflectionSum, NODE_COUNT)) << c.name;
+        const AnalysisResults a = analyse(p.data, p.profile);
+        const LiteralSearch literal(a, p.data.anchorDepth);
+        EXPECT_EQ(bits(a.search.toeNode), bits(literal.toeNode)) << c.name;
+        EXPECT_TRUE(sameBits(literal.slopeSum, a.search.slopeSum, NODE_COUNT)) << c.name;
+        EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT)) << c.name;
     }
 }
 
 TEST(WorkedExample, OptimizedAndTrialSolutions) {
-    Problem p = workedExample();
-    PileAnalysis a(p.data, p.profile);
-    expectSolution(a.solveOptimized(), {7.590f, 40.931f, 39.902f, 3.705f, 78.633f, 0.000f});
+    const AnalysisResults a = analyse(workedExample().data, workedExample().profile);
+    expectSolution(a.optimized.solution, {7.590f, 40.931f, 39.902f, 3.705f, 78.633f, 0.000f});
+    EXPECT_EQ(a.optimized.toeIndex, 506);
     // The first two trials report the peak the optimized pile left; the
     // third pile's own peak is larger.
-    expectSolution(a.solveTrial(8.4f), {8.400f, 25.627f, 39.902f, 3.705f, 172.701f, 0.000f});
-    expectSolution(a.solveTrial(7.8f), {7.800f, 37.900f, 39.902f, 3.705f, 100.557f, 0.000f});
-    const PileSolution third = a.solveTrial(7.2f);
+    expectSolution(a.trials[0].solution, {8.400f, 25.627f, 39.902f, 3.705f, 172.701f, 0.000f});
+    expectSolution(a.trials[1].solution, {7.800f, 37.900f, 39.902f, 3.705f, 100.557f, 0.000f});
+    const PileSolution& third = a.trials[2].solution;
     expectSolution(third, {7.200f, 44.895f, 49.023f, 3.885f, 42.573f, -0.000f});
     EXPECT_TRUE(std::signbit(third.toeMoment));  // printed "-0.000"
+    EXPECT_EQ(a.trials[0].toeIndex, 560);
+    EXPECT_EQ(a.trials[1].toeIndex, 520);
+    EXPECT_EQ(a.trials[2].toeIndex, 480);
 }
 
 TEST(WorkedExample, TrialLengthsBetweenNodes) {
-    Problem p = workedExample();
-    PileAnalysis a(p.data, p.profile);
-    a.solveOptimized();
     // 7.4 m: n = 493.33334, the toe node 493 rounds down.
-    expectSolution(a.solveTrial(7.4f), {7.400f, 43.142f, 44.903f, 3.810f, 59.805f, -0.216f});
     // 7.3 m: n = 486.66669, the toe node 487 rounds up and takes the anchor
     // force too, so its toe moment is small like that of every other toe.
-    expectSolution(a.solveTrial(7.3f), {7.300f, 44.073f, 47.076f, 3.855f, 51.719f, 0.220f});
+    const AnalysisResults a = analyseWithTrials(workedExample(), 7.4f, 7.3f, 7.2f);
+    expectSolution(a.trials[0].solution, {7.400f, 43.142f, 44.903f, 3.810f, 59.805f, -0.216f});
+    expectSolution(a.trials[1].solution, {7.300f, 44.073f, 47.076f, 3.855f, 51.719f, 0.220f});
+    EXPECT_EQ(a.trials[0].toeIndex, 493);
+    EXPECT_EQ(a.trials[1].toeIndex, 487);
 }
 
 TEST(WorkedExample, TrialValuesIndependentOfOrder) {
-    Problem p = workedExample();
-    PileAnalysis a(p.data, p.profile);
-    a.solveOptimized();
-    const PileSolution shortFirst = a.solveTrial(7.2f);
-    const PileSolution longAfter = a.solveTrial(8.4f);
-    PileAnalysis b(p.data, p.profile);
-    b.solveOptimized();
-    const PileSolution longFirst = b.solveTrial(8.4f);
-    EXPECT_EQ(bits(longAfter.anchorForce), bits(longFirst.anchorForce));
-    EXPECT_EQ(bits(longAfter.toeShear), bits(longFirst.toeShear));
-    EXPECT_EQ(bits(longAfter.toeMoment), bits(longFirst.toeMoment));
-    EXPECT_EQ(longAfter.maxMoment, shortFirst.maxMoment);  // the peak is never reset
+    const AnalysisResults shortFirst = analyseWithTrials(workedExample(), 7.2f, 8.4f, 7.8f);
+    const AnalysisResults longFirst = analyseWithTrials(workedExample(), 8.4f, 7.8f, 7.2f);
+    const PileSolution& longAfter = shortFirst.trials[1].solution;
+    const PileSolution& longAlone = longFirst.trials[0].solution;
+    EXPECT_EQ(bits(longAfter.anchorForce), bits(longAlone.anchorForce));
+    EXPECT_EQ(bits(longAfter.toeShear), bits(longAlone.toeShear));
+    EXPECT_EQ(bits(longAfter.toeMoment), bits(longAlone.toeMoment));
+    EXPECT_EQ(longAfter.maxMoment, shortFirst.trials[0].solution.maxMoment);  // the peak is never reset
+    EXPECT_TRUE(sameExtremes(shortFirst.trials[1].extremes, longFirst.trials[0].extremes));
+}
+
+// Each pile's own extremes, from its own diagram alone: the largest positive
+// moment of a trial is its own even where the running peak shows another.
+TEST(WorkedExample, OwnExtremes) {
+    const AnalysisResults a = analyse(workedExample().data, workedExample().profile);
+    struct Case { const PileResult* pile; float moment, depth; } cases[] = {
+        {&a.optimized, 39.902f, 3.705f},
+        {&a.trials[0], 11.744f, 2.940f},
+        {&a.trials[1], 33.409f, 3.570f},
+        {&a.trials[2], 49.023f, 3.885f},
+    };
+    for (const Case& c : cases) {
+        const PileExtremes& e = c.pile->extremes;
+        const int toe = c.pile->toeIndex;
+        ASSERT_TRUE(e.positiveMoment.found && e.negativeMoment.found && e.shear.found) << toe;
+        EXPECT_NEAR(e.positiveMoment.value, c.moment, 0.0005f) << toe;
+        EXPECT_NEAR(e.positiveMoment.depth, c.depth, 0.0005f) << toe;
+        // Every node of the pile lies within the extremes, and they are taken
+        // at nodes of the pile.
+        for (int node = 0; node <= toe; ++node) {
+            EXPECT_LE(c.pile->moment[node], e.positiveMoment.value);
+            EXPECT_GE(c.pile->moment[node], e.negativeMoment.value);
+            EXPECT_LE(std::fabs(c.pile->shear[node]), std::fabs(e.shear.value));
+        }
+        const long negativeNode = std::lround(e.negativeMoment.depth / a.sliceHeight);
+        EXPECT_EQ(c.pile->moment[negativeNode], e.negativeMoment.value);
+        EXPECT_LE(negativeNode, toe);
+    }
+    // The optimized pile: the fixing moment below the excavation floor (5 m),
+    // and the largest shear is the toe reaction.
+    EXPECT_GT(a.optimized.extremes.negativeMoment.depth, 5.0f);
+    EXPECT_EQ(a.optimized.extremes.shear.value, a.optimized.solution.toeShear);
+    EXPECT_NEAR(a.optimized.extremes.shear.depth, 7.590f, 0.0005f);
 }
 
 TEST(AnchorNode, ProductComparedUnrounded) {
@@ -205,10 +264,7 @@ TEST(AnchorNode, ProductComparedUnrounded) {
         Problem p;
         p.data.anchorDepth = c.anchorDepth;
         p.addLayer({c.profileDepth, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100});
-        PileAnalysis a(p.data, p.profile);
-        a.computeNetPressure();
-        a.integrateDiagrams();
-        EXPECT_EQ(a.anchorNode, c.anchorNode) << c.profileDepth << " / " << c.anchorDepth;
+        EXPECT_EQ(analyse(p.data, p.profile).anchorNode, c.anchorNode) << c.profileDepth << " / " << c.anchorDepth;
     }
 }
 
@@ -219,9 +275,8 @@ TEST(NetPressure, ThinLayersTakeOneNodeEach) {
     Problem p;
     const float thickness[] = {5.0f, 0.005f, 0.0f, 9.995f};
     for (int i = 0; i < 4; ++i) p.addLayer({thickness[i], float(i + 1), 0, 1, 0, 0, 100, 0, 0, 100});
-    PileAnalysis a(p.data, p.profile);
-    a.computeNetPressure();
-    const float* net = a.diagrams.netPressure;
+    const AnalysisResults a = analyse(p.data, p.profile);
+    const float* net = a.unloaded.netPressure;
     EXPECT_EQ(net[333], -2.0f);
     EXPECT_EQ(net[334], -4.0f);
     EXPECT_EQ(net[335], -6.0f);
@@ -235,25 +290,24 @@ TEST(NetPressure, WaterTableAndCohesionCut) {
     // pressure negative, and it is cut at zero.
     Problem p;
     p.addLayer({10, 10, 0.25f, 1, 0, 0, 100, 18, 20, 2});
-    PileAnalysis a(p.data, p.profile);
-    a.computeNetPressure();
-    EXPECT_EQ(a.diagrams.netPressure[1], ext(0.0f) - 2 * 10.0f);  // active cut, passive 2c
+    const AnalysisResults a = analyse(p.data, p.profile);
+    EXPECT_EQ(a.unloaded.netPressure[1], -2 * 10.0f);  // active cut, passive 2c
     // At 5 m: pore pressure 30 on the right, effective stress 18 × 2 + 20 × 3 − 30.
-    const float net500 = a.diagrams.netPressure[500];
+    const float net500 = a.unloaded.netPressure[500];
     EXPECT_NEAR(net500, 30.0f + (66.0f * 0.25f - 10.0f) - 20.0f, 0.01f);
 }
 
 TEST(Profile, LayerCountsAndTableEdges) {
     setNumericMode();
     SoilProfile profile;
-    for (float i = 1.0f; i <= MAX_LAYERS; i = ext(1.0f) + i) setLayer(profile, i, {1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (float i = 1.0f; i <= MAX_LAYERS; i = toSingle(ext(1.0f) + i)) setLayer(profile, i, {1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     setLayer(profile, 21.0f, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});  // no 21st layer: nothing stored
     setLayer(profile, 0.0f, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
     EXPECT_EQ(profile.layers[0].thickness, 0.0f);
     EXPECT_EQ(profile.bottomDepth[20], 30.0f);
 
     SoilProfile three;
-    for (float i = 1.0f; i <= 3.0f; i = ext(1.0f) + i) setLayer(three, i, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (float i = 1.0f; i <= 3.0f; i = toSingle(ext(1.0f) + i)) setLayer(three, i, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     struct Case { const SoilProfile* profile; float count, depth; } cases[] = {
         {&three, 2.5f, 4.0f},             // 2.5 rounds to 2
         {&three, 3.5f, 0.0f},             // 3.5 rounds to 4, never entered
@@ -280,10 +334,15 @@ TEST(Profile, TwentyLayersNodeThousandPastTheProfile) {
     Problem p;
     p.data.anchorDepth = 1.5f;
     for (int i = 0; i < MAX_LAYERS; ++i) p.addLayer({0.75f, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100});
-    PileAnalysis a(p.data, p.profile);
-    a.computeNetPressure();
-    EXPECT_EQ(bits(a.diagrams.netPressure[1000]), bits(0.0f));
-    EXPECT_NE(a.diagrams.netPressure[999], 0.0f);
+    const AnalysisResults a = analyse(p.data, p.profile);
+    EXPECT_EQ(bits(a.unloaded.netPressure[1000]), bits(0.0f));
+    EXPECT_NE(a.unloaded.netPressure[999], 0.0f);
+}
+
+bool noSolution(const PileResult& pile) {
+    const PileSolution& s = pile.solution;
+    return pile.toeIndex == -1 && std::isnan(s.anchorForce) && std::isnan(s.toeShear) && std::isnan(s.toeMoment) &&
+           !pile.extremes.positiveMoment.found && !pile.extremes.negativeMoment.found && !pile.extremes.shear.found;
 }
 
 TEST(Solutions, NoToeInsideTheProfileGivesNaN) {
@@ -292,42 +351,36 @@ TEST(Solutions, NoToeInsideTheProfileGivesNaN) {
     Problem deep;
     deep.data.anchorDepth = 40.0f;
     deep.addLayer({15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100});
-    PileAnalysis a(deep.data, deep.profile);
-    const PileSolution none = a.solveOptimized();
-    EXPECT_TRUE(std::isnan(none.anchorForce));
-    EXPECT_TRUE(std::isnan(none.toeShear));
-    EXPECT_TRUE(std::isnan(none.toeMoment));
-    EXPECT_EQ(none.maxMoment, 0.0f);
+    const AnalysisResults a = analyse(deep.data, deep.profile);
+    EXPECT_TRUE(noSolution(a.optimized));
+    EXPECT_EQ(a.optimized.solution.maxMoment, 0.0f);
 
-    // A trial longer than the profile, and one of a profile with no depth.
-    Problem p = workedExample();
-    PileAnalysis b(p.data, p.profile);
-    const PileSolution optimized = b.solveOptimized();
-    const PileSolution tooLong = b.solveTrial(20.0f);
-    EXPECT_NEAR(tooLong.pileLength, 20.0f, 0.001f);
-    EXPECT_TRUE(std::isnan(tooLong.anchorForce) && std::isnan(tooLong.toeShear) && std::isnan(tooLong.toeMoment));
-    EXPECT_EQ(tooLong.maxMoment, optimized.maxMoment);
-    EXPECT_TRUE(std::isnan(b.solveTrial(std::nanf("")).toeShear));
+    // A trial longer than the profile, one that is not a number, and the
+    // piles of a profile with no depth.
+    const AnalysisResults b = analyseWithTrials(workedExample(), 20.0f, std::nanf(""), 7.2f);
+    EXPECT_NEAR(b.trials[0].solution.pileLength, 20.0f, 0.001f);
+    EXPECT_TRUE(noSolution(b.trials[0]));
+    EXPECT_EQ(b.trials[0].solution.maxMoment, b.optimized.solution.maxMoment);
+    EXPECT_TRUE(noSolution(b.trials[1]));
 
     Problem empty;
     empty.data.anchorDepth = 1.5f;
-    PileAnalysis c(empty.data, empty.profile);
-    const PileSolution flat = c.solveOptimized();
+    empty.data.trialLengths[0] = 7.0f;
+    const AnalysisResults c = analyse(empty.data, empty.profile);
     EXPECT_EQ(c.sliceHeight, 0.0f);
-    EXPECT_TRUE(std::isnan(flat.toeShear));
-    EXPECT_TRUE(std::isnan(c.solveTrial(7.0f).toeShear));
+    EXPECT_TRUE(noSolution(c.optimized));
+    EXPECT_TRUE(noSolution(c.trials[0]));
 }
 
 TEST(Solutions, ToeAboveTheAnchorNodeLeavesTheDiagrams) {
-    Problem p = workedExample();
-    PileAnalysis a(p.data, p.profile);
-    const PileSolution optimized = a.solveOptimized();
-    const float shear50 = a.diagrams.shear[50], moment50 = a.diagrams.moment[50];
     // 0.75 m: toe node 50, above the anchor node; no node takes the force.
-    const PileSolution s = a.solveTrial(0.75f);
+    const AnalysisResults a = analyseWithTrials(workedExample(), 0.75f, 8.4f, 7.8f);
+    const float shear50 = a.unloaded.shear[50], moment50 = a.unloaded.moment[50];
+    const PileSolution& s = a.trials[0].solution;
     EXPECT_EQ(bits(s.toeShear), bits(shear50));
     EXPECT_EQ(bits(s.toeMoment), bits(moment50));
     EXPECT_LT(moment50, 0.0f);
     EXPECT_LT(s.anchorForce, 0.0f);  // a negative lever arm
-    EXPECT_EQ(s.maxMoment, optimized.maxMoment);
+    EXPECT_EQ(s.maxMoment, a.optimized.solution.maxMoment);
+    EXPECT_FALSE(a.trials[0].extremes.positiveMoment.found);  // a cantilever: no moment above 0
 }

@@ -1,7 +1,6 @@
 #include "console/result_format.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -163,28 +162,6 @@ TEST(ResultFormat, AgreesWithTheExactMethodOnASample) {
         }
     }
     EXPECT_EQ(mismatches, 0) << "of " << patterns.size() << " patterns";
-}
-
-// Standard output is a pipe here: the text goes out as bytes, followed by
-// exactly one line end.
-TEST(ResultFormat, PrintWritesTheTextAndOneLineEnd) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    int savedOutput = dup(STDOUT_FILENO);
-    ASSERT_GE(savedOutput, 0);
-    ASSERT_GE(dup2(pipeEnds[1], STDOUT_FILENO), 0);
-    close(pipeEnds[1]);
-    printResultValue(40.931f);
-    printResultValue(-INFINITY);
-    dup2(savedOutput, STDOUT_FILENO);
-    close(savedOutput);
-
-    std::string written;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) written.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
-    EXPECT_EQ(written, "  40.931\r\n    -INF\r\n");
 }
 
 }  // namespace

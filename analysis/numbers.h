@@ -1,0 +1,28 @@
+// How every formula of the analysis is evaluated: from single-precision
+// operands in the x87 extended format (64-bit significand, round to
+// nearest, ties to even), and rounded once to single when it is stored.
+//
+// A formula reads as the domain states it, with its grouping; its first
+// operand is widened with Extended(...), which carries the whole expression
+// into the extended format, and toSingle(...) is the one rounding:
+//
+//     sliceHeight = toSingle(Extended(profileDepth) / SLICE_COUNT);
+//
+// The build warns of every implicit conversion to float as an error, so a
+// rounding that is not written as toSingle does not compile.
+#pragma once
+
+#include <limits>
+
+using Extended = long double;
+
+// The results depend on the extended format in their last bits: a build in
+// which long double is something else (-mlong-double-64, -mlong-double-128)
+// must not compile rather than print other numbers.
+static_assert(std::numeric_limits<Extended>::digits == 64, "long double must be the x87 extended format");
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float>::digits == 24,
+              "float must be IEEE 754 single precision");
+
+// The rounding of a formula's value to the single in which it is stored:
+// to nearest, ties to even, an overflow to infinity.
+constexpr float toSingle(Extended value) { return static_cast<float>(value); }

@@ -1,0 +1,80 @@
+// A pile for a given toe node: the anchor force for which the bending moment
+// vanishes at the toe, added to the unloaded diagrams from the anchor node
+// down to the toe; then the values of its result block and its own extremes.
+#include "analysis/numbers.h"
+#include "analysis/steps.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+// A toe node past the node arrays (1001 from the search, a trial longer than
+// the profile) or not a number has no solution: its values are NaN, the
+// peak stays as it was.
+void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, MomentPeak& peak, PileResult& pile) {
+    const float sliceHeight = results.sliceHeight;
+    float* shear = pile.shear;
+    float* moment = pile.moment;
+    std::memcpy(shear, results.unloaded.shear, sizeof pile.shear);
+    std::memcpy(moment, results.unloaded.moment, sizeof pile.moment);
+
+    PileSolution& solution = pile.solution;
+    const float toeDepth = toSingle(Extended(sliceHeight) * toeNode);
+    pile.toeNode = toeNode;
+    solution.pileLength = toeDepth;
+
+    const long toe = realIndex(toeNode);
+    if (toe < 0 || toe > NODE_COUNT - 1) {
+        const float noValue = std::numeric_limits<float>::quiet_NaN();
+        pile.toeIndex = -1;
+        solution.anchorForce = noValue;
+        solution.maxMoment = peak.value;
+        solution.maxMomentDepth = peak.depth;
+        solution.toeShear = noValue;
+        solution.toeMoment = noValue;
+        pile.extremes = PileExtremes{};
+        return;
+    }
+
+    const float anchorForce = toSingle((-Extended(moment[toe])) / (Extended(toeDepth) - anchorDepth));
+    // From the anchor node down to the toe node itself, also when the toe
+    // node is that of a length with a fraction of a slice rounded up.
+    const float end = static_cast<float>(toe);
+    int node = static_cast<int>(results.anchorNode);
+    for (float k = results.anchorNode; k <= end; k = toSingle(Extended(1.0f) + k), ++node) {
+        shear[node] = toSingle(Extended(anchorForce) + shear[node]);
+        moment[node] = toSingle((Extended(sliceHeight) * k - anchorDepth) * anchorForce + moment[node]);
+        if (moment[node] > peak.value) {
+            peak.value = moment[node];
+            peak.depth = toSingle(Extended(sliceHeight) * k);
+        }
+    }
+
+    pile.toeIndex = static_cast<int>(toe);
+    solution.anchorForce = anchorForce;
+    solution.maxMoment = peak.value;
+    solution.maxMomentDepth = peak.depth;
+    solution.toeShear = shear[toe];
+    solution.toeMoment = moment[toe];
+    pile.extremes = pileExtremes(pile, sliceHeight);
+}
+
+// A node's value replaces the one held when it is further out in its own
+// direction; NaNs never do, and at equal values the shallower node stays.
+PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
+    PileExtremes extremes;
+    float k = 0.0f;
+    for (int node = 0; node <= pile.toeIndex; ++node, k = toSingle(Extended(1.0f) + k)) {
+        const float depth = toSingle(Extended(sliceHeight) * k);
+        const float moment = pile.moment[node];
+        const float shear = pile.shear[node];
+        DiagramPeak& positive = extremes.positiveMoment;
+        DiagramPeak& negative = extremes.negativeMoment;
+        DiagramPeak& largestShear = extremes.shear;
+        if (moment > 0.0f && (!positive.found || moment > positive.value)) positive = {true, moment, depth};
+        if (moment < 0.0f && (!negative.found || moment < negative.value)) negative = {true, moment, depth};
+        if (!std::isnan(shear) && (!largestShear.found || std::fabs(shear) > std::fabs(largestShear.value)))
+            largestShear = {true, shear, depth};
+    }
+    return extremes;
+}

@@ -1,0 +1,33 @@
+// The steps of one analysis, in the order analyse() takes them. Each reads
+// what the steps before it wrote into the results, and nothing else.
+#pragma once
+
+#include "analysis/analysis.h"
+
+// The net pressure at nodes 1 to 1000, and the slicing of the profile:
+// profileDepth, sliceHeight, halfSlice.
+void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results);
+
+// The unloaded shear and moment by the trapezoid rule from the top, and the
+// anchor node; sets the net pressure at node 0.
+void integrateDiagrams(float anchorDepth, AnalysisResults& results);
+
+// The optimized toe node by the fixed-earth test, from the unloaded moment;
+// leaves its work arrays and the toe node in results.search.
+void findEmbedment(float anchorDepth, AnalysisResults& results);
+
+// The largest moment met so far in the run, and its depth. Every pile
+// starts from what the piles before it left: the result blocks show it as
+// "Momento massimo".
+struct MomentPeak {
+    float value = 0;  // kNm/m
+    float depth = 0;  // m
+};
+
+// One pile from the unloaded diagrams: the anchor force that makes the
+// moment vanish at the toe node, added from the anchor node down to the toe;
+// the peak follows the moments it reaches.
+void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, MomentPeak& peak, PileResult& pile);
+
+// The pile's own extremes, from node 0 to its toe node.
+PileExtremes pileExtremes(const PileResult& pile, float sliceHeight);
