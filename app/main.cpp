@@ -3,11 +3,20 @@
 // optimized pile and the three trial piles, and ends.
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
+#include "app/command_line.h"
 #include "app/data_entry.h"
 #include "app/result_screens.h"
 #include "console/standard_console.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    switch (commandLine.mode) {
+    case Mode::help: return printUsage() ? 0 : 1;
+    case Mode::version: return printVersion() ? 0 : 1;
+    case Mode::usageError: return 2;
+    case Mode::dialogue: break;
+    }
+
     setNumericMode();
     StandardConsole console;
 

@@ -1,0 +1,10 @@
+// Numbers in the CSV files: the shortest decimal text that reads back to the
+// very same single, so a spreadsheet or a script gets the program's bits.
+#pragma once
+#include <string>
+
+// "nan" for every NaN, whatever its sign; "inf" and "-inf"; otherwise the
+// shortest round-trip form (std::to_chars), "-0" for negative zero.
+std::string csvNumber(float value);
+// The same, appended to a line being built.
+void appendCsvNumber(std::string& line, float value);

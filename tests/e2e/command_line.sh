@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The options of the command line: --help and --version on standard output
+# with status 0, a usage error as one line and a hint on standard error with
+# status 2 before any question is asked, and the dialogue unchanged when an
+# operand is given without options.
+source "$(dirname "$0")/lib/piped.sh"
+
+# check <name> <expected status> <arguments...>: stdout and stderr kept in
+# $work/<name>.out and .err; the input is the worked example.
+check() {
+    local name=$1 expected=$2 status=0
+    shift 2
+    "$program" "$@" <"$tests_dir/golden/worked_example.in" >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    [ "$status" = "$expected" ] || fail "$name: exit status $status, not $expected"
+}
+
+check help 0 --help
+grep -q '^Usage: palancola' "$work/help.out" || fail "help: no usage line"
+[ -s "$work/help.err" ] && fail "help: wrote to standard error"
+[ "$(wc -l <"$work/help.out")" -le 24 ] || fail "help: longer than a screen"
+
+check version 0 --version
+grep -qx 'palancola [0-9][0-9.]*' "$work/version.out" || fail "version: $(cat "$work/version.out")"
+
+for case in "unknown --frobnicate" "short -q" "argument-refused --version=2"; do
+    set -- $case
+    check "$1" 2 "$2"
+    [ -s "$work/$1.out" ] && fail "$1: a question was asked or something written on standard output"
+    [ "$(wc -l <"$work/$1.err")" = 2 ] || fail "$1: not one line and a hint"
+    head -n 1 "$work/$1.err" | grep -q "^palancola: .*$2" || fail "$1: $(head -n 1 "$work/$1.err")"
+    sed -n 2p "$work/$1.err" | grep -q -- '--help' || fail "$1: no hint to --help"
+done
+
+# --help whose output cannot be written: a failure, said on standard error.
+status=0
+"$program" --help >/dev/full 2>"$work/full.err" || status=$?
+[ "$status" = 1 ] || fail "help to /dev/full: exit status $status"
+grep -q '^palancola: ' "$work/full.err" || fail "help to /dev/full: no message"
+
+# An operand without options is ignored: the dialogue as always.
+check operand 0 some-file
+cmp -s "$work/operand.out" "$tests_dir/golden/worked_example.out" || fail "operand: the dialogue changed"
+
+exit "$failures"
