@@ -44,6 +44,14 @@ int ReadPosition::nextFromStream() {
 
 static bool isBlank(int c) { return c == ' ' || c == '\t'; }
 
+// Whether a character after a field's last stored one ends it rather than
+// going on with it: the end of data, a line end, outside quotes a blank or
+// a comma, inside them the closing quote.
+static bool endsField(int c, bool quoted) {
+    if (c == -1 || c == '\n' || c == '\r') return true;
+    return quoted ? c == '"' : isBlank(c) || c == ',';
+}
+
 // After a carriage return: a line feed right after it belongs to the same
 // line end; any other character is left for the next read.
 static void consumeLineFeedAfterReturn(ReadPosition& position) {
@@ -92,6 +100,7 @@ Field readField(ReadPosition& position) {
         field.text.push_back(static_cast<char>(c));
         if (field.text.size() == static_cast<std::size_t>(FIELD_MAX_LENGTH)) {
             c = position.next();
+            field.cut = !endsField(c, quoted);
             break;
         }
     }
@@ -111,7 +120,14 @@ Field readField(ReadPosition& position) {
 // Integer conversion in the width of Unsigned (32 or 64 bits). The digits
 // wrap at the width; the caller reads the bit pattern as a signed integer.
 template <typename Unsigned>
-static Unsigned integerBits(const std::string& text) {
+struct IntegerBits {
+    Unsigned bits = 0;
+    bool anyDigit = false;
+};
+
+template <typename Unsigned>
+static IntegerBits<Unsigned> integerBits(const std::string& text) {
+    IntegerBits<Unsigned> result;
     std::size_t i = 0;
     std::size_t length = text.size();
     while (i < length && text[i] == ' ') ++i;
@@ -130,7 +146,6 @@ static Unsigned integerBits(const std::string& text) {
             radix = 2;
             ++i;
         }
-        Unsigned bits = 0;
         for (; i < length; ++i) {
             char c = text[i];
             unsigned digit;
@@ -144,9 +159,10 @@ static Unsigned integerBits(const std::string& text) {
                 break;
             }
             if (digit >= radix) break;
-            bits = static_cast<Unsigned>(bits * radix + digit);
+            result.bits = static_cast<Unsigned>(result.bits * radix + digit);
+            result.anyDigit = true;
         }
-        return bits;
+        return result;
     }
 
     // A decimal integer: white space, a sign, digits.
@@ -156,25 +172,36 @@ static Unsigned integerBits(const std::string& text) {
         negative = text[i] == '-';
         ++i;
     }
-    Unsigned bits = 0;
     for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
-        bits = static_cast<Unsigned>(bits * 10u + static_cast<unsigned>(text[i] - '0'));
+        result.bits = static_cast<Unsigned>(result.bits * 10u + static_cast<unsigned>(text[i] - '0'));
+        result.anyDigit = true;
     }
-    return negative ? static_cast<Unsigned>(0u - bits) : bits;
+    if (negative) result.bits = static_cast<Unsigned>(0u - result.bits);
+    return result;
 }
 
 // The longest beginning of the field that reads as a real (decimal, or the
 // words for infinity and not-a-number, or a hexadecimal significand),
 // rounded once to the nearest single. No locale is ever set, so the point
 // is the decimal separator.
-static float decimalReal(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+static FieldValue decimalReal(const std::string& text) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    return {value, end != text.c_str()};
+}
 
-float fieldToReal(const Field& field) {
+FieldValue convertField(const Field& field) {
     const std::string& text = field.text;
     if (field.realMark) return decimalReal(text);
-    if (text.size() <= 9) return static_cast<float>(static_cast<std::int32_t>(integerBits<std::uint32_t>(text)));
+    if (text.size() <= 9) {
+        const IntegerBits<std::uint32_t> integer = integerBits<std::uint32_t>(text);
+        return {static_cast<float>(static_cast<std::int32_t>(integer.bits)), integer.anyDigit};
+    }
     if (text.size() <= 18 || text[0] == '&') {
-        return static_cast<float>(static_cast<std::int64_t>(integerBits<std::uint64_t>(text)));
+        const IntegerBits<std::uint64_t> integer = integerBits<std::uint64_t>(text);
+        return {static_cast<float>(static_cast<std::int64_t>(integer.bits)), integer.anyDigit};
     }
     return decimalReal(text);
 }
+
+float fieldToReal(const Field& field) { return convertField(field).value; }

@@ -9,6 +9,7 @@ constexpr int FIELD_MAX_LENGTH = 67;
 struct Field {
     std::string text;       // at most FIELD_MAX_LENGTH stored characters
     bool realMark = false;  // a point or an exponent letter was stored
+    bool cut = false;       // the field went on past FIELD_MAX_LENGTH characters
 };
 
 // Where the next field comes from: the line the last edit returned, or the
@@ -40,4 +41,13 @@ private:
 };
 
 Field readField(ReadPosition& position);
+
+// The value of a field, and whether the field held a number at all: digits,
+// or for a real the words for infinity and not-a-number. A field without
+// one has the value 0.
+struct FieldValue {
+    float value = 0;
+    bool isNumber = false;
+};
+FieldValue convertField(const Field& field);
 float fieldToReal(const Field& field);

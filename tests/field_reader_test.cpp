@@ -271,4 +271,32 @@ TEST_F(StreamInput, AnUnreadableStreamEndsTheData) {
     EXPECT_EQ(values(fd, 2), (std::vector<float>{0, 0}));
 }
 
+// Whether a field held a number, for the readers that must tell a 0 typed
+// from a field with nothing to read in it.
+TEST(FieldValue, NumberOrNot) {
+    struct Case { const char* line; bool isNumber; } cases[] = {
+        {"0", true}, {"-3", true}, {"1.5D1", true}, {"&HFF", true}, {"&9", false}, {"&H", false}, {"1e", true},
+        {"inf.", true}, {"nan.", true}, {"nan", false}, {"abc", false}, {"-", false}, {".", false}, {"", false},
+        {"12,5", true}, {"x1", false},
+    };
+    for (const Case& c : cases) {
+        ReadPosition position{std::string(c.line)};
+        EXPECT_EQ(convertField(readField(position)).isNumber, c.isNumber) << c.line;
+    }
+}
+
+// A field is cut when its 68th character would still belong to it.
+TEST(FieldValue, CutAtFullLength) {
+    const std::string full(FIELD_MAX_LENGTH, '9');
+    struct Case { std::string line; bool cut; } cases[] = {
+        {full, false}, {full + " 5", false}, {full + ",5", false}, {full + "\n", false},
+        {full + "9", true}, {"\"" + full.substr(1) + "9 9\"", true}, {"\"" + full.substr(1) + " \"", false},
+        {"9", false},
+    };
+    for (const Case& c : cases) {
+        ReadPosition position(c.line);
+        EXPECT_EQ(readField(position).cut, c.cut) << c.line;
+    }
+}
+
 }  // namespace
