@@ -35,7 +35,7 @@ void BM_ExponentResults(benchmark::State& state) {
 }
 BENCHMARK(BM_ExponentResults);
 
-// The longest run of halvings: the smallest magnitudes.
+// The smallest magnitudes, subnormals among them: all below a thousandth.
 void BM_TinyResults(benchmark::State& state) {
     float smallest;
     std::uint32_t one = 1;

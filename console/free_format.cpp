@@ -18,8 +18,8 @@ std::string formatFreeReal(float value) {
         text = std::signbit(value) ? "-" : "";
         text += std::isinf(value) ? "inf" : "nan";
     } else {
-        // 1.-2. The value widened to double, rounded to seven significant
-        // digits: d.dddddd times ten to the X.
+        // The value widened to double (exactly) and rounded to seven
+        // significant digits: d.dddddd times ten to the X.
         char rounded[32];
         std::snprintf(rounded, sizeof rounded, "%.6e", static_cast<double>(value));
         std::string scientific = rounded;
@@ -31,9 +31,10 @@ std::string formatFreeReal(float value) {
             if (scientific[i] != '.') digits.push_back(scientific[i]);
         }
 
-        // 3.-4. Fixed notation with 6 - X decimals, or one digit, the point,
-        // six digits and an exponent of at least three digits; trailing
-        // zeros after the point are dropped.
+        // From X = -4 up to 6 the seven digits are written in fixed
+        // notation, with 6 - X decimals; otherwise as one digit, the point,
+        // six digits and an exponent of at least three digits. Either way the
+        // zeros at the end of the decimals are dropped.
         text = negative ? "-" : "";
         if (x >= -4 && x < 7) {
             if (x >= 0) {
@@ -57,7 +58,7 @@ std::string formatFreeReal(float value) {
         }
     }
 
-    // 5. A blank in front of a number that is not negative.
+    // A blank in front of a number that is not negative.
     if (text[0] != '-') text.insert(0, 1, ' ');
     return text;
 }

@@ -1,89 +1,66 @@
 #include "console/result_format.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
 
-// The conversion works on the exact bits of the value: after the exact
-// widening to double there is only 64-bit unsigned integer arithmetic.
+// A single is exactly m times two to the e, with m below 2^24 and e from
+// -149 to 104. The field shows that exact value rounded once, half away from
+// zero, at its last shown position: the third decimal, or the sixth
+// significant digit in the exponent layout. Both roundings are done on
+// integers that hold the value exactly, so the digits are right by
+// construction: no floating-point arithmetic, no locale, and the decimal
+// separator is the point. The tests take a second route, one doubling or
+// halving at a time through a 16-digit decimal (tests/doubling_reference.h,
+// which says why its two roundings agree with this one); the opt-in check
+// of all 2^32 patterns compares the two texts.
+//
+// The sign is written apart and every rounding works on the magnitude, so
+// rounding half up there is rounding half away from zero of the value: a
+// tie such as 0.0625 shows 0.063, and -0.0625 shows -0.063.
 
 namespace {
+
+__extension__ typedef unsigned __int128 Wide;
 
 // The mask's "#" before the point are the integer positions, those after it
 // the decimal positions.
 constexpr int INTEGER_POSITIONS = static_cast<int>(RESULT_MASK.find('.'));
 constexpr int DECIMAL_POSITIONS = static_cast<int>(RESULT_MASK.size()) - INTEGER_POSITIONS - 1;
-// The exponent layout shows as many digits as the field has positions, less
-// the one a sign or its blank takes.
+// The exponent layout shows as many significant digits as the field has
+// digit positions, less the one a minus sign or its blank takes: "% 123.457"
+// and "%-123.457" both hold six.
 constexpr int EXPONENT_DIGITS = INTEGER_POSITIONS + DECIMAL_POSITIONS - 1;
 constexpr int LONGEST_TEXT = 14;
 
-// A non-negative number: digits times ten to the power exponent.
-struct DecimalValue {
-    std::uint64_t digits;
-    std::int32_t exponent;
-};
+// TEN[n] is ten to the n, up to 10^38, the largest power below 2^128.
+constexpr std::array<Wide, 39> TEN = [] {
+    std::array<Wide, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t n = 1; n < powers.size(); ++n) powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
 
-std::uint64_t powerOfTen(int n) {
-    std::uint64_t p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
+// The number of thousandths, the unit of the last decimal, in one.
+constexpr std::uint64_t THOUSAND = static_cast<std::uint64_t>(TEN[DECIMAL_POSITIONS]);
+static_assert(THOUSAND < 1024, "thousandths() takes fewer than 2^10 of them to one");
 
-int decimalDigitCount(std::uint64_t v) {
-    int count = 0;
-    for (; v != 0; v /= 10) ++count;
+// The number of decimal digits of v, which is at least 1.
+int decimalDigitCount(Wide v) {
+    int count = 1;
+    while (count < static_cast<int>(TEN.size()) && v >= TEN[count]) ++count;
     return count;
 }
 
-// v divided by ten to the n, rounded to nearest with ties away from zero.
-std::uint64_t divideRounded(std::uint64_t v, int n) {
-    if (n <= 0) return v;
-    if (n >= 20) return 0;
-    std::uint64_t divisor = powerOfTen(n);
-    std::uint64_t quotient = v / divisor;
-    return v % divisor >= divisor / 2 ? quotient + 1 : quotient;
-}
-
-DecimalValue toDecimalValue(double magnitude) {
-    // 1. The magnitude is exactly m times two to the e.
-    std::uint64_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    int biasedExponent = static_cast<int>(bits >> 52);
-    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    std::uint64_t m = biasedExponent > 0 ? fraction + (std::uint64_t{1} << 52) : fraction;
-    int e = biasedExponent > 0 ? biasedExponent - 1075 : -1074;
-
-    // 2. Apply the power of two one factor at a time, keeping the digits as
-    // high in the 64-bit range as they go.
-    DecimalValue d{m, 0};
-    for (; e > 0; --e) {
-        if (d.digits < (std::uint64_t{1} << 63)) {
-            d.digits *= 2;
-        } else {
-            // Doubling is multiplying by ten and dividing by five:
-            // floor((digits + 2) / 5), without the overflow of digits + 2.
-            d.digits = d.digits / 5 + (d.digits % 5 >= 3 ? 1 : 0);
-            ++d.exponent;
-        }
-    }
-    for (; e < 0; ++e) {
-        if (d.digits <= UINT64_MAX / 5) {
-            d.digits *= 5;
-            --d.exponent;
-        } else {
-            // Halving rounded to nearest, ties to even.
-            d.digits = d.digits / 2 + (d.digits % 4 == 3 ? 1 : 0);
-        }
-    }
-
-    // 3. Sixteen significant digits; a carry to ten to the 16 stays.
-    int n = decimalDigitCount(d.digits);
-    if (n > 16) {
-        d.digits = divideRounded(d.digits, n - 16);
-        d.exponent += n - 16;
-    }
-    return d;
+// The magnitude m / 2^k (k from 0 to 149) in thousandths, rounded half up.
+// m times 1000 is below 2^24 times 2^10 = 2^34, and so is half of 2^k up to
+// k = 35: the sum fits in 64 bits. From k = 36 on, m times 1000 is below half
+// of 2^k, so the magnitude is below half a thousandth and rounds to zero.
+std::uint64_t thousandths(std::uint64_t m, int k) {
+    if (k >= 36) return 0;
+    std::uint64_t half = (std::uint64_t{1} << k) >> 1;
+    return (m * THOUSAND + half) >> k;
 }
 
 // The text grows from its last character towards its first.
@@ -117,78 +94,89 @@ private:
 }  // namespace
 
 std::string formatResultValue(float value) {
-    // 1. Classification, from the 32-bit pattern.
     std::uint32_t pattern;
     std::memcpy(&pattern, &value, sizeof pattern);
     bool negative = (pattern >> 31) != 0;
-    std::uint32_t magnitudeBits = pattern & 0x7FFFFFFFu;
-    bool infinityOrNaN = (magnitudeBits >> 23) == 0xFF;
+    int exponentField = static_cast<int>((pattern >> 23) & 0xFF);
+    std::uint32_t fraction = pattern & 0x7FFFFFu;
 
-    // 4. A minus sign takes one integer position from the digits.
-    int p = negative ? INTEGER_POSITIONS - 1 : INTEGER_POSITIONS;
+    // A minus sign takes one integer position from the digits, directly in
+    // front of them; a value that is not negative keeps all four.
+    int digitPositions = negative ? INTEGER_POSITIONS - 1 : INTEGER_POSITIONS;
 
     TextFromTheEnd field;
 
-    // 6. Infinity and NaN: the word fills the whole field, right-aligned.
-    if (infinityOrNaN) {
-        field.put((magnitudeBits & 0x007FFFFFu) == 0 ? "INF" : "NAN");
+    // Infinity and NaN: the point and the decimals join the integer
+    // positions, and the word fills the whole field, right-aligned.
+    if (exponentField == 0xFF) {
+        field.put(fraction == 0 ? "INF" : "NAN");
         if (negative) field.put('-');
-        field.putBlanks(p + DECIMAL_POSITIONS + 1 - 3);
+        field.putBlanks(digitPositions + DECIMAL_POSITIONS + 1 - 3);
         return field.text();
     }
 
-    DecimalValue d{0, 0};
-    if (magnitudeBits != 0) {
-        float magnitude;
-        std::memcpy(&magnitude, &magnitudeBits, sizeof magnitude);
-        d = toDecimalValue(static_cast<double>(magnitude));
-    }
-    int c = decimalDigitCount(d.digits);
+    // The magnitude is exactly m times two to the e. Zero and the
+    // subnormals have e = -149; zero needs no case of its own, as m = 0.
+    std::uint64_t m = exponentField > 0 ? fraction | (std::uint32_t{1} << 23) : fraction;
+    int e = exponentField > 0 ? exponentField - 150 : -149;
 
-    // 5.1 The magnitude in thousandths, and 5.2 the count w of its integer
-    // digits. From an exponent of -3 on, a value that is not zero has at
-    // least 13 integer digits: only that count is needed.
-    const std::uint64_t thousand = powerOfTen(DECIMAL_POSITIONS);
-    std::uint64_t n = 0;
-    int w = 0;
-    if (d.exponent < -DECIMAL_POSITIONS) {
-        n = divideRounded(d.digits, -DECIMAL_POSITIONS - d.exponent);
-        w = n < thousand ? 0 : decimalDigitCount(n / thousand);
-    } else if (d.digits != 0) {
-        w = c + d.exponent;
-    }
+    // A normal m is at least 2^23, so from e = 1 on the magnitude is at least
+    // 2^24, above 10^7, and takes the exponent layout; below it, its
+    // thousandths decide between the plain, widened and exponent layouts.
+    if (e <= 0) {
+        std::uint64_t rounded = thousandths(m, -e);
+        std::uint64_t integerPart = rounded / THOUSAND;
+        int integerDigits = rounded < THOUSAND ? 0 : decimalDigitCount(integerPart);
 
-    // 5.3-5.5 Plain layout, or widened behind a "%" when the integer digits
-    // need up to three more positions.
-    if (w <= p + 3) {
-        field.putDigits(n % thousand, DECIMAL_POSITIONS);
-        field.put('.');
-        field.putNumber(n / thousand);
-        if (negative) field.put('-');
-        if (w <= p) {
-            field.putBlanks(p - (w > 1 ? w : 1));
-        } else {
-            field.put('%');
+        // Plain layout, or widened behind a "%" when the integer digits
+        // need up to three more positions than the field has.
+        if (integerDigits <= digitPositions + 3) {
+            field.putDigits(rounded % THOUSAND, DECIMAL_POSITIONS);
+            field.put('.');
+            field.putNumber(integerPart);
+            if (negative) field.put('-');
+            if (integerDigits <= digitPositions) {
+                field.putBlanks(digitPositions - (integerDigits > 1 ? integerDigits : 1));
+            } else {
+                field.put('%');
+            }
+            return field.text();
         }
-        return field.text();
     }
 
-    // 5.6 Exponent layout, from d itself: six significant digits M, shown
-    // as M / 1000 times ten to the X.
-    std::uint64_t mantissa = divideRounded(d.digits, c - EXPONENT_DIGITS);
-    int x = d.exponent + DECIMAL_POSITIONS + (c - EXPONENT_DIGITS);
-    if (mantissa == powerOfTen(EXPONENT_DIGITS)) {
+    // Exponent layout: six significant digits M of the exact magnitude,
+    // shown as M / 1000 times ten to the X. The magnitude is at least 10^6
+    // here: its thousandths reached 10^6 units at the least (a negative value
+    // with seven integer digits), so it is at least 10^6 - 0.0005, and the
+    // single just below 10^6 is 10^6 - 1/16. So e is at least -4 and the
+    // integer part I has c >= 7 digits. Rounding at the unit 10^(c - 6)
+    // compares the remainder with half the unit, 5 times 10^(c - 7), a whole
+    // number: the fraction of the magnitude below I cannot tip that
+    // comparison, so I alone gives the rounding of the exact value. (Adding
+    // the half before dividing would overflow: the largest single plus
+    // 5 times 10^32 is above 2^128.)
+    Wide integerPart = e >= 0 ? Wide{m} << e : Wide{m >> -e};
+    int c = decimalDigitCount(integerPart);
+    Wide unit = TEN[c - EXPONENT_DIGITS];
+    std::uint64_t mantissa = static_cast<std::uint64_t>(integerPart / unit);
+    if (integerPart % unit >= unit / 2) ++mantissa;
+    // M / 1000 has three integer digits where I has c: X is c - 3.
+    int x = c - (EXPONENT_DIGITS - DECIMAL_POSITIONS);
+    // From 999999.5 units on, the rounding carries into a seventh digit:
+    // 10^6 units are 100000 units ten times as large, and X goes up by one.
+    if (mantissa == TEN[EXPONENT_DIGITS]) {
         mantissa /= 10;
         ++x;
     }
-    unsigned xMagnitude = static_cast<unsigned>(x < 0 ? -x : x);
-    field.putNumber(xMagnitude);
-    if (xMagnitude >= 10) field.put('%');
-    field.put(x < 0 ? '-' : '+');
+    // X is at least 4 (10^6 shows as 100.000E+4) and at most 37, so its
+    // sign is "+"; from 10 on its digits take a "%" in front.
+    field.putNumber(static_cast<unsigned>(x));
+    if (x >= 10) field.put('%');
+    field.put('+');
     field.put('E');
-    field.putDigits(mantissa % thousand, DECIMAL_POSITIONS);
+    field.putDigits(mantissa % THOUSAND, DECIMAL_POSITIONS);
     field.put('.');
-    field.putDigits(mantissa / thousand, EXPONENT_DIGITS - DECIMAL_POSITIONS);
+    field.putDigits(mantissa / THOUSAND, EXPONENT_DIGITS - DECIMAL_POSITIONS);
     field.put(negative ? '-' : ' ');
     field.put('%');
     return field.text();

@@ -1,5 +1,6 @@
 // Every one of the 2^32 single-precision patterns through the result
-// formatter, against the exact method. Opt-in: it runs for minutes.
+// formatter, against the doubling route of tests/doubling_reference.h.
+// Opt-in: it runs for minutes.
 // Prints the counts; exits nonzero on any mismatch.
 #include <atomic>
 #include <chrono>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "console/result_format.h"
-#include "tests/exact_decimal.h"
+#include "tests/doubling_reference.h"
 
 int main() {
     constexpr std::uint64_t PATTERN_COUNT = std::uint64_t{1} << 32;
@@ -32,7 +33,7 @@ int main() {
                 float value;
                 std::memcpy(&value, &pattern, sizeof value);
                 std::string got = formatResultValue(value);
-                std::string expected = exact_decimal::resultText(pattern);
+                std::string expected = doubling_reference::resultText(pattern);
                 ++localChecked;
                 if (got != expected) {
                     if (++localMismatches <= 10) {

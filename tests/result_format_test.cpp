@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/exact_decimal.h"
+#include "tests/doubling_reference.h"
 
 namespace {
 
@@ -101,10 +101,10 @@ TEST(ResultFormat, InfinityAndNaN) {
                  {fromBits(0x7F800001), "     NAN"}});
 }
 
-// The formatter against the exact method on a large sample: random
+// The formatter against the doubling route on a large sample: random
 // patterns, every edge of the pattern classes, the neighbours of the layout
 // thresholds, and values that are exact ties at the shown position.
-TEST(ResultFormat, AgreesWithTheExactMethodOnASample) {
+TEST(ResultFormat, AgreesWithTheDoublingRouteOnASample) {
     std::vector<std::uint32_t> patterns;
     std::mt19937 random(20240611);
 
@@ -154,7 +154,7 @@ TEST(ResultFormat, AgreesWithTheExactMethodOnASample) {
 
     int mismatches = 0;
     for (std::uint32_t pattern : patterns) {
-        std::string expected = exact_decimal::resultText(pattern);
+        std::string expected = doubling_reference::resultText(pattern);
         std::string got = formatResultValue(fromBits(pattern));
         if (got != expected && ++mismatches <= 20) {
             ADD_FAILURE() << "pattern " << std::hex << pattern << ": got |" << got << "| expected |" << expected
