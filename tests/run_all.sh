@@ -10,11 +10,11 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 jobs=$(nproc)
 
-cmake -S . -B build -DPALANCOLA_WERROR=$werror
+cmake -S . -B build -DPALANCOLA_WERROR=$werror -DPALANCOLA_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -DPALANCOLA_WERROR=$werror -DPALANCOLA_SANITIZE=ON \
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DPALANCOLA_WERROR=$werror -DPALANCOLA_SANITIZE=ON -DPALANCOLA_BENCHMARKS=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
