@@ -77,9 +77,9 @@ float integrateTrial(const SearchData& search, int trialToe, float anchorForce, 
 // work arrays hold the sums of that last trial from the anchor node to its
 // toe as the formulas give them, and below its toe the zeros that each
 // deeper trial wrote at its own toe. Where a lever arm or a moment is not
-// finite the screening knows nothing, and every trial is integrated. The trial at the anchor node itself has
-// no slice: its flag is the 0 stored at its toe, and it always ends the
-// search.
+// finite the screening knows nothing, and every trial is integrated. The
+// trial at the anchor node itself has no slice: its flag is the 0 stored at
+// its toe, and it always ends the search.
 EmbedmentSearchCost findEmbedment(float anchorDepth, AnalysisResults& results) {
     SearchData search;
     search.sliceHeight = results.sliceHeight;
