@@ -12,9 +12,17 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
 // anchor node; sets the net pressure at node 0.
 void integrateDiagrams(float anchorDepth, AnalysisResults& results);
 
+// What one embedment search cost: the trials it integrated slice by slice
+// (it screens the others from sums over the nodes), and whether it could
+// screen at all (not when a lever arm or a moment is not finite).
+struct EmbedmentSearchCost {
+    int integratedTrials = 0;
+    bool screened = false;
+};
+
 // The optimized toe node by the fixed-earth test, from the unloaded moment;
 // leaves its work arrays and the toe node in results.search.
-void findEmbedment(float anchorDepth, AnalysisResults& results);
+EmbedmentSearchCost findEmbedment(float anchorDepth, AnalysisResults& results);
 
 // The largest moment met so far in the run, and its depth. Every pile
 // starts from what the piles before it left: the result blocks show it as

@@ -12,6 +12,7 @@
 #include "analysis/numeric_mode.h"
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
+#include "tests/literal_search.h"
 
 using ext = Extended;
 
@@ -47,39 +48,6 @@ Problem workedExample() {
     p.addLayer({10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100});
     return p;
 }
-
-// The fixed-earth test written out formula by formula, one trial at a time,
-// keeping every trial's anchor force and deflection at the anchor node.
-struct LiteralSearch {
-    std::vector<float> anchorForces, searchFlags;
-    float toeNode = 0;
-    float slopeSum[NODE_COUNT] = {}, deflectionSum[NODE_COUNT] = {};
-
-    LiteralSearch(const AnalysisResults& a, float d) {
-        const float* moment = a.unloaded.moment;
-        const float h = a.sliceHeight;
-        float trialToe = toSingle(ext(1.0f) + SLICE_COUNT), searchFlag = 1.0f;
-        while (searchFlag > 0.0f) {
-            trialToe = toSingle(ext(-1.0f) + trialToe);
-            const long t = realIndex(trialToe);
-            const float toeDepth = toSingle(ext(h) * trialToe);
-            const float anchorForce = toSingle((-ext(moment[t])) / (ext(toeDepth) - d));
-            slopeSum[t] = 0.0f;
-            deflectionSum[t] = 0.0f;
-            for (float k = toSingle(ext(-1.0f) + trialToe); k >= a.anchorNode; k = toSingle(ext(-1.0f) + k)) {
-                const long i = realIndex(k), below = realIndex(toSingle(ext(1.0f) + k));
-                const float upper = toSingle((ext(h) * k - d) * anchorForce + moment[i]);
-                const float lower = toSingle(((ext(h) * k + h) - d) * anchorForce + moment[below]);
-                slopeSum[i] = toSingle((ext(upper) + slopeSum[below]) + lower);
-                deflectionSum[i] = toSingle((ext(deflectionSum[below]) - slopeSum[i]) - slopeSum[below]);
-            }
-            searchFlag = deflectionSum[realIndex(a.anchorNode)];
-            anchorForces.push_back(anchorForce);
-            searchFlags.push_back(searchFlag);
-        }
-        toeNode = toSingle(ext(1.0f) + trialToe);
-    }
-};
 
 void expectSolution(const PileSolution& s, const float (&expected)[6]) {
     const float got[6] = {s.pileLength, s.anchorForce, s.maxMoment, s.maxMomentDepth, s.toeShear, s.toeMoment};
@@ -157,8 +125,9 @@ TEST(WorkedExample, EmbedmentSearch) {
     EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT));
 }
 
-// The search with lever arms formed once and trials side by side leaves the
-// very bits of the formulas as written, wherever the search ends.
+// The search, which screens most trials and integrates the others with
+// lever arms formed once, leaves the very bits of the formulas as written,
+// wherever the search ends.
 TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
     setNumericMode();
     struct Case { const char* name; float anchorDepth; SoilLayer layer; } cases[] = {
