@@ -61,20 +61,21 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
 
 // A node's value replaces the one held when it is further out in its own
 // direction; NaNs never do, and at equal values the shallower node stays.
+// The depth of a node is formed as the peak's depth is, sliceHeight × k
+// (k, a whole number up to 1000, is exact as a single).
 PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
-    PileExtremes extremes;
-    float k = 0.0f;
-    for (int node = 0; node <= pile.toeIndex; ++node, k = toSingle(Extended(1.0f) + k)) {
-        const float depth = toSingle(Extended(sliceHeight) * k);
+    int positiveNode = -1, negativeNode = -1, shearNode = -1;
+    for (int node = 0; node <= pile.toeIndex; ++node) {
         const float moment = pile.moment[node];
         const float shear = pile.shear[node];
-        DiagramPeak& positive = extremes.positiveMoment;
-        DiagramPeak& negative = extremes.negativeMoment;
-        DiagramPeak& largestShear = extremes.shear;
-        if (moment > 0.0f && (!positive.found || moment > positive.value)) positive = {true, moment, depth};
-        if (moment < 0.0f && (!negative.found || moment < negative.value)) negative = {true, moment, depth};
-        if (!std::isnan(shear) && (!largestShear.found || std::fabs(shear) > std::fabs(largestShear.value)))
-            largestShear = {true, shear, depth};
+        if (moment > 0.0f && (positiveNode < 0 || moment > pile.moment[positiveNode])) positiveNode = node;
+        if (moment < 0.0f && (negativeNode < 0 || moment < pile.moment[negativeNode])) negativeNode = node;
+        if (!std::isnan(shear) && (shearNode < 0 || std::fabs(shear) > std::fabs(pile.shear[shearNode])))
+            shearNode = node;
     }
-    return extremes;
+    auto peakAt = [&](const float* values, int node) {
+        if (node < 0) return DiagramPeak{};
+        return DiagramPeak{true, values[node], toSingle(Extended(sliceHeight) * static_cast<float>(node))};
+    };
+    return {peakAt(pile.moment, positiveNode), peakAt(pile.moment, negativeNode), peakAt(pile.shear, shearNode)};
 }
