@@ -18,6 +18,7 @@ reader gone, SIGPIPE default | $streams closed-reader default -- "$program" <"$i
 file size limit              | $streams file-size-limit 1024 -- "$program" <"$input" >"$work/limited.out"   | 1   | cannot write to standard output: File too large
 echo terminal not writable   | $streams at-terminal read-only -- "$program" >"$work/echo.out"               | 1   | cannot write to the terminal: Bad file descriptor
 output closed at a terminal  | $streams at-terminal output-closed -- "$program"                             | 1   | cannot write to standard output: Bad file descriptor
+limit reached in raw mode    | $streams at-terminal file-size-limit 60 -- "$program" >"$work/raw.out"       | 1   | cannot write to standard output: File too large
 standard input a folder      | "$program" <"$work" >"$work/folder.out"                                      | 1   | cannot read standard input: Is a directory
 standard input closed        | "$program" <&- >"$work/closed.out"                                           | 1   | cannot read standard input: Bad file descriptor
 output a full pipe           | $streams full-pipe "$work/full_pipe.out" -- "$program" <"$input"             | 0   |

@@ -15,11 +15,13 @@ reports it (128 + the signal when a signal ended it). Use:
   streams.py slow-writer INPUT -- PROGRAM...
       standard input a non-blocking pipe fed INPUT one line at a time, each
       only once the program has taken the line before and waits for more;
-  streams.py at-terminal read-only|output-closed -- PROGRAM...
-      standard input a terminal, either open for reading only and not the
+  streams.py at-terminal read-only|output-closed|file-size-limit BYTES -- PROGRAM...
+      standard input a terminal: open for reading only and not the
       controlling terminal, so that the terminal the program echoes to
-      cannot be written, or the controlling terminal with standard output
-      closed.
+      cannot be written; or the controlling terminal with standard output
+      closed; or the controlling terminal with a file size limit and an
+      answer typed at the first question. The terminal must have its mode
+      back when the program has ended.
 
 The other streams are the ones this script was given. Every wait is for a
 state of the program or of the pipe, never for a time; a program that never
@@ -126,31 +128,54 @@ def slow_writer(input_file, command):
     return status_of(process)
 
 
-def at_terminal(how, command):
+def at_terminal(how, *arguments):
+    *limit, command = arguments
     master, slave = pty.openpty()
+    set_non_blocking(master)
+    mode_before = termios.tcgetattr(slave)
     if how == "read-only":
         # Opened by name for reading only, and no controlling terminal, so
         # that the program has no other way to the terminal.
         terminal = os.open(os.ttyname(slave), os.O_RDONLY | os.O_NOCTTY)
-        os.close(slave)
         process = subprocess.Popen(command, stdin=terminal, start_new_session=True)
+        os.close(terminal)
     else:
-        # The controlling terminal, with standard output closed.
-        terminal = slave
-
-        def output_closed():
+        def controlling_terminal():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
-            os.close(1)
+            if how == "output-closed":
+                os.close(1)
+            else:
+                signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (int(limit[0]), int(limit[0])))
 
-        process = subprocess.Popen(command, stdin=terminal, start_new_session=True, preexec_fn=output_closed)
-    os.close(terminal)
-    # A program that went on past the write that should have failed waits
-    # for keys.
-    wait_until(lambda: process.poll() is not None or waits_in_poll(process), "the program neither ended nor waited")
+        process = subprocess.Popen(command, stdin=slave, start_new_session=True, preexec_fn=controlling_terminal)
+    shown = bytearray()
+
+    def take_screen():
+        try:
+            while chunk := os.read(master, 65536):
+                shown.extend(chunk)
+        except BlockingIOError:
+            pass
+
+    def ended_or_waits():
+        take_screen()
+        return process.poll() is not None or waits_in_poll(process)
+
+    wait_until(ended_or_waits, "the program neither ended nor waited for keys")
+    if how == "file-size-limit" and process.poll() is None:
+        # The first answer, typed in raw mode: its line goes past the limit.
+        os.write(master, b"1.5\r")
+        wait_until(lambda: ended_or_waits() and (process.poll() is not None or b"Lunghezza" in shown),
+                   "the program neither ended nor asked the next question")
     if process.poll() is None:
+        # Past the write that should have failed, the program waits for keys.
         process.kill()
         sys.exit("streams.py: the program went on to wait for keys")
     status = status_of(process)
+    if termios.tcgetattr(slave) != mode_before:
+        print("streams.py: the terminal was left in another mode", file=sys.stderr)
+    os.close(slave)
     os.close(master)
     return status
 
