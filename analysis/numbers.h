@@ -25,4 +25,21 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float
 
 // The rounding of a formula's value to the single in which it is stored:
 // to nearest, ties to even, an overflow to infinity.
-constexpr float toSingle(Extended value) { return static_cast<float>(value); }
+//
+// The empty asm keeps the formula in the extended format, on the x87 unit,
+// in every build. Without it the compiler may evaluate a formula of two
+// single operands, such as Extended(anchorForce) + shear[node], as one SSE
+// operation in single precision: the same value (the extended format has
+// more than twice the 24 bits of a single, so rounding twice equals
+// rounding once), but another NaN. When both operands are NaNs, SSE
+// returns its first operand, and which operand comes first is the
+// register allocator's choice, so the sign depended on the build: with the
+// cohesion of a layer "nan.", the trial toe shears (a +NaN shear plus the
+// −NaN anchor force, the negated NaN moment) came out "NAN" at -O3 and
+// "-NAN" at -Os or -march=native. The x87 unit returns the NaN with the
+// larger significand, on equal significands the positive one, whichever
+// operand comes first: a formula's NaN depends on the formula alone.
+inline float toSingle(Extended value) {
+    __asm__("" : "+t"(value));
+    return static_cast<float>(value);
+}

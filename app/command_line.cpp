@@ -1,9 +1,10 @@
 #include "app/command_line.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <getopt.h>
+#include <unistd.h>
+
+#include "console/terminal.h"
 
 #ifndef PALANCOLA_VERSION
 #error "the build defines PALANCOLA_VERSION"
@@ -20,15 +21,9 @@ static const char USAGE[] =
     "\n"
     "Exit status: 0 on success, 1 when the work failed, 2 for a usage error.\n";
 
-static bool printed(const char* text) {
-    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return true;
-    std::fprintf(stderr, "palancola: cannot write to standard output: %s\n", std::strerror(errno));
-    return false;
-}
+void printUsage() { writeBytes(STDOUT_FILENO, USAGE); }
 
-bool printUsage() { return printed(USAGE); }
-
-bool printVersion() { return printed("palancola " PALANCOLA_VERSION "\n"); }
+void printVersion() { writeBytes(STDOUT_FILENO, "palancola " PALANCOLA_VERSION "\n"); }
 
 static Mode usageError(const char* message, const char* what) {
     std::fprintf(stderr, "palancola: %s '%s'\nTry 'palancola --help' for more information.\n", message, what);

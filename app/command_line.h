@@ -13,7 +13,7 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, char** argv);
 
 // The short usage, for --help, and the name and version, for --version, on
-// standard output; false when they could not be written, which has then
-// been reported on standard error.
-bool printUsage();
-bool printVersion();
+// standard output. When they cannot be written, the program ends with
+// status 1 and says why.
+void printUsage();
+void printVersion();

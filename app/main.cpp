@@ -7,12 +7,14 @@
 #include "app/data_entry.h"
 #include "app/result_screens.h"
 #include "console/standard_console.h"
+#include "console/streams.h"
 
 int main(int argc, char** argv) {
+    keepStandardStreamsOpen();
     const CommandLine commandLine = parseCommandLine(argc, argv);
     switch (commandLine.mode) {
-    case Mode::help: return printUsage() ? 0 : 1;
-    case Mode::version: return printVersion() ? 0 : 1;
+    case Mode::help: printUsage(); return 0;
+    case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
     case Mode::dialogue: break;
     }
@@ -26,5 +28,6 @@ int main(int argc, char** argv) {
 
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
+    console.finishInput();
     return 0;
 }

@@ -3,36 +3,43 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+#include "console/streams.h"
 
 ReadPosition::ReadPosition(std::string line) : line_(std::move(line)) {}
 
 ReadPosition::ReadPosition(int fd) : fd_(fd) {}
 
 int ReadPosition::next() {
+    int c;
     if (pushed_ != NOTHING_PUSHED) {
-        int c = pushed_;
+        c = pushed_;
         pushed_ = NOTHING_PUSHED;
-        return c;
+    } else if (fd_ >= 0) {
+        c = nextFromStream();
+    } else {
+        c = lineIndex_ == line_.size() ? -1 : static_cast<unsigned char>(line_[lineIndex_++]);
     }
-    if (fd_ >= 0) return nextFromStream();
-    if (lineIndex_ == line_.size()) return -1;
-    return static_cast<unsigned char>(line_[lineIndex_++]);
+    if (c == '\n') ++lineFeeds_;
+    return c;
 }
 
-void ReadPosition::pushBack(int c) { pushed_ = c; }
+void ReadPosition::pushBack(int c) {
+    pushed_ = c;
+    if (c == '\n') --lineFeeds_;
+}
 
 int ReadPosition::nextFromStream() {
     if (bufferIndex_ == bufferLength_) {
         if (streamEnded_) return -1;
-        ssize_t n;
-        do {
-            n = read(fd_, buffer_, sizeof buffer_);
-        } while (n < 0 && errno == EINTR);
+        const ssize_t n = readSome(fd_, buffer_, sizeof buffer_);
         if (n <= 0) {
             // The end of the stream, or a stream that cannot be read: the
             // end of data, now and for every later read.
+            if (n < 0) readError_ = errno;
             streamEnded_ = true;
             return -1;
         }
@@ -40,6 +47,18 @@ int ReadPosition::nextFromStream() {
         bufferIndex_ = 0;
     }
     return buffer_[bufferIndex_++];
+}
+
+int ReadPosition::giveBackUnread() {
+    struct stat file;
+    if (fd_ < 0 || fstat(fd_, &file) != 0 || !S_ISREG(file.st_mode)) return 0;
+    // The pushed-back character is the last one taken from the buffer.
+    const off_t unread = static_cast<off_t>(bufferLength_ - bufferIndex_) + (pushed_ >= 0 ? 1 : 0);
+    if (unread == 0) return 0;
+    if (lseek(fd_, -unread, SEEK_CUR) < 0) return errno;
+    bufferIndex_ = bufferLength_;
+    pushed_ = NOTHING_PUSHED;
+    return 0;
 }
 
 static bool isBlank(int c) { return c == ' ' || c == '\t'; }

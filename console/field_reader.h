@@ -21,6 +21,19 @@ public:
     explicit ReadPosition(int fd);            // a file or a pipe
     int next();              // the next character 0..255, or -1 at the end of data
     void pushBack(int c);    // the one character looked at after a field
+
+    // A stream: whether its end has been met; the errno of the read that
+    // failed, which ended it too, or 0; the line of the next character,
+    // counted from 1 by the line feeds taken.
+    bool streamEnded() const { return streamEnded_; }
+    int readError() const { return readError_; }
+    long lineNumber() const { return lineFeeds_ + 1; }
+    // A regular file is given back what was read of it and not taken: its
+    // offset goes back to the first byte not taken, the pushed-back
+    // character included, so that the next reader of the file starts there.
+    // 0, or the errno of the failure; nothing to do for any other stream.
+    int giveBackUnread();
+
 private:
     static constexpr int NOTHING_PUSHED = -2;
     static constexpr std::size_t STREAM_BUFFER_SIZE = 4096;
@@ -28,6 +41,7 @@ private:
     int nextFromStream();
 
     int pushed_ = NOTHING_PUSHED;
+    long lineFeeds_ = 0;
     // An edited line: its text and the index of its next unread character.
     std::string line_;
     std::size_t lineIndex_ = 0;
@@ -35,6 +49,7 @@ private:
     // whether the stream has ended; once ended it is never read again.
     int fd_ = -1;
     bool streamEnded_ = false;
+    int readError_ = 0;
     std::size_t bufferLength_ = 0;
     std::size_t bufferIndex_ = 0;
     unsigned char buffer_[STREAM_BUFFER_SIZE];

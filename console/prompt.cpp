@@ -1,5 +1,5 @@
-// Every value the program receives is read here: a prompt and an edited line
-// on a terminal, or the next field of the input stream otherwise.
+// Every value typed at a terminal is read here: a prompt, an edited line and
+// its first field. From a file or a pipe the answers are the AnswerStream's.
 #include <string>
 #include <unistd.h>
 
@@ -8,11 +8,6 @@
 #include "console/terminal.h"
 
 float StandardConsole::readPromptedReal(std::string_view prompt) {
-    if (!inputIsTerminal_) {
-        // From a file or a pipe nothing is written: the next field of the
-        // stream is the answer, and every read past its end gives 0.
-        return fieldToReal(readField(stream_));
-    }
     std::string line;
     if (outputIsTerminal_) {
         refreshScreenSize(output_);

@@ -43,6 +43,19 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
     send(output_);
 }
 
-float StandardConsole::ask(std::string_view question) { return readPromptedReal(question); }
+float StandardConsole::ask(std::string_view question) {
+    if (!inputIsTerminal_) return stream_.answer();
+    return readPromptedReal(question);
+}
 
-void StandardConsole::pause(std::string_view text) { readPromptedReal(text); }
+void StandardConsole::pause(std::string_view text) {
+    if (!inputIsTerminal_) {
+        stream_.pauseAnswer();
+        return;
+    }
+    readPromptedReal(text);
+}
+
+void StandardConsole::finishInput() {
+    if (!inputIsTerminal_) stream_.finish();
+}

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/answer_stream.h"
 #include "console/console.h"
-#include "console/field_reader.h"
 #include "console/keys.h"
 #include "console/screen_model.h"
 
@@ -21,6 +21,9 @@ public:
     void pause(std::string_view text) override;
     void print(std::string_view text, bool lineEnd) override;
     void clear() override;
+    // After the last answer of the dialogue: from a file or a pipe, the
+    // warning of answers missing, and the unused input given back.
+    void finishInput();
 
 private:
     float readPromptedReal(std::string_view prompt);
@@ -45,5 +48,5 @@ private:
     KeyQueue keys_;
     KeyDecoder decoder_;
     // Standard input when it is a file or a pipe.
-    ReadPosition stream_;
+    AnswerStream stream_;
 };

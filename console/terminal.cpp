@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/streams.h"
+
 bool isTerminal(int fd) { return isatty(fd) == 1; }
 
 int openEchoTerminal() {
@@ -93,14 +95,10 @@ size_t readKeyboard(unsigned char* buffer, size_t size, int timeoutMs) {
 }
 
 void writeBytes(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
+    const int error = writeAll(fd, bytes);
+    if (error != 0)
+        endWithStreamError(fd == STDOUT_FILENO ? "cannot write to standard output" : "cannot write to the terminal",
+                           error);
 }
 
 void waitForPipeReader(int fd) {

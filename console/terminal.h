@@ -33,7 +33,9 @@ void restoreTerminal();
 // restored and the program ends as on SIGHUP.
 size_t readKeyboard(unsigned char* buffer, size_t size, int timeoutMs);
 
-// Writes all of bytes to fd, in one write(2) unless the system cuts it short.
+// Writes all of bytes to fd, standard output or the terminal of the
+// editing, in one write(2) unless the system cuts it short. Bytes that fd
+// cannot take end the program: a line on standard error, status 1.
 void writeBytes(int fd, std::string_view bytes);
 
 // When fd is a pipe, waits (at most a fifth of a second) until its reader

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -264,11 +266,58 @@ TEST_F(StreamInput, EndOfDataIsForever) {
     EXPECT_EQ(fieldToReal(readField(stream)), 0.0f);
 }
 
-TEST_F(StreamInput, AnUnreadableStreamEndsTheData) {
+TEST_F(StreamInput, AnUnreadableStreamEndsTheDataAndKeepsTheReason) {
     int fd = open("/", O_RDONLY);  // read(2) on a directory fails
     ASSERT_GE(fd, 0);
     fds_.push_back(fd);
-    EXPECT_EQ(values(fd, 2), (std::vector<float>{0, 0}));
+    ReadPosition stream(fd);
+    EXPECT_EQ(fieldToReal(readField(stream)), 0.0f);
+    EXPECT_TRUE(stream.streamEnded());
+    EXPECT_EQ(stream.readError(), EISDIR);
+    EXPECT_EQ(values(pipeHolding(""), 1), std::vector<float>{0});
+}
+
+// The line of the next character, by the line feeds taken: CR LF is one
+// line end, a pushed-back character is not taken.
+TEST_F(StreamInput, LineNumbers) {
+    ReadPosition stream(pipeHolding("1\n2 3\r\n\n4"));
+    std::vector<long> lines;
+    for (int i = 0; i < 5; ++i) {
+        lines.push_back(stream.lineNumber());
+        readField(stream);
+    }
+    EXPECT_EQ(lines, (std::vector<long>{1, 2, 2, 3, 4}));
+}
+
+// After some fields, a file is given back everything after the last field
+// and its separator, exactly as the field reader took them; the next
+// reader of the file starts there.
+TEST_F(StreamInput, TheUnusedRestOfAFileIsGivenBack) {
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += "1\n";
+    struct Case { std::string bytes; int fields; std::string rest; } cases[] = {
+        {"1\n2\n", 1, "2\n"},
+        {"1 2\n", 1, "2\n"},             // the character looked at after the blanks
+        {"1 ,2", 1, "2"},                 // blanks, then their comma
+        {"1\r\n2", 1, "2"},
+        {"1\r2", 1, "2"},                 // a lone carriage return
+        {"\n\n\n\nnext", 4, "next"},     // four empty answers
+        {"1\n", 3, ""},                   // read past the end
+        {many + "tail", 4000, many.substr(8000) + "tail"},  // past several reads
+    };
+    for (const Case& c : cases) {
+        const int fd = fileHolding(c.bytes);
+        ReadPosition stream(fd);
+        for (int i = 0; i < c.fields; ++i) readField(stream);
+        EXPECT_EQ(stream.giveBackUnread(), 0);
+        std::string rest(c.bytes.size(), '\0');
+        rest.resize(static_cast<std::size_t>(std::max<ssize_t>(0, read(fd, &rest[0], rest.size()))));
+        EXPECT_EQ(rest, c.rest) << c.bytes.substr(0, 20);
+    }
+    // A pipe cannot be given anything back: nothing to do.
+    ReadPosition pipe(pipeHolding("1\n2\n"));
+    readField(pipe);
+    EXPECT_EQ(pipe.giveBackUnread(), 0);
 }
 
 // Whether a field held a number, for the readers that must tell a 0 typed

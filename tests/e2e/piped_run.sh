@@ -5,13 +5,15 @@
 source "$(dirname "$0")/lib/piped.sh"
 golden=$tests_dir/golden
 
-# run <name> <input file>: the program's output in $work/<name>.out; its
-# exit status must be 0.
+# run <name> <input file> [warning]: the program's output in
+# $work/<name>.out; its exit status must be 0, and standard error must hold
+# nothing but the warning given.
 run() {
-    local status=0
+    local status=0 expected=
     "$program" <"$2" >"$work/$1.out" 2>"$work/$1.err" || status=$?
     [ "$status" = 0 ] || fail "$1: exit status $status"
-    [ -s "$work/$1.err" ] && fail "$1: wrote to standard error"
+    [ -n "${3:-}" ] && expected="palancola: warning: $3"
+    [ "$(cat "$work/$1.err")" = "$expected" ] || fail "$1: wrote '$(cat "$work/$1.err")' to standard error"
     return 0
 }
 expect_golden() {
@@ -48,15 +50,16 @@ run no_pauses "$work/no_pauses.in"
 expect_golden no_pauses
 
 # Cut in the middle of the second layer: the rest of it reads 0, and the run
-# still shows both layer headings and all four blocks.
+# still shows both layer headings and all four blocks; standard error says
+# how many answers were missing.
 head -n 17 "$golden/worked_example.in" >"$work/cut.in"
-run cut "$work/cut.in"
+run cut "$work/cut.in" "the input ended 8 answers early; they were taken as 0"
 cmp -s <(head -n 7 "$work/cut.out") <(head -n 7 "$golden/worked_example.out") || fail "cut: data entry lines differ"
 [ "$(wc -l <"$work/cut.out")" = 43 ] || fail "cut: $(wc -l <"$work/cut.out") lines, not 43"
 [ "$(grep -c 'SOLUZIONE PER PALO' "$work/cut.out")" = 4 ] || fail "cut: not four result blocks"
 
 # Nothing at all: no layer, the title lines and the four blocks of NAN.
-run empty /dev/null
+run empty /dev/null "the input ended 5 answers early; they were taken as 0"
 [ "$(wc -l <"$work/empty.out")" = 39 ] || fail "empty: $(wc -l <"$work/empty.out") lines, not 39"
 grep -q $'\e' "$work/empty.out" && fail "empty: escape sequences in plain output"
 grep -q '?' "$work/empty.out" && fail "empty: a prompt in plain output"

@@ -38,6 +38,7 @@ nan as any answer      | 1=nan                       | OTTIMIZZATO | 2  | 7.950 
 nan. as anchor depth   | 1=nan.                      | OTTIMIZZATO | 2  | 15.015 NAN 0.000 0.000 NAN NAN
 nan. as a trial length | 2=nan.                      | Ia          | 2  | NAN NAN 39.902 3.705 NAN NAN
 nan. as a thickness    | 6=nan.                      | OTTIMIZZATO | 2  | NAN NAN 0.000 0.000 NAN NAN
+nan. as a cohesion     | 7=nan.                      | Ia          | 2  | 8.400 -NAN 0.000 0.000 NAN NAN
 TABLE
 )
 

@@ -1,0 +1,40 @@
+#include "console/answer_stream.h"
+
+#include <cstring>
+#include <string>
+
+#include "console/streams.h"
+
+Field AnswerStream::nextField() {
+    // A field never spans two lines, so the line before it is its line.
+    const long line = position_.lineNumber();
+    Field field = readField(position_);
+    if (position_.readError() != 0) endWithStreamError("cannot read standard input", position_.readError());
+    // The rest of a long field is read as the next answers; one warning for
+    // the line will do.
+    if (field.cut && line != lastCutLine_) {
+        lastCutLine_ = line;
+        warn("line " + std::to_string(line) + ": a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
+             " characters was cut; the rest of it was read as the next answer");
+    }
+    return field;
+}
+
+float AnswerStream::answer() {
+    const Field field = nextField();
+    // Nothing but blanks before the end of the input: the answer was not there.
+    if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
+    return fieldToReal(field);
+}
+
+void AnswerStream::pauseAnswer() { nextField(); }
+
+void AnswerStream::finish() {
+    if (missingAnswers_ == 1) {
+        warn("the input ended 1 answer early; it was taken as 0");
+    } else if (missingAnswers_ > 1) {
+        warn("the input ended " + std::to_string(missingAnswers_) + " answers early; they were taken as 0");
+    }
+    const int error = position_.giveBackUnread();
+    if (error != 0) warn(std::string("cannot give back the unread input: ") + std::strerror(error));
+}

@@ -1,0 +1,32 @@
+// The answers from a file or a pipe: the successive fields of standard
+// input, with no prompt written. What the transcript cannot show is said
+// on standard error: answers that the input did not hold, a field cut at
+// full length and its line; input that cannot be read ends the program.
+#pragma once
+
+#include "console/field_reader.h"
+
+class AnswerStream {
+public:
+    explicit AnswerStream(int fd) : position_(fd) {}
+
+    // The value of the next field: the answer to a question. Past the end
+    // of the input it is 0, and counted as missing.
+    float answer();
+    // The next field, whose value is not used: the answer to a pause,
+    // which the input may leave out.
+    void pauseAnswer();
+    // After the last answer: a warning of the answers that were missing,
+    // and a regular file given back what was read of it and not used, so
+    // that the next program reading it starts at the first byte after the
+    // last answer and its separator.
+    void finish();
+
+private:
+    // The next field of the input, with a warning when it was cut.
+    Field nextField();
+
+    ReadPosition position_;
+    long missingAnswers_ = 0;
+    long lastCutLine_ = 0;  // the line of the last cut field warned of; 0 for none
+};

@@ -1,0 +1,106 @@
+#include "console/streams.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+#include "console/terminal.h"
+
+void keepStandardStreamsOpen() {
+    // Taken in order, each closed number is the lowest free one, which is
+    // the one open() returns.
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
+// Waits until fd is ready for events, or in a state (an error, a hang-up)
+// that the next read or write will report. 0, or the errno of poll(2).
+static int waitUntilReady(int fd, short events) {
+    pollfd stream{fd, events, 0};
+    for (;;) {
+        if (poll(&stream, 1, -1) >= 0) return 0;
+        if (errno != EINTR) return errno;
+    }
+}
+
+// A write past the file size limit (ulimit -f) raises SIGXFSZ, whose default
+// action ends the program without a word. Held back while the program
+// writes, it lets the write fail with EFBIG instead, which is reported like
+// any other lost output; the signal that failure raised is then taken off,
+// so that it does not end the program when it is let through. A SIGXFSZ sent
+// from outside meanwhile acts once the write is over.
+int writeAll(int fd, std::string_view bytes) {
+    sigset_t fileSizeSignal;
+    sigset_t before;
+    sigemptyset(&fileSizeSignal);
+    sigaddset(&fileSizeSignal, SIGXFSZ);
+    sigprocmask(SIG_BLOCK, &fileSizeSignal, &before);
+
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            // Nothing taken and no reason given: trying again would take
+            // nothing again. GNU tools read it as a full device.
+            error = ENOSPC;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            error = waitUntilReady(fd, POLLOUT);
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+
+    if (error == EFBIG) {
+        const timespec now{0, 0};
+        sigtimedwait(&fileSizeSignal, nullptr, &now);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return error;
+}
+
+ssize_t readSome(int fd, unsigned char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = read(fd, buffer, size);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        const int error = waitUntilReady(fd, POLLIN);
+        if (error != 0) {
+            errno = error;
+            return -1;
+        }
+    }
+}
+
+// One line on standard error, in one write. A line that standard error
+// cannot take is lost: there is nowhere else to say it.
+static void sayOnStandardError(std::string_view text) {
+    std::string line = "palancola: ";
+    line += text;
+    line += '\n';
+    writeAll(STDERR_FILENO, line);
+}
+
+void warn(std::string_view text) {
+    std::string line = "warning: ";
+    line += text;
+    sayOnStandardError(line);
+}
+
+void endWithStreamError(std::string_view what, int error) {
+    restoreTerminal();
+    std::string line(what);
+    line += ": ";
+    line += std::strerror(error);
+    sayOnStandardError(line);
+    std::exit(1);
+}

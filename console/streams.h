@@ -1,0 +1,32 @@
+// Bytes in and out of the standard streams, whatever they are: a terminal,
+// a file, a pipe, blocking or not. A descriptor that cannot take or give
+// bytes yet is waited for, never given up on and never spun on; a failure
+// is an errno for the caller. And what the program says on standard error
+// when a stream lets it down.
+#pragma once
+#include <cstddef>
+#include <string_view>
+#include <sys/types.h>
+
+// A standard stream that was closed (palancola >&-, <&-) gets /dev/null
+// opened the wrong way round in its place: it stays unusable, and every use
+// fails with EBADF as a closed one would, but no file the program opens can
+// take its number and receive what was meant for that stream.
+void keepStandardStreamsOpen();
+
+// Writes all of bytes to fd. 0 when all was written, else the errno of the
+// failure; a write that takes nothing counts as ENOSPC.
+int writeAll(int fd, std::string_view bytes);
+
+// Reads what fd has, at most size bytes, waiting for it when fd is
+// non-blocking. The count, 0 at the end of the stream, -1 with errno set.
+ssize_t readSome(int fd, unsigned char* buffer, std::size_t size);
+
+// "palancola: warning: <text>" on standard error. Neither the transcript
+// nor the exit status changes.
+void warn(std::string_view text);
+
+// Output lost or input unreadable: the terminal gets its mode back, then
+// "palancola: <what>: <the reason of error>" goes to standard error, and the
+// program ends with status 1.
+[[noreturn]] void endWithStreamError(std::string_view what, int error);
