@@ -26,20 +26,31 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float
 // The rounding of a formula's value to the single in which it is stored:
 // to nearest, ties to even, an overflow to infinity.
 //
-// The empty asm keeps the formula in the extended format, on the x87 unit,
-// in every build. Without it the compiler may evaluate a formula of two
-// single operands, such as Extended(anchorForce) + shear[node], as one SSE
+// Every formula stays in the extended format, on the x87 unit, in every
+// build. Left alone, the compilers shorten a formula of two single
+// operands, such as Extended(anchorForce) + shear[node], into one SSE
 // operation in single precision: the same value (the extended format has
 // more than twice the 24 bits of a single, so rounding twice equals
 // rounding once), but another NaN. When both operands are NaNs, SSE
-// returns its first operand, and which operand comes first is the
-// register allocator's choice, so the sign depended on the build: with the
-// cohesion of a layer "nan.", the trial toe shears (a +NaN shear plus the
-// −NaN anchor force, the negated NaN moment) came out "NAN" at -O3 and
-// "-NAN" at -Os or -march=native. The x87 unit returns the NaN with the
-// larger significand, on equal significands the positive one, whichever
-// operand comes first: a formula's NaN depends on the formula alone.
-inline float toSingle(Extended value) {
-    __asm__("" : "+t"(value));
-    return static_cast<float>(value);
-}
+// returns its first operand, and which operand comes first is the register
+// allocator's choice, so the sign depended on the build: with the cohesion
+// of a layer "nan.", the trial toe shears (a +NaN shear plus the -NaN
+// anchor force, the negated NaN moment) came out "NAN" at -O3 and "-NAN" at
+// -Os or -march=native. The x87 unit returns the NaN with the larger
+// significand, on equal significands the positive one, whichever operand
+// comes first: a formula's NaN then depends on the formula alone.
+//
+// GCC keeps the formula whole when its value passes through an
+// association barrier; clang does when the build tells it that floating-
+// point exceptions may trap (-ffp-exception-behavior=maytrap, set by the
+// build for clang), which forbids it to change the operations.
+#if defined(__clang__)
+#if !defined(PALANCOLA_FP_EXCEPTIONS_MAY_TRAP)
+#error "clang must build with -ffp-exception-behavior=maytrap: see toSingle"
+#endif
+inline float toSingle(Extended value) { return static_cast<float>(value); }
+#elif defined(__GNUC__) && __GNUC__ >= 12
+inline float toSingle(Extended value) { return static_cast<float>(__builtin_assoc_barrier(value)); }
+#else
+#error "toSingle needs GCC 12 or later, or clang"
+#endif
