@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/data_entry.h"
 #include "app/result_screens.h"
+#include "batch/study.h"
 #include "console/standard_console.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     case Mode::help: return printUsage() ? 0 : 1;
     case Mode::version: return printVersion() ? 0 : 1;
     case Mode::usageError: return 2;
+    case Mode::batch: return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
     case Mode::dialogue: break;
     }
 
