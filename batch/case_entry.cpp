@@ -56,15 +56,16 @@ public:
             readField(position_);
             ++fields;
         }
-        return "extra values: " + std::to_string(fields) + " fields," + forLayers();
+        return "extra values: " + std::to_string(fields) + " of" + forLayers();
     }
 
 private:
-    // Whether the line holds no further field: only the end of the line is
-    // left, separators and blanks after the last field having been taken
-    // with it.
+    // Whether the line holds no further field: nothing but blanks is left.
+    // The field reader takes the separator after a field with it, so a
+    // comma after the last value ends the line as a blank would.
     bool atEnd() {
-        const int c = position_.next();
+        int c = position_.next();
+        while (c == ' ' || c == '\t') c = position_.next();
         if (c == -1) return true;
         position_.pushBack(c);
         return false;
@@ -82,12 +83,12 @@ private:
         return "too few values: " + std::to_string(ranOutAfter_) + " of" + forLayers();
     }
 
-    // " 25 for 2 layers": the answers the data entry asked for. The count of
+    // " 25 (2 layers)": the answers the data entry asked for. The count of
     // layers is for the message only; the data entry alone decides how many
     // answers a case takes.
     std::string forLayers() const {
         const int layers = (answers_ - GENERAL_ANSWERS) / LAYER_ANSWERS;
-        return " " + std::to_string(answers_) + " for " + std::to_string(layers) + (layers == 1 ? " layer" : " layers");
+        return " " + std::to_string(answers_) + " (" + std::to_string(layers) + (layers == 1 ? " layer)" : " layers)");
     }
 
     static constexpr int GENERAL_ANSWERS = 5;

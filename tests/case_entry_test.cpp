@@ -66,7 +66,7 @@ TEST(CaseEntry, TheDialoguesRecordsBitForBit) {
         // The field reader's syntax: commas, tabs, quotes, D exponents,
         // radixes, a CR LF line end, a comma after the last value.
         "1.5, 8.4 ,7.8\t7.2 \"2\" 5 0 .33 3E0 0 0 1D2 &H12 &h14 1e2 1.0D1,0,0.3,3.3,&O22,&B10100,\"100\",18\t20,100\r",
-        WORKED_EXAMPLE + ",",
+        WORKED_EXAMPLE + ",", WORKED_EXAMPLE + " , \t",
         // Layer counts with a fraction, above the tables, not a number.
         "1.5 8.4 7.8 7.2 2.5" + layers(2), "1.5 8.4 7.8 7.2 3.5" + layers(3), "1.5 8.4 7.8 7.2 25" + layers(20),
         "1.5 8.4 7.8 7.2 1e39" + layers(20), "1.5 8.4 7.8 7.2 nan.", "1.5 8.4 7.8 7.2 -2", "1.5 8.4 7.8 7.2 0.5",
@@ -89,12 +89,13 @@ TEST(CaseEntry, WhyALineHoldsNoWholeCase) {
     } cases[] = {
         {"", "too few values: 0 before the layer count"},
         {"1 2 3", "too few values: 3 before the layer count"},
-        {"1.5 8.4 7.8 7.2 1" + layers(1).substr(0, 20), "too few values: 12 of 15 for 1 layer"},
-        {WORKED_EXAMPLE.substr(0, WORKED_EXAMPLE.rfind(' ')), "too few values: 24 of 25 for 2 layers"},
-        {"1.5 8.4 7.8 7.2 2.5" + layers(3), "extra values: 35 fields, 25 for 2 layers"},
-        {WORKED_EXAMPLE + " 7 8", "extra values: 27 fields, 25 for 2 layers"},
-        {WORKED_EXAMPLE + ",,", "extra values: 26 fields, 25 for 2 layers"},
-        {"1.5 8.4 7.8 7.2 0 0", "extra values: 6 fields, 5 for 0 layers"},
+        {"1.5 8.4 7.8 7.2 1" + layers(1).substr(0, 20), "too few values: 12 of 15 (1 layer)"},
+        {WORKED_EXAMPLE.substr(0, WORKED_EXAMPLE.rfind(' ')), "too few values: 24 of 25 (2 layers)"},
+        {"1.5 8.4 7.8 7.2 2.5" + layers(3), "extra values: 35 of 25 (2 layers)"},
+        {WORKED_EXAMPLE + " 7 8", "extra values: 27 of 25 (2 layers)"},
+        {WORKED_EXAMPLE + ",,", "extra values: 26 of 25 (2 layers)"},
+        {WORKED_EXAMPLE + ", ,", "extra values: 26 of 25 (2 layers)"},
+        {"1.5 8.4 7.8 7.2 0 0", "extra values: 6 of 5 (0 layers)"},
         {"1.5 8.4 7.8 7.2 2 5 0 abc", "field 8 (Spinta attiva): no number"},
         // "nan" without a point is read as an integer, and holds none.
         {"nan 8.4 7.8 7.2 0", "field 1 (Profondita' ancoraggio (m)): no number"},
