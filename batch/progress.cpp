@@ -57,7 +57,9 @@ void Progress::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!wake_.wait_for(lock, REDRAWN_EVERY, [this] { return stopping_; })) {
         const Clock::duration elapsed = Clock::now() - start_;
-        if (elapsed >= FIRST_SHOWN_AFTER) draw(text(elapsed));
+        if (elapsed < FIRST_SHOWN_AFTER) continue;
+        draw(progressText(cases_.load(std::memory_order_relaxed), std::chrono::duration<double>(elapsed).count(),
+                          bytes_.load(std::memory_order_relaxed), inputBytes_));
     }
 }
 
@@ -72,15 +74,13 @@ static std::string clockTime(unsigned long long seconds) {
     return text;
 }
 
-std::string Progress::text(Clock::duration elapsed) const {
-    const double seconds = std::chrono::duration<double>(elapsed).count();
-    const unsigned long long cases = cases_.load(std::memory_order_relaxed);
-    const unsigned long long bytes = bytes_.load(std::memory_order_relaxed);
+std::string progressText(unsigned long long cases, double seconds, unsigned long long bytesDone,
+                         unsigned long long studyBytes) {
+    const double perSecond = seconds > 0 ? static_cast<double>(cases) / seconds : 0;
     std::string line = "palancola: " + std::to_string(cases) + " cases, " +
-                       std::to_string(static_cast<unsigned long long>(static_cast<double>(cases) / seconds)) +
-                       " cases/s";
-    if (inputBytes_ > 0 && bytes > 0 && bytes <= inputBytes_) {
-        const double left = seconds * static_cast<double>(inputBytes_ - bytes) / static_cast<double>(bytes);
+                       std::to_string(static_cast<unsigned long long>(perSecond)) + " cases/s";
+    if (studyBytes > 0 && bytesDone > 0 && bytesDone <= studyBytes) {
+        const double left = seconds * static_cast<double>(studyBytes - bytesDone) / static_cast<double>(bytesDone);
         line += ", " + clockTime(static_cast<unsigned long long>(left + 0.5)) + " left";
     }
     return line;

@@ -21,6 +21,12 @@
 // and scrolling past they show the progress themselves).
 bool progressWanted();
 
+// The text of the line: cases done, cases per second since the start and,
+// when the size of the study is known (studyBytes above 0), the time left
+// for the bytes not yet done at the same pace.
+std::string progressText(unsigned long long cases, double seconds, unsigned long long bytesDone,
+                         unsigned long long studyBytes);
+
 class Progress {
 public:
     // inputBytes: the size of the study, 0 when it is not known.
@@ -38,7 +44,6 @@ public:
 
 private:
     void run();
-    std::string text(std::chrono::steady_clock::duration elapsed) const;
     void draw(const std::string& text);
     void erase();
 
