@@ -22,11 +22,10 @@ public:
 
     float ask(std::string_view question) override {
         ++answers_;
-        if (!fault_.empty()) return 0;
+        if (ranOut_ || !fieldFault_.empty()) return 0;
         if (atEnd()) {
             ranOut_ = true;
             ranOutAfter_ = answers_ - 1;
-            fault_ = "too few values";
             return 0;
         }
         const Field field = readField(position_);
@@ -49,7 +48,7 @@ public:
     // empty.
     std::string fault() {
         if (ranOut_) return tooFewValues();
-        if (!fault_.empty()) return fault_;
+        if (!fieldFault_.empty()) return fieldFault_;
         if (atEnd()) return "";
         int fields = answers_;
         while (!atEnd()) {
@@ -72,7 +71,7 @@ private:
     }
 
     void setFault(std::string_view question, const std::string& what) {
-        fault_ = "field " + std::to_string(answers_) + " (" + std::string(questionName(question)) + "): " + what;
+        fieldFault_ = "field " + std::to_string(answers_) + " (" + std::string(questionName(question)) + "): " + what;
     }
 
     // The general answers come first: a line that ends among them has no
@@ -96,9 +95,11 @@ private:
 
     ReadPosition position_;
     int answers_ = 0;
+    // The first fault: the line ran out after so many values, or a field
+    // was not a number.
     bool ranOut_ = false;
-    int ranOutAfter_ = 0;  // the values the line held
-    std::string fault_;
+    int ranOutAfter_ = 0;
+    std::string fieldFault_;
 };
 
 }  // namespace

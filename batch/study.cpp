@@ -172,21 +172,21 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     StudyInput input(fd, firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
-    Block* analysed = &blocks[0];
-    Block* read = &blocks[1];
+    Block* current = &blocks[0];
+    Block* next = &blocks[1];
     bool anyFault = false;
     Crew crew;
 
-    readBlock(input, *analysed, maxCases);
-    if (!analysed->cases.empty()) crew.start(*analysed, jobs, progress);
-    while (!analysed->cases.empty()) {
-        // The next block is read, and this one written, while a crew
-        // analyses.
-        readBlock(input, *read, maxCases);
+    readBlock(input, *current, maxCases);
+    if (!current->cases.empty()) crew.start(*current, jobs, progress);
+    while (!current->cases.empty()) {
+        // The crew analyses the current block while the next is read, and
+        // the next while the current is written.
+        readBlock(input, *next, maxCases);
         crew.join();
-        if (!read->cases.empty()) crew.start(*read, jobs, progress);
-        if (!writeBlock(*analysed, progress, anyFault)) return 1;
-        std::swap(analysed, read);
+        if (!next->cases.empty()) crew.start(*next, jobs, progress);
+        if (!writeBlock(*current, progress, anyFault)) return 1;
+        std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
         progress.say(cannot("read", name, input.reader.readError()));

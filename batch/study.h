@@ -4,9 +4,9 @@
 //   input ──> lines, a block at a time ──> each case on a thread of the
 //   crew: its records, the analysis, its row ──> the block's rows, in order
 //
-// While the crew analyses one block, the next is read and the one before
-// is written, so that at most three blocks are held whatever the length
-// of the study.
+// While the crew analyses one block, the next is read; while it analyses
+// that one, the first is written. So two blocks are held, whatever the
+// length of the study.
 #pragma once
 #include <string>
 
