@@ -7,14 +7,15 @@
 source "$(dirname "$0")/lib/piped.sh"
 good='1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100'
 
-# batch <name> [arguments...]: runs --batch on $work/<name>.txt; the rows
+# batch <name> [arguments...]: runs --batch on two threads (unless the
+# arguments say otherwise) on $work/<name>.txt; the rows
 # in .csv, standard error in .err, the status in $status, the peak memory
 # (kB) in .rss.
 batch() {
     local name=$1
     shift
     status=0
-    /usr/bin/time -f %M -o "$work/$name.rss" "$program" --batch "$@" <"$work/$name.txt" \
+    /usr/bin/time -f %M -o "$work/$name.rss" "$program" --batch -j 2 "$@" <"$work/$name.txt" \
         >"$work/$name.csv" 2>"$work/$name.err" || status=$?
 }
 

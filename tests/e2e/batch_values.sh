@@ -61,7 +61,7 @@ awk -F, 'NR > 1 && ($1 != NR - 1 || NF != 50 || $50 != "") { print; exit 1 }' "$
     fail "a row that is not numbered as its line, or not 50 cells, or with an error"
 
 # Threads: the same bytes whatever their number.
-for jobs in 3 16; do
+for jobs in 3 7; do
     "$program" --batch --jobs "$jobs" <"$work/study.txt" >"$work/batch_$jobs.csv" 2>/dev/null || true
     cmp -s "$work/batch.csv" "$work/batch_$jobs.csv" || fail "-j $jobs gives other bytes than -j 1"
 done

@@ -52,8 +52,12 @@ touch "$TMUX_DIR/stop"
 wait_for_file "$TMUX_DIR/status"
 wait
 [ "$(cat "$TMUX_DIR/status")" = 1 ] || fail "exit status $(cat "$TMUX_DIR/status"), not 1 for the bad line"
-sleep 0.1  # the pane shows what was written before the status
-history_and_screen | grep -q 'cases/s' && fail "the progress line was not cleared"
+# The pane shows what the program wrote a moment after it ended.
+for i in $(seq 400); do
+    history_and_screen | grep -q 'cases/s' || break
+    [ "$i" = 400 ] && fail "the progress line was not cleared"
+    sleep 0.025
+done
 [ "$(history_and_screen | grep -c '^palancola: line')" = 1 ] || fail "the bad line's message is not shown once"
 awk -F, 'NR > 1 && $50 != "" { bad++ } END { exit !(bad == 1 && NR > 100) }' "$TMUX_DIR/rows.csv" ||
     fail "the rows are not every case with the one bad line"
