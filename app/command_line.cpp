@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <getopt.h>
 #include <unistd.h>
 
@@ -12,12 +15,17 @@
 
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
+    "  or:  palancola --batch [-j N] [FILE]\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
     "Italian at the terminal, or reads the answers from standard input.\n"
     "\n"
-    "      --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "      --batch [FILE]  analyse one case per line of FILE (standard input when\n"
+    "                      absent or '-') and write a CSV row for each\n"
+    "  -j, --jobs=N        analyse on N threads (default: every processor)\n"
+    "      --first-line=N  number the first line of the input N (default 1)\n"
+    "      --help          show this help and exit\n"
+    "      --version       show the version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when the work failed, 2 for a usage error.\n";
 
@@ -30,27 +38,74 @@ static Mode usageError(const char* message, const char* what) {
     return Mode::usageError;
 }
 
+// A whole decimal number from low to high.
+static bool readWhole(const char* text, long low, long high, long& value) {
+    errno = 0;
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || number < low || number > high) return false;
+    value = number;
+    return true;
+}
+
+constexpr long MAX_JOBS = 1024;
+constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
+
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION };
+    enum { HELP = 256, VERSION, BATCH, FIRST_LINE };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
+        // The file of a study is its own operand (--batch FILE), or joined
+        // to the option (--batch=FILE).
+        {"batch", optional_argument, nullptr, BATCH},
+        {"jobs", required_argument, nullptr, 'j'},
+        {"first-line", required_argument, nullptr, FIRST_LINE},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
+    const char* studyOption = nullptr;  // -j or --first-line, which need --batch
     opterr = 0;  // the messages are the program's own
     for (;;) {
         const int previous = optind;
-        const int option = getopt_long(argc, argv, ":", OPTIONS, nullptr);
+        const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
         const char* given = argv[previous];
+        long number = 0;
         switch (option) {
         case HELP: line.mode = Mode::help; return line;
         case VERSION: line.mode = Mode::version; return line;
+        case BATCH:
+            line.mode = Mode::batch;
+            if (optarg) line.batchFile = optarg;
+            break;
+        case 'j':
+            if (!readWhole(optarg, 1, MAX_JOBS, number)) {
+                line.mode = usageError("invalid number of jobs (1 to 1024):", optarg);
+                return line;
+            }
+            line.jobs = static_cast<int>(number);
+            studyOption = given;
+            break;
+        case FIRST_LINE:
+            if (!readWhole(optarg, 1, MAX_FIRST_LINE, number)) {
+                line.mode = usageError("invalid first line number:", optarg);
+                return line;
+            }
+            line.firstLine = number;
+            studyOption = given;
+            break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: line.mode = usageError("unknown option", given); return line;
         }
     }
-    // Operands are ignored, as the dialogue has always done.
+    if (line.mode != Mode::batch) {
+        if (studyOption) line.mode = usageError("option needs --batch:", studyOption);
+        // Operands are ignored, as the dialogue has always done.
+        return line;
+    }
+    // A study reads one file at most.
+    if (optind < argc && line.batchFile.empty()) line.batchFile = argv[optind++];
+    if (optind < argc) line.mode = usageError("more than one file of cases:", argv[optind]);
     return line;
 }

@@ -2,10 +2,18 @@
 // add outputs or another way of working.
 #pragma once
 
-enum class Mode { dialogue, help, version, usageError };
+#include <string>
+
+enum class Mode { dialogue, batch, help, version, usageError };
 
 struct CommandLine {
     Mode mode = Mode::dialogue;
+    // --batch: the file of cases (empty or "-" for standard input), the
+    // threads that analyse them (0 for the processors available), the
+    // number of the first line (--first-line).
+    std::string batchFile;
+    int jobs = 0;
+    long firstLine = 1;
 };
 
 // Reads the options. A usage error has been reported on standard error by

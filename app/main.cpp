@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/data_entry.h"
 #include "app/result_screens.h"
+#include "batch/study.h"
 #include "console/standard_console.h"
 #include "console/streams.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     case Mode::help: printUsage(); return 0;
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
+    case Mode::batch: return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
     case Mode::dialogue: break;
     }
 

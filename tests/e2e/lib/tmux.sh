@@ -119,26 +119,31 @@ wait_for_cursor() {
 
 # How the finished program ended: "status N" or "signal N". From the
 # zombie's /proc entry (field 52, the status as waitpid reports it) while
-# tmux has not reaped it yet, otherwise from what tmux recorded.
-# Waits up to 10 s.
+# tmux has not reaped it yet, otherwise from what tmux recorded (which may
+# be empty for a while after the end). Returns once tmux shows the pane
+# dead as well: it has then read the end of the program's output, so the
+# screen and the history hold everything the program wrote. Waits up to
+# 10 s.
 exit_status() {
-    local i fields code
+    local i fields code ended=""
     for i in $(seq 400); do
-        fields=$(sed 's/.*) //' "/proc/$PANE_PID/stat" 2>/dev/null)
-        if [ "${fields%% *}" = Z ]; then
-            code=$(echo "$fields" | cut -d' ' -f50)
-            if [ $((code & 127)) -ne 0 ]; then echo "signal $((code & 127))"; else echo "status $((code >> 8))"; fi
-            return 0
+        if [ -z "$ended" ]; then
+            fields=$(sed 's/.*) //' "/proc/$PANE_PID/stat" 2>/dev/null)
+            if [ "${fields%% *}" = Z ]; then
+                code=$(echo "$fields" | cut -d' ' -f50)
+                if [ $((code & 127)) -ne 0 ]; then ended="signal $((code & 127))"; else ended="status $((code >> 8))"; fi
+            elif [ "$(t display -p '#{pane_dead}')" = 1 ]; then
+                local signal status
+                signal=$(t display -p '#{pane_dead_signal}')
+                status=$(t display -p '#{pane_dead_status}')
+                if [ -n "$signal" ]; then ended="signal $signal"; elif [ -n "$status" ]; then ended="status $status"; fi
+            fi
         fi
-        if [ "$(t display -p '#{pane_dead}')" = 1 ]; then
-            local signal status
-            signal=$(t display -p '#{pane_dead_signal}')
-            status=$(t display -p '#{pane_dead_status}')
-            if [ -n "$signal" ]; then echo "signal $signal"; else echo "status $status"; fi
+        if [ -n "$ended" ] && [ "$(t display -p '#{pane_dead}')" = 1 ]; then
+            echo "$ended"
             return 0
         fi
         sleep 0.025
     done
     fail "program did not end"
 }
-

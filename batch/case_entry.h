@@ -1,0 +1,16 @@
+// One case of a study: the answers of the dialogue on one line, in the
+// order of its questions, without the pause answers. The dialogue's own
+// data entry takes them, field by field, as it takes the fields of a file
+// on standard input; the line must hold exactly the answers it asks for.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "analysis/problem.h"
+
+// Fills the records from the line, and returns why the line does not hold
+// a whole case: too few values for its layer count, values left over, a
+// field with no number in it, a field longer than the field reader takes.
+// Empty for a good case. Every reason is the program's own text, without a
+// comma, a quote or a line end.
+std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& profile);

@@ -1,0 +1,26 @@
+// The CSV of a study: a header line, then one row per case, in the order of
+// the input. Numbers in the shortest form that reads back to the same
+// single; lines end in a line feed alone.
+//
+// For each pile (optimized, trial1, trial2, trial3) the six values of its
+// result block, "Momento massimo" being the largest moment met so far in
+// the run, as the dialogue shows it: a value the dialogue shows as NAN is
+// "nan" (whatever the sign of the NaN), INF "inf". Then the pile's own
+// extremes, value and depth: both cells empty where the pile has no such
+// value (no positive moment, say, or no solution inside the profile).
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis.h"
+
+// The header line, its line feed included.
+std::string caseRowsHeader();
+
+// The row of a good case: its line number, the values of the four piles,
+// an empty error cell.
+void appendCaseRow(std::string& rows, long line, const AnalysisResults& results);
+
+// The row of a line that holds no whole case: its line number, every value
+// empty, the reason (a text without commas or quotes) in the error cell.
+void appendFaultRow(std::string& rows, long line, std::string_view reason);
