@@ -20,6 +20,7 @@
 #include "batch/case_rows.h"
 #include "batch/line_reader.h"
 #include "batch/progress.h"
+#include "console/streams.h"
 
 int availableProcessors() {
     cpu_set_t set;
@@ -123,16 +124,6 @@ private:
     std::vector<std::thread> threads_;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string cannot(const char* what, const std::string& name, int error) {
     return "palancola: cannot " + std::string(what) + " " + name + ": " + std::strerror(error) + "\n";
 }
@@ -147,8 +138,8 @@ bool writeBlock(const Block& block, Progress& progress, bool& anyFault) {
         anyFault = true;
         progress.say("palancola: line " + std::to_string(c.line) + ": " + c.fault + "\n");
     }
-    if (writeAll(STDOUT_FILENO, rows)) return true;
-    const int error = errno;
+    const int error = writeAll(STDOUT_FILENO, rows);
+    if (error == 0) return true;
     progress.say(cannot("write to", "standard output", error));
     return false;
 }
@@ -163,8 +154,7 @@ unsigned long long bytesToRead(int fd) {
 
 int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     Progress progress(progressWanted(), bytesToRead(fd));
-    if (!writeAll(STDOUT_FILENO, caseRowsHeader())) {
-        const int error = errno;
+    if (const int error = writeAll(STDOUT_FILENO, caseRowsHeader())) {
         progress.say(cannot("write to", "standard output", error));
         return 1;
     }
