@@ -18,5 +18,6 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) 
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
         solvePile(results, problem.anchorDepth, toeNode, peak, results.trials[trial]);
     }
+    results.optimizedLine = elasticLine(results.optimized);
     return results;
 }

@@ -110,7 +110,10 @@ bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
            sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
            sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
            sameBits(a.search.slopeSum, b.search.slopeSum, NODE_COUNT) &&
-           sameBits(a.search.deflectionSum, b.search.deflectionSum, NODE_COUNT);
+           sameBits(a.search.deflectionSum, b.search.deflectionSum, NODE_COUNT) &&
+           a.optimizedLine.toeIndex == b.optimizedLine.toeIndex &&
+           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, NODE_COUNT) &&
+           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, NODE_COUNT);
 }
 
 AnalysisResults analyseWithTrials(Problem p, float first, float second, float third) {
@@ -155,6 +158,24 @@ TEST(WorkedExample, EmbedmentSearch) {
     // formulas as written.
     EXPECT_TRUE(sameBits(literal.slopeSum, a.search.slopeSum, NODE_COUNT));
     EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT));
+}
+
+// The elastic line of the optimized pile is the search's integration carried
+// up to the top: at the anchor node it is the deflection of the search's
+// trial at that toe, the last one still positive.
+TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
+    Problem p = workedExample();
+    const AnalysisResults a = analyse(p.data, p.profile);
+    const LiteralSearch literal(a, p.data.anchorDepth);
+    const ElasticLine& line = a.optimizedLine;
+    ASSERT_EQ(line.toeIndex, 506);
+    EXPECT_EQ(line.slopeSum[506], 0.0f);
+    EXPECT_EQ(line.deflectionSum[506], 0.0f);
+    EXPECT_NEAR(line.deflectionSum[100], literal.searchFlags[494], 1.0f);  // about 13103
+    // The span below the anchor bows toward the excavation, the top leans
+    // back: about a thousand times the deflection left at the anchor.
+    EXPECT_GT(line.deflectionSum[250], 1e6f);
+    EXPECT_LT(line.deflectionSum[0], -1e6f);
 }
 
 // The search with lever arms formed once and trials side by side leaves the
@@ -354,6 +375,7 @@ TEST(Solutions, NoToeInsideTheProfileGivesNaN) {
     const AnalysisResults a = analyse(deep.data, deep.profile);
     EXPECT_TRUE(noSolution(a.optimized));
     EXPECT_EQ(a.optimized.solution.maxMoment, 0.0f);
+    EXPECT_EQ(a.optimizedLine.toeIndex, -1);
 
     // A trial longer than the profile, one that is not a number, and the
     // piles of a profile with no depth.
