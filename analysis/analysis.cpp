@@ -3,6 +3,8 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
+float nodeDepth(float sliceHeight, int node) { return toSingle(Extended(sliceHeight) * static_cast<float>(node)); }
+
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
     AnalysisResults results;
     computeNetPressure(problem, profile, results);

@@ -97,5 +97,9 @@ struct AnalysisResults {
     ElasticLine optimizedLine;  // of the optimized pile
 };
 
+// The depth of a node as the analysis forms it: sliceHeight × node, rounded
+// once to single.
+float nodeDepth(float sliceHeight, int node);
+
 // The whole analysis of the problem. The same records give the same bits.
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile);

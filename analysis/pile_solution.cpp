@@ -63,9 +63,8 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
 // direction; NaNs never do, and at equal values the shallower node stays.
 PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
     PileExtremes extremes;
-    float k = 0.0f;
-    for (int node = 0; node <= pile.toeIndex; ++node, k = toSingle(Extended(1.0f) + k)) {
-        const float depth = toSingle(Extended(sliceHeight) * k);
+    for (int node = 0; node <= pile.toeIndex; ++node) {
+        const float depth = nodeDepth(sliceHeight, node);
         const float moment = pile.moment[node];
         const float shear = pile.shear[node];
         DiagramPeak& positive = extremes.positiveMoment;
