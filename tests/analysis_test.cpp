@@ -7,11 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "analysis/numeric_mode.h"
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
+#include "analysis/steps.h"
 
 using ext = Extended;
 
@@ -274,6 +277,38 @@ TEST(WorkedExample, OwnExtremes) {
     EXPECT_GT(a.optimized.extremes.negativeMoment.depth, 5.0f);
     EXPECT_EQ(a.optimized.extremes.shear.value, a.optimized.solution.toeShear);
     EXPECT_NEAR(a.optimized.extremes.shear.depth, 7.590f, 0.0005f);
+}
+
+// The extremes on short diagrams written out by hand: ties go to the
+// shallower node, whatever the sign of the shear; NaNs and zeros of either
+// sign are no extreme; nothing below the toe node counts.
+TEST(PileExtremes, TiesSignsAndTheToe) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<float> moment, shear;
+        int toe;
+        DiagramPeak positive, negative, largestShear;
+    } cases[] = {
+        {"ties: the shallower node", {0, 5, 5, -2, -2}, {0, 3, -3, 1, 3}, 4, {true, 5, 1}, {true, -2, 3}, {true, 3, 1}},
+        {"larger below the toe: not counted", {0, 1, -1, 9, -9}, {0, 2, -1, -8, 8}, 2, {true, 1, 1}, {true, -1, 2},
+         {true, 2, 1}},
+        {"zeros of either sign are no moment", {0, -0.0f, 0}, {0, -0.0f, 0}, 2, {}, {}, {true, 0, 0}},
+        {"NaNs skipped", {NaN, 2, NaN, -1}, {NaN, NaN, -4, NaN}, 3, {true, 2, 1}, {true, -1, 3}, {true, -4, 2}},
+        {"all NaN: nothing found", {NaN, NaN}, {NaN, NaN}, 1, {}, {}, {}},
+        {"infinities are values", {0, INFINITY, -INFINITY}, {0, -INFINITY, INFINITY}, 2, {true, INFINITY, 1},
+         {true, -INFINITY, 2}, {true, -INFINITY, 1}},
+    };
+    for (const Case& c : cases) {
+        auto pile = std::make_unique<PileResult>();
+        std::copy(c.moment.begin(), c.moment.end(), pile->moment);
+        std::copy(c.shear.begin(), c.shear.end(), pile->shear);
+        pile->toeIndex = c.toe;
+        const PileExtremes e = pileExtremes(*pile, 1.0f);  // a slice of 1 m: the depth is the node
+        EXPECT_TRUE(samePeak(e.positiveMoment, c.positive)) << c.name << ": " << e.positiveMoment.value;
+        EXPECT_TRUE(samePeak(e.negativeMoment, c.negative)) << c.name << ": " << e.negativeMoment.value;
+        EXPECT_TRUE(samePeak(e.shear, c.largestShear)) << c.name << ": " << e.shear.value << " at " << e.shear.depth;
+    }
 }
 
 TEST(AnchorNode, ProductComparedUnrounded) {
