@@ -74,9 +74,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
             }
             (option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile) = optarg;
             break;
-        case PROJECT: headerOption = "--project"; line.outputs.project = optarg; break;
-        case AUTHOR: headerOption = "--author"; line.outputs.author = optarg; break;
-        case CHECKER: headerOption = "--checker"; line.outputs.checker = optarg; break;
+        case PROJECT: headerOption = given; line.outputs.project = optarg; break;
+        case AUTHOR: headerOption = given; line.outputs.author = optarg; break;
+        case CHECKER: headerOption = given; line.outputs.checker = optarg; break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: line.mode = usageError("unknown option", given); return line;
         }

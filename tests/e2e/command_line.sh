@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The options of the command line: --help and --version on standard output
 # with status 0, a usage error as one line and a hint on standard error with
-# status 2 before any question is asked, and the dialogue unchanged when an
-# operand is given without options.
+# status 2 before any question is asked (an output without a file name, a
+# header text without a report among them), and the dialogue unchanged when
+# an operand is given without options.
 source "$(dirname "$0")/lib/piped.sh"
 
 # check <name> <expected status> <arguments...>: stdout and stderr kept in
@@ -22,7 +23,8 @@ grep -q '^Usage: palancola' "$work/help.out" || fail "help: no usage line"
 check version 0 --version
 grep -qx 'palancola [0-9][0-9.]*' "$work/version.out" || fail "version: $(cat "$work/version.out")"
 
-for case in "unknown --frobnicate" "short -q" "argument-refused --version=2"; do
+for case in "unknown --frobnicate" "short -q" "argument-refused --version=2" "no-file --report" \
+    "empty-file --diagrams=" "header-without-report --project=Banchina"; do
     set -- $case
     check "$1" 2 "$2"
     [ -s "$work/$1.out" ] && fail "$1: a question was asked or something written on standard output"
