@@ -46,7 +46,7 @@ struct PileStyle {
 constexpr PileStyle PILE_STYLES[PILE_COUNT] = {
     {"#1f4e9c", "none", "Ott."},
     {"#d9730d", "10 4", "Ia"},
-    {"#2e8b3a", "2.5 3", "IIa"},
+    {"#2e8b3a", "4 2.5", "IIa"},
     {"#8e3aa6", "12 4 3 4", "IIIa"},
 };
 constexpr const char* NET_PRESSURE_COLOUR = "#b3261e";
@@ -114,11 +114,12 @@ void appendTitle(std::string& svg, const Column& column, std::initializer_list<c
     }
 }
 
-// The plot area of a column: its white ground, which the browser test finds
-// by its id, and the depth grid.
-void appendPlotArea(std::string& svg, const char* id, const Column& column, const DepthScale& depth) {
-    append(svg, "<rect id=\"%s\" class=\"plot-area\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#fff\"/>\n",
-           id, column.left, PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
+// A panel: a group that the browser test finds by its id, the white ground
+// of its plot area, and the depth grid; appendFrame closes it.
+void appendPanelStart(std::string& svg, const char* id, const Column& column, const DepthScale& depth) {
+    append(svg, "<g class=\"panel\" id=\"%s\">\n", id);
+    append(svg, "<rect class=\"plot-area\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#fff\"/>\n",
+           column.left, PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
     for (int i = 1; i + 1 < depth.axis.tickCount(); ++i) {
         const double y = depth.y(depth.axis.tick(i));
         append(svg, "<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y,
@@ -127,7 +128,7 @@ void appendPlotArea(std::string& svg, const char* id, const Column& column, cons
 }
 
 void appendFrame(std::string& svg, const Column& column) {
-    append(svg, "<rect class=\"frame\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n", column.left,
+    append(svg, "<rect class=\"frame\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n</g>\n", column.left,
            PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
 }
 
@@ -234,8 +235,7 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     appendTitle(svg, column, {"Terreno e paratia", "strati, falde, piedi"});
     appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "sx passivo");
     appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "dx attivo");
-    append(svg, "<rect id=\"chart-soil\" class=\"plot-area\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#fff\"/>\n",
-           column.left, PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
+    appendPanelStart(svg, "panel-soil", column, depth);
 
     const double bottom = results.profileDepth;
     const int layers = enteredLayerCount(problem);
@@ -318,8 +318,7 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
         append(svg, "<circle class=\"tie-head\" cx=\"%.1f\" cy=\"%.1f\" r=\"4\"/>\n", wall, y);
         appendText(svg, column.right() - 4, y - 5, "end", " class=\"tick\"", "ancoraggio");
     }
-    append(svg, "<rect class=\"frame\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n", column.left, PLOT_TOP,
-           column.width, PLOT_BOTTOM - PLOT_TOP);
+    appendFrame(svg, column);
 }
 
 // The depth ticks and labels to the left of the soil column, and the axis
@@ -350,7 +349,7 @@ void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResu
     }
     const Chart chart = chartOver(spec.column, curves, PILE_COUNT);
     appendTitle(svg, spec.column, spec.title);
-    appendPlotArea(svg, spec.id, spec.column, depth);
+    appendPanelStart(svg, spec.id, spec.column, depth);
     if (!anyValue) {
         appendNoValues(svg, spec.column, "nessun valore finito");
         appendFrame(svg, spec.column);
@@ -362,7 +361,7 @@ void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResu
     for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
         const PileStyle& style = PILE_STYLES[pile];
         appendCurve(svg, chart, depth, results.sliceHeight, curves[pile], style.colour, style.dash,
-                    pile == 0 ? "2.6" : "2.2");
+                    pile == 0 ? "2.8" : "2.4");
     }
     if (markExtremes) {
         for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
@@ -398,7 +397,7 @@ void appendNetPressure(std::string& svg, const AnalysisResults& results, const D
     const Curve curve{results.unloaded.netPressure, NODE_COUNT - 1};
     const Chart chart = chartOver(column, &curve, 1);
     appendTitle(svg, column, {"Pressione netta", "destra meno sinistra", "(kN/m²)"});
-    appendPlotArea(svg, "chart-net-pressure", column, depth);
+    appendPanelStart(svg, "panel-net-pressure", column, depth);
     if (hasFiniteValue(curve)) {
         appendValueAxis(svg, chart);
         appendAnchorLine(svg, column, depth, anchorDepth);
@@ -416,7 +415,7 @@ void appendElasticLine(std::string& svg, const AnalysisResults& results, const D
     const Column& column = ELASTIC_LINE;
     const ElasticLine& line = results.optimizedLine;
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "scala arbitraria"});
-    appendPlotArea(svg, "chart-elastic-line", column, depth);
+    appendPanelStart(svg, "panel-elastic-line", column, depth);
     double largest = 0;
     for (int node = 0; node <= line.toeIndex; ++node)
         if (std::isfinite(line.deflectionSum[node])) largest = std::max(largest, std::fabs(double(line.deflectionSum[node])));
@@ -497,9 +496,9 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     appendSoilColumn(svg, problem, profile, results, depth);
     appendDepthAxis(svg, depth);
     appendNetPressure(svg, results, depth, anchor);
-    appendPileChart(svg, {"chart-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
+    appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
                     pileShear, false);
-    appendPileChart(svg, {"chart-moment", MOMENT, {"Momento flettente", "dei quattro pali", "(kNm/m)"}}, results,
+    appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "dei quattro pali", "(kNm/m)"}}, results,
                     depth, anchor, pileMoment, true);
     appendElasticLine(svg, results, depth, anchor);
     appendLegend(svg, results);
