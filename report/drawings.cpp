@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "report/axis.h"
 #include "report/html.h"
@@ -50,9 +52,10 @@ constexpr PileStyle PILE_STYLES[PILE_COUNT] = {
     {"#8e3aa6", "12 4 3 4", "IIIa"},
 };
 constexpr const char* NET_PRESSURE_COLOUR = "#b3261e";
-constexpr const char* WATER_COLOUR = "#1b6fc2";
 constexpr const char* LAYER_COLOURS[2] = {"#ead6aa", "#d5b67e"};
 
+// One element or a piece of one; every format here makes far fewer
+// characters than the buffer holds.
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))
 #endif
@@ -241,8 +244,10 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     const int layers = enteredLayerCount(problem);
     for (int i = 1; i <= layers; ++i) {
         const SoilLayer& layer = profile.layers[i];
-        const double upper = std::clamp(std::min<double>(profile.bottomDepth[i - 1], profile.bottomDepth[i]), 0.0, bottom);
-        const double lower = std::clamp(std::max<double>(profile.bottomDepth[i - 1], profile.bottomDepth[i]), 0.0, bottom);
+        // A negative thickness puts the bottom of a layer above its top.
+        const float top = profile.bottomDepth[i - 1], base = profile.bottomDepth[i];
+        const double upper = std::clamp<double>(std::min(top, base), 0.0, bottom);
+        const double lower = std::clamp<double>(std::max(top, base), 0.0, bottom);
         if (!(lower > upper)) continue;  // no thickness inside the profile, or not a number
         const double y0 = depth.y(upper), y1 = depth.y(lower);
         struct Side { double left; float dry, saturated, water; };
@@ -279,10 +284,10 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     // The wall, down to the optimized toe when there is one, else to the
     // bottom of the profile, dashed.
     const PileResult& optimized = results.optimized;
-    const bool solved = optimized.toeIndex >= 0 && std::isfinite(optimized.solution.pileLength);
+    const bool solved = optimized.toeIndex >= 0;  // and then its length is finite
     const double wallBottom = solved ? std::clamp<double>(optimized.solution.pileLength, 0.0, depth.axis.high) : bottom;
-    append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", solved ? "wall" : "wall unsolved",
-           wall, depth.y(0), wall, depth.y(wallBottom));
+    append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+           solved ? "wall" : "wall unsolved", wall, depth.y(0), wall, depth.y(wallBottom));
 
     // The toes: a mark across the wall at each, and its name to the left,
     // pushed down where it would cover the one above.
@@ -418,7 +423,8 @@ void appendElasticLine(std::string& svg, const AnalysisResults& results, const D
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     double largest = 0;
     for (int node = 0; node <= line.toeIndex; ++node)
-        if (std::isfinite(line.deflectionSum[node])) largest = std::max(largest, std::fabs(double(line.deflectionSum[node])));
+        if (std::isfinite(line.deflectionSum[node]))
+            largest = std::max(largest, std::fabs(static_cast<double>(line.deflectionSum[node])));
     if (line.toeIndex < 0) {
         appendNoValues(svg, column, "nessuna soluzione");
     } else {
@@ -447,7 +453,9 @@ void appendLegend(std::string& svg, const AnalysisResults& results) {
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
         const PileStyle& style = PILE_STYLES[pile];
         const double x = pile % 2 == 0 ? SOIL.left : 520, y = LEGEND_TOP + 24 * (pile / 2);
-        append(svg, "<line stroke=\"%s\" stroke-width=\"2.6\" stroke-dasharray=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+        append(svg,
+               "<line stroke=\"%s\" stroke-width=\"2.6\" stroke-dasharray=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" "
+               "y2=\"%.1f\"/>\n",
                style.colour, style.dash, x, y, x + 34, y);
         std::string name = PILE_NAMES[pile];
         if (pileAt(results, pile).toeIndex < 0) name += ": nessuna soluzione nel profilo";
@@ -479,7 +487,8 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     if (!(profileDepth > 0 && std::isfinite(profileDepth) && std::isfinite(results.sliceHeight))) {
         html += "<p class=\"no-drawing\">";
         appendEscaped(html, "La profondità del profilo è " + trimmedMaskText(profileDepth) +
-                                " m: non c'è un profilo da dividere in fette, e quindi nessun diagramma da disegnare.");
+                                " m: non c'è un profilo da dividere in fette, e quindi nessun diagramma da "
+                                "disegnare.");
         html += "</p>\n";
         return html;
     }
@@ -507,8 +516,9 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     html += "<figure>\n" + svg;
     html += "<figcaption>";
     appendEscaped(html,
-                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori per metro "
-                  "di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso sinistra "
+                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori per "
+                  "metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
+                  "sinistra "
                   "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede; "
                   "momento positivo: trazione sul lato dello scavo. La linea elastica è la doppia integrazione del "
                   "momento dal piede verso l'alto, con il piede incastrato, che la ricerca della lunghezza usa per il "

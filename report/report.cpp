@@ -90,7 +90,8 @@ static void appendSignatureRow(std::string& html, const char* label, const std::
 
 static std::string headerPart(const ReportHeader& header) {
     std::string html = "<header>\n<h1>Palancola su terreno stratificato</h1>\n<p class=\"subtitle\">";
-    appendEscaped(html, "Modello Blum: paratia con una fila di ancoraggi, appoggio fisso al piede. Relazione di calcolo.");
+    appendEscaped(html,
+                  "Modello Blum: paratia con una fila di ancoraggi, appoggio fisso al piede. Relazione di calcolo.");
     html += "</p>\n<table class=\"signatures\">\n";
     html += "<tr><th>Progetto</th><td colspan=\"3\">";
     appendEscaped(html, header.project);

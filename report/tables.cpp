@@ -214,10 +214,10 @@ std::string resultSection(const AnalysisResults& results) {
     appendOwnExtremes(html, results);
     html += "<p class=\"note\">";
     appendEscaped(html,
-                  "Dal diagramma del solo palo, dopo la sua forza di ancoraggio, dalla testa al nodo del piede; a pari "
-                  "valore vale il nodo meno profondo. Il momento negativo è quello d'incastro sotto il fondo scavo; il "
-                  "taglio, con il suo segno, è di solito la reazione al piede. Un trattino: il palo non ha momenti di "
-                  "quel segno, o non ha soluzione.");
+                  "Dal diagramma del solo palo, dopo la sua forza di ancoraggio, dalla testa al nodo del piede; a "
+                  "pari valore vale il nodo meno profondo. Il momento negativo è quello d'incastro sotto il fondo "
+                  "scavo; il taglio, con il suo segno, è di solito la reazione al piede. Un trattino: il palo non ha "
+                  "momenti di quel segno, o non ha soluzione.");
     html += "</p>\n";
     return html;
 }

@@ -21,8 +21,10 @@ TEST(ReportHtml, EveryTextEscaped) {
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"Profondità, γ, ←", "Profondità, γ, ←"},      // UTF-8 as it is
         {"caff\xE8", "caff\xEF\xBF\xBD"},              // Latin-1 è: not UTF-8
-        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
-                                                   "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong, surrogate, past U+10FFFF
+        // An overlong form, a surrogate, a code point past U+10FFFF: each
+        // byte replaced.
+        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
+         "\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"a\tb\nc\rd\x1B" "e", "a\tb\nc\xEF\xBF\xBD" "d\xEF\xBF\xBD" "e"},
         {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},      // cut short
     };
@@ -139,7 +141,8 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
     EXPECT_NE(blocks.find("<td class=\"value\">     INF</td>"), std::string::npos);
     EXPECT_NE(blocks.find("<td class=\"value\">    -INF</td>"), std::string::npos);
     EXPECT_NE(blocks.find("<td class=\"value\">     NAN</td>"), std::string::npos);
-    EXPECT_NE(between(html, "id=\"own-extremes\"", "</table>").find("<td class=\"missing\">—</td>"), std::string::npos);
+    const std::string extremes = between(html, "id=\"own-extremes\"", "</table>");
+    EXPECT_NE(extremes.find("<td class=\"missing\">—</td>"), std::string::npos);
 }
 
 TEST(Report, NoProfileSaysSoInsteadOfDrawing) {

@@ -44,8 +44,10 @@ shots=${REPORT_SCREENSHOTS:-}
 for input in "$examples"/*.in; do
     name=$(basename "$input" .in)
     report=$work/$name.html
-    "$program" --report "$report" --project "Esempio $name" <"$input" >/dev/null || fail "$name: the report was not written"
-    grep -Eiq 'https?:|ftp:|src=|href=|url\(|@import' "$report" && fail "$name: the report refers to something outside it"
+    "$program" --report "$report" --project "Esempio $name" <"$input" >/dev/null ||
+        fail "$name: the report was not written"
+    grep -Eiq 'https?:|ftp:|src=|href=|url\(|@import' "$report" &&
+        fail "$name: the report refers to something outside it"
 
     python3 "$page_tool" probe "$report" "$work/$name.probe.html"
     browse --window-size=900,1200 --dump-dom "file://$work/$name.probe.html" >"$work/$name.dom.html" ||
