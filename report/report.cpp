@@ -11,11 +11,11 @@ static const char STYLE[] = R"(
 @page { size: A4; margin: 12mm; }
 * { box-sizing: border-box; }
 html { background: #e6e6e6; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-body { margin: 0; color: #111; font: 9pt/1.3 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
+body { margin: 0; color: #111; font: 8.5pt/1.3 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
 .sheet { background: #fff; width: 210mm; min-height: 297mm; margin: 8mm auto; padding: 12mm;
          box-shadow: 0 1px 5px rgba(0, 0, 0, 0.35); }
 h1 { font-size: 16pt; margin: 0; }
-h2 { font-size: 12pt; margin: 4mm 0 1.5mm; padding-bottom: 0.5mm; border-bottom: 0.4mm solid #333; }
+h2 { font-size: 11.5pt; margin: 3.5mm 0 1.5mm; padding-bottom: 0.5mm; border-bottom: 0.4mm solid #333; }
 h3 { font-size: 9.5pt; margin: 2.5mm 0 1mm; }
 p { margin: 1mm 0; }
 .subtitle { font-size: 10.5pt; margin-bottom: 3mm; }
@@ -35,7 +35,7 @@ table.data { width: 100%; }
 table.data td.unit { width: 9mm; }
 table.signatures { width: 100%; margin: 2mm 0; }
 table.signatures th { width: 28mm; background: #f6f6f6; font-weight: 600; }
-table.signatures td { height: 7.5mm; vertical-align: bottom; }
+table.signatures td { height: 7mm; vertical-align: bottom; }
 table.signatures td.signature { width: 45mm; }
 table.layers { width: 100%; font-size: 8.5pt; }
 table.results { width: 100%; }

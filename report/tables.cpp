@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "analysis/numbers.h"
 #include "console/result_format.h"
 #include "report/html.h"
 #include "report/parts.h"
@@ -13,9 +12,7 @@ const char* const PILE_NAMES[PILE_COUNT] = {"Palo ottimizzato", "Ia ipotesi", "I
 
 int enteredLayerCount(const ProblemData& problem) {
     int count = 0;
-    for (float counter = 1.0f; counter <= problem.layerCount && counter <= MAX_LAYERS;
-         counter = toSingle(Extended(1.0f) + counter))
-        ++count;
+    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
     return count;
 }
 

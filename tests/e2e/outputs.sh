@@ -48,6 +48,27 @@ for input in "$examples"/*.in; do
     ls -A "$work" | grep -q '^\.' && fail "$name: a temporary file was left: $(ls -A "$work" | grep '^\.')"
 done
 
+# The report's header: the fields given, the input file by its path, the
+# date and time of the run; from a pipe, only that it was one.
+report=$work/worked_example.html
+for field in '<td colspan="3">Prova</td>' '<th>Calcolato da</th><td>A</td>' '<th>Verificato da</th><td>B</td>' \
+    "<code>$(realpath "$examples/worked_example.in")</code>"; do
+    grep -qF "$field" "$report" || fail "report header: no $field"
+done
+grep -qE 'palancola [0-9.]+ il [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} [+-][0-9]{4}\.' "$report" ||
+    fail "report header: no program, date and time"
+cat "$golden_in" | "$program" --report "$work/piped.html" >/dev/null || fail "piped: exit status $?"
+grep -qF 'Dati letti da una pipe.' "$work/piped.html" || fail "piped: the report does not say the data came from a pipe"
+
+# The layer table holds the layers the dialogue asked for, whatever the
+# count typed.
+for count in 0 2.5 3.5 25 nan. -1; do
+    screens=$(printf '1.5\n8.4\n7.8\n7.2\n%s\n' "$count" | "$program" --report "$work/count.html" |
+        grep -c '^Strato' || true)
+    rows=$(grep -c '^<tr><td class="number">' "$work/count.html" || true)
+    [ "$rows" = "$screens" ] || fail "layer count $count: $screens layer screens, $rows rows in the report"
+done
+
 # The worked example's diagrams against the values the analysis tests pin.
 python3 - "$work/worked_example.csv" <<'PY' || fail "worked example diagrams: values differ from the analysis"
 import csv, struct, sys
