@@ -39,7 +39,7 @@ table.signatures td { height: 7mm; vertical-align: bottom; }
 table.signatures td.signature { width: 45mm; }
 table.layers { width: 100%; font-size: 8.5pt; }
 table.results { width: 100%; }
-table.results th.pile { width: 17%; }
+table.results th.pile { width: 17%; white-space: nowrap; }
 table.results tbody th { white-space: nowrap; }
 .run { font-size: 8.5pt; }
 figure { margin: 0; }
