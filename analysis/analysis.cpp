@@ -3,6 +3,8 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
+float nodeDepth(float sliceHeight, int node) { return toSingle(Extended(sliceHeight) * static_cast<float>(node)); }
+
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
     AnalysisResults results;
     computeNetPressure(problem, profile, results);
@@ -18,5 +20,6 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) 
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
         solvePile(results, problem.anchorDepth, toeNode, peak, results.trials[trial]);
     }
+    results.optimizedLine = elasticLine(results.optimized);
     return results;
 }

@@ -73,6 +73,18 @@ struct SearchWork {
     float deflectionSum[NODE_COUNT] = {};  // scaled double integral: the deflection of the wall fixed at the toe
 };
 
+// The deflected line of a pile held fixed at its toe, as the fixed-earth
+// test forms it: the moment summed twice from the toe upward, here from the
+// toe node up to node 0. The scale is that of the search's work arrays (the
+// flexural stiffness left out), so only the shape has a meaning: the
+// deflection is 0 at the toe with no slope there, and about 0 at the anchor
+// when the toe is the optimized one.
+struct ElasticLine {
+    int toeIndex = -1;  // the pile's toe node; -1 when the pile has no solution
+    float slopeSum[NODE_COUNT] = {};       // 2 / sliceHeight times the integral of the moment from the toe
+    float deflectionSum[NODE_COUNT] = {};  // -4 / sliceHeight² times the double integral
+};
+
 struct AnalysisResults {
     float profileDepth = 0;  // m
     float sliceHeight = 0;   // m
@@ -82,7 +94,12 @@ struct AnalysisResults {
     SearchWork search;
     PileResult optimized;
     PileResult trials[3];  // first, second, third hypothesis
+    ElasticLine optimizedLine;  // of the optimized pile
 };
+
+// The depth of a node as the analysis forms it: sliceHeight × node, rounded
+// once to single.
+float nodeDepth(float sliceHeight, int node);
 
 // The whole analysis of the problem. The same records give the same bits.
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile);

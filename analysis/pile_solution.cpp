@@ -61,8 +61,6 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
 
 // A node's value replaces the one held when it is further out in its own
 // direction; NaNs never do, and at equal values the shallower node stays.
-// The depth of a node is formed as the peak's depth is, sliceHeight × k
-// (k, a whole number up to 1000, is exact as a single).
 PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
     int positiveNode = -1, negativeNode = -1, shearNode = -1;
     for (int node = 0; node <= pile.toeIndex; ++node) {
@@ -75,7 +73,7 @@ PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
     }
     auto peakAt = [&](const float* values, int node) {
         if (node < 0) return DiagramPeak{};
-        return DiagramPeak{true, values[node], toSingle(Extended(sliceHeight) * static_cast<float>(node))};
+        return DiagramPeak{true, values[node], nodeDepth(sliceHeight, node)};
     };
     return {peakAt(pile.moment, positiveNode), peakAt(pile.moment, negativeNode), peakAt(pile.shear, shearNode)};
 }

@@ -39,3 +39,7 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
 
 // The pile's own extremes, from node 0 to its toe node.
 PileExtremes pileExtremes(const PileResult& pile, float sliceHeight);
+
+// The elastic line of a pile after its solution, from its own moment
+// diagram.
+ElasticLine elasticLine(const PileResult& pile);

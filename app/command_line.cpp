@@ -19,13 +19,19 @@ static const char USAGE[] =
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
     "Italian at the terminal, or reads the answers from standard input.\n"
+    "The dialogue's output is the same with or without the report's options.\n"
     "\n"
-    "      --batch [FILE]  analyse one case per line of FILE (standard input when\n"
-    "                      absent or '-') and write a CSV row for each\n"
-    "  -j, --jobs=N        analyse on N threads (default: every processor)\n"
-    "      --first-line=N  number the first line of the input N (default 1)\n"
-    "      --help          show this help and exit\n"
-    "      --version       show the version and exit\n"
+    "      --diagrams FILE   after the run, write the diagrams of every node (CSV)\n"
+    "      --report FILE     after the run, write the calculation report (HTML)\n"
+    "      --project TEXT    the project, in the report's header\n"
+    "      --author TEXT     who computed it, in the report's header\n"
+    "      --checker TEXT    who checked it, in the report's header\n"
+    "      --batch [FILE]    analyse one case per line of FILE (standard input when\n"
+    "                        absent or '-') and write a CSV row for each\n"
+    "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
+    "      --first-line=N    number the first line of the input N (default 1)\n"
+    "      --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when the work failed, 2 for a usage error.\n";
 
@@ -52,19 +58,27 @@ constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION, BATCH, FIRST_LINE };
+    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
-        // The file of a study is its own operand (--batch FILE), or joined
-        // to the option (--batch=FILE).
+        // Outputs after the dialogue.
+        {"diagrams", required_argument, nullptr, DIAGRAMS},
+        {"report", required_argument, nullptr, REPORT},
+        {"project", required_argument, nullptr, PROJECT},
+        {"author", required_argument, nullptr, AUTHOR},
+        {"checker", required_argument, nullptr, CHECKER},
+        // A study. Its file is its own operand (--batch FILE), or joined to
+        // the option (--batch=FILE).
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
-    const char* studyOption = nullptr;  // -j or --first-line, which need --batch
+    const char* headerOption = nullptr;  // the last of --project, --author, --checker given
+    const char* outputOption = nullptr;  // the last of --diagrams, --report given
+    const char* studyOption = nullptr;   // -j or --first-line, which need --batch
     opterr = 0;  // the messages are the program's own
     for (;;) {
         const int previous = optind;
@@ -75,6 +89,19 @@ CommandLine parseCommandLine(int argc, char** argv) {
         switch (option) {
         case HELP: line.mode = Mode::help; return line;
         case VERSION: line.mode = Mode::version; return line;
+        case DIAGRAMS:
+        case REPORT:
+            // An empty name would fail only after the whole dialogue.
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            (option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile) = optarg;
+            outputOption = given;
+            break;
+        case PROJECT: headerOption = given; line.outputs.project = optarg; break;
+        case AUTHOR: headerOption = given; line.outputs.author = optarg; break;
+        case CHECKER: headerOption = given; line.outputs.checker = optarg; break;
         case BATCH:
             line.mode = Mode::batch;
             if (optarg) line.batchFile = optarg;
@@ -99,9 +126,19 @@ CommandLine parseCommandLine(int argc, char** argv) {
         default: line.mode = usageError("unknown option", given); return line;
         }
     }
+    // The header texts belong to the report: without one they would be lost.
+    if (headerOption != nullptr && line.outputs.reportFile.empty()) {
+        line.mode = usageError("a header text needs --report:", headerOption);
+        return line;
+    }
     if (line.mode != Mode::batch) {
         if (studyOption) line.mode = usageError("option needs --batch:", studyOption);
         // Operands are ignored, as the dialogue has always done.
+        return line;
+    }
+    // The report and the diagrams are those of one wall, not of a study.
+    if (outputOption) {
+        line.mode = usageError("option is not for a study (--batch):", outputOption);
         return line;
     }
     // A study reads one file at most.

@@ -1,10 +1,19 @@
 // The command line: without options the program is the dialogue; options
 // add outputs or another way of working.
 #pragma once
-
 #include <string>
 
 enum class Mode { dialogue, batch, help, version, usageError };
+
+// The files written after the dialogue has run to its end, and the texts of
+// the report's header; each empty when not given.
+struct OutputRequest {
+    std::string diagramsFile;  // --diagrams: the diagrams of every node, CSV
+    std::string reportFile;    // --report: the calculation report, HTML
+    std::string project;       // --project
+    std::string author;        // --author: computed by
+    std::string checker;       // --checker: checked by
+};
 
 struct CommandLine {
     Mode mode = Mode::dialogue;
@@ -14,6 +23,7 @@ struct CommandLine {
     std::string batchFile;
     int jobs = 0;
     long firstLine = 1;
+    OutputRequest outputs;
 };
 
 // Reads the options. A usage error has been reported on standard error by

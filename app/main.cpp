@@ -1,10 +1,12 @@
 // palancola: an anchored sheet-pile wall in layered soil, by the Blum method
 // with fixed earth support. Asks for the wall and the soil, shows the
-// optimized pile and the three trial piles, and ends.
+// optimized pile and the three trial piles, and ends; on request it then
+// writes the diagrams and a calculation report.
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
 #include "app/command_line.h"
 #include "app/data_entry.h"
+#include "app/outputs.h"
 #include "app/result_screens.h"
 #include "batch/study.h"
 #include "console/standard_console.h"
@@ -28,8 +30,10 @@ int main(int argc, char** argv) {
     SoilProfile profile;
     enterData(console, problem, profile);
 
+    const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
     console.finishInput();
-    return 0;
+    // The files asked for follow the whole dialogue, whatever becomes of them.
+    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt) ? 0 : 1;
 }

@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "analysis/numeric_mode.h"
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
 #include "tests/literal_search.h"
+#include "analysis/steps.h"
 
 using ext = Extended;
 
@@ -78,7 +81,10 @@ bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
            sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
            sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
            sameBits(a.search.slopeSum, b.search.slopeSum, NODE_COUNT) &&
-           sameBits(a.search.deflectionSum, b.search.deflectionSum, NODE_COUNT);
+           sameBits(a.search.deflectionSum, b.search.deflectionSum, NODE_COUNT) &&
+           a.optimizedLine.toeIndex == b.optimizedLine.toeIndex &&
+           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, NODE_COUNT) &&
+           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, NODE_COUNT);
 }
 
 AnalysisResults analyseWithTrials(Problem p, float first, float second, float third) {
@@ -123,6 +129,24 @@ TEST(WorkedExample, EmbedmentSearch) {
     // formulas as written.
     EXPECT_TRUE(sameBits(literal.slopeSum, a.search.slopeSum, NODE_COUNT));
     EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT));
+}
+
+// The elastic line of the optimized pile is the search's integration carried
+// up to the top: at the anchor node it is the deflection of the search's
+// trial at that toe, the last one still positive.
+TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
+    Problem p = workedExample();
+    const AnalysisResults a = analyse(p.data, p.profile);
+    const LiteralSearch literal(a, p.data.anchorDepth);
+    const ElasticLine& line = a.optimizedLine;
+    ASSERT_EQ(line.toeIndex, 506);
+    EXPECT_EQ(line.slopeSum[506], 0.0f);
+    EXPECT_EQ(line.deflectionSum[506], 0.0f);
+    EXPECT_NEAR(line.deflectionSum[100], literal.searchFlags[494], 1.0f);  // about 13103
+    // The span below the anchor bows toward the excavation, the top leans
+    // back: about a thousand times the deflection left at the anchor.
+    EXPECT_GT(line.deflectionSum[250], 1e6f);
+    EXPECT_LT(line.deflectionSum[0], -1e6f);
 }
 
 // The search, which screens most trials and integrates the others with
@@ -224,6 +248,38 @@ TEST(WorkedExample, OwnExtremes) {
     EXPECT_NEAR(a.optimized.extremes.shear.depth, 7.590f, 0.0005f);
 }
 
+// The extremes on short diagrams written out by hand: ties go to the
+// shallower node, whatever the sign of the shear; NaNs and zeros of either
+// sign are no extreme; nothing below the toe node counts.
+TEST(PileExtremes, TiesSignsAndTheToe) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<float> moment, shear;
+        int toe;
+        DiagramPeak positive, negative, largestShear;
+    } cases[] = {
+        {"ties: the shallower node", {0, 5, 5, -2, -2}, {0, 3, -3, 1, 3}, 4, {true, 5, 1}, {true, -2, 3}, {true, 3, 1}},
+        {"larger below the toe: not counted", {0, 1, -1, 9, -9}, {0, 2, -1, -8, 8}, 2, {true, 1, 1}, {true, -1, 2},
+         {true, 2, 1}},
+        {"zeros of either sign are no moment", {0, -0.0f, 0}, {0, -0.0f, 0}, 2, {}, {}, {true, 0, 0}},
+        {"NaNs skipped", {NaN, 2, NaN, -1}, {NaN, NaN, -4, NaN}, 3, {true, 2, 1}, {true, -1, 3}, {true, -4, 2}},
+        {"all NaN: nothing found", {NaN, NaN}, {NaN, NaN}, 1, {}, {}, {}},
+        {"infinities are values", {0, INFINITY, -INFINITY}, {0, -INFINITY, INFINITY}, 2, {true, INFINITY, 1},
+         {true, -INFINITY, 2}, {true, -INFINITY, 1}},
+    };
+    for (const Case& c : cases) {
+        auto pile = std::make_unique<PileResult>();
+        std::copy(c.moment.begin(), c.moment.end(), pile->moment);
+        std::copy(c.shear.begin(), c.shear.end(), pile->shear);
+        pile->toeIndex = c.toe;
+        const PileExtremes e = pileExtremes(*pile, 1.0f);  // a slice of 1 m: the depth is the node
+        EXPECT_TRUE(samePeak(e.positiveMoment, c.positive)) << c.name << ": " << e.positiveMoment.value;
+        EXPECT_TRUE(samePeak(e.negativeMoment, c.negative)) << c.name << ": " << e.negativeMoment.value;
+        EXPECT_TRUE(samePeak(e.shear, c.largestShear)) << c.name << ": " << e.shear.value << " at " << e.shear.depth;
+    }
+}
+
 TEST(AnchorNode, ProductComparedUnrounded) {
     setNumericMode();
     struct Case { float profileDepth, anchorDepth, anchorNode; } cases[] = {
@@ -323,6 +379,7 @@ TEST(Solutions, NoToeInsideTheProfileGivesNaN) {
     const AnalysisResults a = analyse(deep.data, deep.profile);
     EXPECT_TRUE(noSolution(a.optimized));
     EXPECT_EQ(a.optimized.solution.maxMoment, 0.0f);
+    EXPECT_EQ(a.optimizedLine.toeIndex, -1);
 
     // A trial longer than the profile, one that is not a number, and the
     // piles of a profile with no depth.

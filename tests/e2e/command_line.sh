@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The options of the command line: --help and --version on standard output
 # with status 0, a usage error as one line and a hint on standard error with
-# status 2 before any question is asked, and the dialogue unchanged when an
-# operand is given without options.
+# status 2 before any question is asked (an output without a file name, a
+# header text without a report among them), and the dialogue unchanged when
+# an operand is given without options.
 source "$(dirname "$0")/lib/piped.sh"
 
 # check <name> <expected status> <arguments...>: stdout and stderr kept in
@@ -22,7 +23,8 @@ grep -q '^Usage: palancola' "$work/help.out" || fail "help: no usage line"
 check version 0 --version
 grep -qx 'palancola [0-9][0-9.]*' "$work/version.out" || fail "version: $(cat "$work/version.out")"
 
-for case in "unknown --frobnicate" "short -q" "argument-refused --version=2"; do
+for case in "unknown --frobnicate" "short -q" "argument-refused --version=2" "no-file --report" \
+    "empty-file --diagrams=" "header-without-report --project=Banchina"; do
     set -- $case
     check "$1" 2 "$2"
     [ -s "$work/$1.out" ] && fail "$1: a question was asked or something written on standard output"
@@ -30,6 +32,11 @@ for case in "unknown --frobnicate" "short -q" "argument-refused --version=2"; do
     head -n 1 "$work/$1.err" | grep -q "^palancola: .*$2" || fail "$1: $(head -n 1 "$work/$1.err")"
     sed -n 2p "$work/$1.err" | grep -q -- '--help' || fail "$1: no hint to --help"
 done
+
+# The report and the diagrams are those of one wall, not of a study.
+check report-in-a-study 2 --batch --report="$work/r.html"
+grep -q "^palancola: .*--report" "$work/report-in-a-study.err" || fail "report in a study: $(head -n 1 "$work/report-in-a-study.err")"
+[ -s "$work/report-in-a-study.out" ] && fail "report in a study: something written on standard output"
 
 # --help whose output cannot be written: a failure, said on standard error.
 status=0

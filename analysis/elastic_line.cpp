@@ -1,0 +1,32 @@
+// The elastic line of a pile: the double integration of the fixed-earth
+// test, carried from the toe up to the top of the wall.
+#include "analysis/numbers.h"
+#include "analysis/steps.h"
+
+// The slices are summed as in the embedment search, node k from the one
+// above the toe up to node 0:
+//
+//   slopeSum[k]      = (moment[k] + slopeSum[k + 1]) + moment[k + 1]
+//   deflectionSum[k] = (deflectionSum[k + 1] − slopeSum[k]) − slopeSum[k + 1]
+//
+// The moment is the pile's own diagram after its solution. From the anchor
+// node down to the toe that is the search's shifted moment with the same
+// anchor force; above the anchor node the anchor force has no lever on the
+// wall, and the moment is the unloaded one. At the anchor node the line
+// therefore takes the value of the search's deflection for that toe, up to
+// the rounding of the lever arms, which the search forms for node k + 1 as
+// sliceHeight × k + sliceHeight.
+ElasticLine elasticLine(const PileResult& pile) {
+    ElasticLine line;
+    const int toe = pile.toeIndex;
+    line.toeIndex = toe;
+    if (toe < 0) return line;
+    const float* moment = pile.moment;
+    float* slopeSum = line.slopeSum;
+    float* deflectionSum = line.deflectionSum;
+    for (int k = toe - 1; k >= 0; --k) {
+        slopeSum[k] = toSingle((Extended(moment[k]) + slopeSum[k + 1]) + moment[k + 1]);
+        deflectionSum[k] = toSingle((Extended(deflectionSum[k + 1]) - slopeSum[k]) - slopeSum[k + 1]);
+    }
+    return line;
+}

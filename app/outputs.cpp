@@ -1,0 +1,59 @@
+#include "app/outputs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+#include "app/output_file.h"
+#include "csv/diagrams.h"
+#include "report/report.h"
+
+#ifndef PALANCOLA_VERSION
+#error "the build defines PALANCOLA_VERSION"
+#endif
+
+static std::string localTime(std::time_t time) {
+    std::tm parts{};
+    char text[64];
+    if (localtime_r(&time, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &parts) == 0)
+        return "";
+    return text;
+}
+
+// Standard input as the report names it: the path of a file, otherwise only
+// what it was.
+static void describeInput(ReportHeader& header) {
+    struct stat input;
+    if (fstat(STDIN_FILENO, &input) != 0) return;
+    if (S_ISREG(input.st_mode)) {
+        char path[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/fd/0", path, sizeof path);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return;
+        header.source = InputSource::file;
+        header.inputFile.assign(path, static_cast<std::size_t>(length));
+    } else if (isatty(STDIN_FILENO)) {
+        header.source = InputSource::terminal;
+    } else if (S_ISFIFO(input.st_mode)) {
+        header.source = InputSource::pipe;
+    }
+}
+
+bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
+                  const AnalysisResults& results, std::time_t analysedAt) {
+    bool written = true;
+    if (!request.diagramsFile.empty())
+        written = writeOutputFile("diagrams", request.diagramsFile, diagramsCsv(results)) && written;
+    if (!request.reportFile.empty()) {
+        ReportHeader header;
+        header.program = "palancola " PALANCOLA_VERSION;
+        header.runTime = localTime(analysedAt);
+        describeInput(header);
+        header.project = request.project;
+        header.author = request.author;
+        header.checker = request.checker;
+        written = writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results)) &&
+                  written;
+    }
+    return written;
+}

@@ -1,0 +1,13 @@
+// The outputs of a run beside the dialogue: the diagrams CSV and the
+// report, written once the dialogue has run to its end.
+#pragma once
+#include <ctime>
+
+#include "analysis/analysis.h"
+#include "app/command_line.h"
+
+// Writes each file asked for; false when one of them could not be written,
+// which has then been said on standard error. A failure does not keep the
+// other file from being written.
+bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
+                  const AnalysisResults& results, std::time_t analysedAt);

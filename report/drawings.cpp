@@ -1,0 +1,529 @@
+// The drawings of the report: one SVG figure of five panels side by side on
+// one depth axis, downward from the top of the wall:
+//
+//   soil and wall | net pressure | shear | moment | elastic line
+//
+// Every panel maps the depth the same way; each chart has its own value
+// axis on top, with round steps. A value that is not finite is left out
+// and the line is broken there; whatever is finite is drawn.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "report/axis.h"
+#include "report/html.h"
+#include "report/parts.h"
+
+namespace {
+
+// The figure in the units of its viewBox; on an A4 page one unit is about
+// 0.18 mm.
+constexpr double WIDTH = 1000;
+constexpr double HEIGHT = 1300;
+constexpr double PLOT_TOP = 100;
+constexpr double PLOT_BOTTOM = 1195;
+constexpr double LEGEND_TOP = 1222;
+
+struct Column {
+    double left, width;
+    double right() const { return left + width; }
+    double middle() const { return left + width / 2; }
+};
+constexpr Column SOIL{64, 150};
+constexpr Column NET_PRESSURE{234, 165};
+constexpr Column SHEAR{419, 165};
+constexpr Column MOMENT{604, 165};
+constexpr Column ELASTIC_LINE{789, 165};
+
+// How each pile is drawn: a colour and a dash pattern, so that the four
+// stay apart in grey print too.
+struct PileStyle {
+    const char* colour;
+    const char* dash;
+    const char* mark;  // at its toe in the soil column
+};
+constexpr PileStyle PILE_STYLES[PILE_COUNT] = {
+    {"#1f4e9c", "none", "Ott."},
+    {"#d9730d", "10 4", "Ia"},
+    {"#2e8b3a", "4 2.5", "IIa"},
+    {"#8e3aa6", "12 4 3 4", "IIIa"},
+};
+constexpr const char* NET_PRESSURE_COLOUR = "#b3261e";
+constexpr const char* LAYER_COLOURS[2] = {"#ead6aa", "#d5b67e"};
+
+// One element or a piece of one; every format here makes far fewer
+// characters than the buffer holds.
+#if defined(__GNUC__)
+__attribute__((format(printf, 2, 3)))
+#endif
+void append(std::string& svg, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    svg.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
+}
+
+void appendText(std::string& svg, double x, double y, const char* anchor, const char* attributes,
+                const std::string& text) {
+    append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\"%s>", x, y, anchor, attributes);
+    appendEscaped(svg, text);
+    svg += "</text>\n";
+}
+
+// Depth downward from the top of the plots.
+struct DepthScale {
+    Axis axis;
+    double y(double depth) const { return PLOT_TOP + depth / axis.high * (PLOT_BOTTOM - PLOT_TOP); }
+};
+
+// A chart's value axis across its column.
+struct Chart {
+    Column column;
+    Axis axis;
+    double x(double value) const {
+        return column.left + (value - axis.low) / (axis.high - axis.low) * column.width;
+    }
+};
+
+// The values of a curve at nodes 0 to last; a curve with last below 0 has
+// none.
+struct Curve {
+    const float* values;
+    int last;
+};
+
+void widenToCurve(double& min, double& max, const Curve& curve) {
+    for (int node = 0; node <= curve.last; ++node) {
+        const float value = curve.values[node];
+        if (!std::isfinite(value)) continue;
+        min = std::min(min, static_cast<double>(value));
+        max = std::max(max, static_cast<double>(value));
+    }
+}
+
+// The title of a column, in up to three lines above its tick labels.
+void appendTitle(std::string& svg, const Column& column, std::initializer_list<const char*> lines) {
+    double y = 24;
+    const char* style = " class=\"title\"";
+    for (const char* line : lines) {
+        appendText(svg, column.middle(), y, "middle", style, line);
+        style = " class=\"subtitle\"";
+        y += 19;
+    }
+}
+
+// A panel: a group that the browser test finds by its id, the white ground
+// of its plot area, and the depth grid; appendFrame closes it.
+void appendPanelStart(std::string& svg, const char* id, const Column& column, const DepthScale& depth) {
+    append(svg, "<g class=\"panel\" id=\"%s\">\n", id);
+    append(svg, "<rect class=\"plot-area\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#fff\"/>\n",
+           column.left, PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
+    for (int i = 1; i + 1 < depth.axis.tickCount(); ++i) {
+        const double y = depth.y(depth.axis.tick(i));
+        append(svg, "<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y,
+               column.right(), y);
+    }
+}
+
+void appendFrame(std::string& svg, const Column& column) {
+    append(svg, "<rect class=\"frame\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n</g>\n", column.left,
+           PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
+}
+
+// The width of a digit of the tick labels, in the figure's units, with a
+// little to spare.
+constexpr double DIGIT_WIDTH = 7.7;
+
+// Every how many ticks a label stands: labels apart by their width, and
+// by half a label more where one of them keeps inside the column.
+int labelEvery(const Chart& chart) {
+    const Axis& axis = chart.axis;
+    std::size_t longest = 0;
+    for (int i = 0; i < axis.tickCount(); ++i) longest = std::max(longest, tickLabel(axis.tick(i), axis.step).size());
+    const double needed = 1.5 * DIGIT_WIDTH * static_cast<double>(longest) + 6;
+    const double spacing = chart.column.width / (axis.tickCount() - 1);
+    int every = 1;
+    while (every < axis.tickCount() && every * spacing < needed) ++every;
+    return every;
+}
+
+// The value grid, the zero line and the tick labels of a chart: zero and
+// every so many ticks from it; the first and the last label keep inside
+// the column.
+void appendValueAxis(std::string& svg, const Chart& chart) {
+    const Axis& axis = chart.axis;
+    const int ticks = axis.tickCount();
+    const int every = labelEvery(chart);
+    const long zeroIndex = std::lround(-axis.low / axis.step);
+    for (int i = 0; i < ticks; ++i) {
+        const double value = axis.tick(i);
+        const double x = chart.x(value);
+        append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+               i == zeroIndex ? "zero" : "grid", x, PLOT_TOP, x, PLOT_BOTTOM);
+        if ((i - zeroIndex) % every != 0) continue;
+        const char* anchor = i == 0 ? "start" : i + 1 == ticks ? "end" : "middle";
+        appendText(svg, x, PLOT_TOP - 8, anchor, " class=\"tick\"", tickLabel(value, axis.step));
+    }
+}
+
+void appendNoValues(std::string& svg, const Column& column, const char* why) {
+    appendText(svg, column.middle(), (PLOT_TOP + PLOT_BOTTOM) / 2, "middle", " class=\"missing\"", why);
+}
+
+// A curve as polylines, broken at every value that is not finite.
+void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve,
+                 const char* colour, const char* dash, const char* width) {
+    std::string points;
+    const auto flush = [&] {
+        if (points.empty()) return;
+        append(svg, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
+               colour, width, dash);
+        svg += points;
+        svg += "\"/>\n";
+        points.clear();
+    };
+    for (int node = 0; node <= curve.last; ++node) {
+        const float value = curve.values[node];
+        const float nodeDepthValue = nodeDepth(sliceHeight, node);
+        if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
+            flush();
+            continue;
+        }
+        append(points, "%.1f,%.1f ", chart.x(value), depth.y(nodeDepthValue));
+    }
+    flush();
+}
+
+// A horizontal line at the anchor depth across a chart, when the anchor
+// lies in the drawing.
+void appendAnchorLine(std::string& svg, const Column& column, const DepthScale& depth, float anchorDepth) {
+    if (!(anchorDepth >= 0 && anchorDepth <= depth.axis.high)) return;
+    const double y = depth.y(anchorDepth);
+    append(svg, "<line class=\"anchor\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y,
+           column.right(), y);
+}
+
+// A chart of curves that share one value axis.
+struct ChartSpec {
+    const char* id;
+    Column column;
+    std::initializer_list<const char*> title;
+};
+
+Chart chartOver(const Column& column, const Curve* curves, int count) {
+    double min = 0, max = 0;
+    for (int i = 0; i < count; ++i) widenToCurve(min, max, curves[i]);
+    return Chart{column, roundAxis(min, max, 4)};
+}
+
+bool hasFiniteValue(const Curve& curve) {
+    for (int node = 0; node <= curve.last; ++node)
+        if (std::isfinite(curve.values[node])) return true;
+    return false;
+}
+
+// The soil column: each layer a band with its number, the left half the
+// passive side and the right half the retained side, the water below its
+// table on each side, the wall down to the optimized toe, the anchor, and
+// the toe of each pile.
+void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilProfile& profile,
+                      const AnalysisResults& results, const DepthScale& depth) {
+    const Column& column = SOIL;
+    const double wall = column.middle();
+    appendTitle(svg, column, {"Terreno e paratia", "strati, falde, piedi"});
+    appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "sx passivo");
+    appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "dx attivo");
+    appendPanelStart(svg, "panel-soil", column, depth);
+
+    const double bottom = results.profileDepth;
+    const int layers = enteredLayerCount(problem);
+    for (int i = 1; i <= layers; ++i) {
+        const SoilLayer& layer = profile.layers[i];
+        // A negative thickness puts the bottom of a layer above its top.
+        const float top = profile.bottomDepth[i - 1], base = profile.bottomDepth[i];
+        const double upper = std::clamp<double>(std::min(top, base), 0.0, bottom);
+        const double lower = std::clamp<double>(std::max(top, base), 0.0, bottom);
+        if (!(lower > upper)) continue;  // no thickness inside the profile, or not a number
+        const double y0 = depth.y(upper), y1 = depth.y(lower);
+        struct Side { double left; float dry, saturated, water; };
+        const Side sides[2] = {{column.left, layer.dryWeightLeft, layer.saturatedWeightLeft, layer.waterDepthLeft},
+                               {wall, layer.dryWeightRight, layer.saturatedWeightRight, layer.waterDepthRight}};
+        for (const Side& side : sides) {
+            // No soil on a side without dry weight and no more saturated
+            // weight than water's: an excavation, perhaps with water in it.
+            if (side.dry > 0 || side.saturated > WATER_UNIT_WEIGHT)
+                append(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", side.left, y0,
+                       column.width / 2, y1 - y0, LAYER_COLOURS[(i - 1) % 2]);
+            if (!(side.water < lower)) continue;
+            const double table = std::max<double>(side.water, upper);
+            append(svg, "<rect class=\"water\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n", side.left,
+                   depth.y(table), column.width / 2, y1 - depth.y(table));
+            if (side.water < upper) continue;
+            // The water table inside this layer: a line and the usual
+            // downward triangle.
+            const double y = depth.y(side.water), x = side.left + column.width / 4;
+            append(svg, "<line class=\"water-table\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", side.left, y,
+                   side.left + column.width / 2, y);
+            append(svg, "<path class=\"water-mark\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fZ\"/>\n", x - 6, y - 10, x + 6,
+                   y - 10, x, y);
+        }
+        append(svg, "<line class=\"layer-edge\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y1,
+               column.right(), y1);
+        // The number near the top of its band, clear of a water table in
+        // the middle; a band too thin for it has its number in the table.
+        if (y1 - y0 >= 14)
+            appendText(svg, wall + column.width / 4, std::min(y0 + 17, (y0 + y1) / 2 + 5), "middle",
+                       " class=\"layer\"", std::to_string(i));
+    }
+
+    // The wall, down to the optimized toe when there is one, else to the
+    // bottom of the profile, dashed.
+    const PileResult& optimized = results.optimized;
+    const bool solved = optimized.toeIndex >= 0;  // and then its length is finite
+    const double wallBottom = solved ? std::clamp<double>(optimized.solution.pileLength, 0.0, depth.axis.high) : bottom;
+    append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+           solved ? "wall" : "wall unsolved", wall, depth.y(0), wall, depth.y(wallBottom));
+
+    // The toes: a mark across the wall at each, and its name to the left,
+    // pushed down where it would cover the one above.
+    int order[PILE_COUNT] = {0, 1, 2, 3};
+    const auto toeDepth = [&](int pile) {
+        const PileResult& result = pileAt(results, pile);
+        return result.toeIndex < 0 ? INFINITY : result.solution.pileLength;  // finite for a toe on a node
+    };
+    std::stable_sort(order, order + PILE_COUNT, [&](int a, int b) { return toeDepth(a) < toeDepth(b); });
+    double lastLabel = -1e9;
+    for (int pile : order) {
+        const PileResult& result = pileAt(results, pile);
+        const float length = result.solution.pileLength;
+        if (result.toeIndex < 0 || !(length >= 0 && length <= depth.axis.high)) continue;
+        const PileStyle& style = PILE_STYLES[pile];
+        const double y = depth.y(length);
+        append(svg, "<line stroke=\"%s\" stroke-width=\"3\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+               style.colour, wall - 10, y, wall + 10, y);
+        const double label = std::max(y + 4, lastLabel + 13);
+        append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\" class=\"toe\" fill=\"%s\">", wall - 13, label,
+               style.colour);
+        appendEscaped(svg, style.mark);
+        svg += "</text>\n";
+        lastLabel = label;
+    }
+
+    // The anchor: a tie from the wall into the retained side.
+    const float anchor = problem.anchorDepth;
+    if (anchor >= 0 && anchor <= depth.axis.high) {
+        const double y = depth.y(anchor);
+        append(svg, "<line class=\"tie\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", wall, y,
+               column.right() - 12, y + 18);
+        append(svg, "<circle class=\"tie-head\" cx=\"%.1f\" cy=\"%.1f\" r=\"4\"/>\n", wall, y);
+        appendText(svg, column.right() - 4, y - 5, "end", " class=\"tick\"", "ancoraggio");
+    }
+    appendFrame(svg, column);
+}
+
+// The depth ticks and labels to the left of the soil column, and the axis
+// title.
+void appendDepthAxis(std::string& svg, const DepthScale& depth) {
+    for (int i = 0; i < depth.axis.tickCount(); ++i) {
+        const double value = depth.axis.tick(i);
+        const double y = depth.y(value);
+        append(svg, "<line class=\"frame\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", SOIL.left - 5, y,
+               SOIL.left, y);
+        appendText(svg, SOIL.left - 8, y + 4, "end", " class=\"tick\"", tickLabel(value, depth.axis.step));
+    }
+    append(svg, "<text class=\"axis-title\" transform=\"translate(18 %.1f) rotate(-90)\" text-anchor=\"middle\">",
+           (PLOT_TOP + PLOT_BOTTOM) / 2);
+    appendEscaped(svg, "Profondità dalla testa della paratia (m)");
+    svg += "</text>\n";
+}
+
+// A chart of the four piles, or of the curves given.
+void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResults& results, const DepthScale& depth,
+                     float anchorDepth, const float* (*diagram)(const PileResult&), bool markExtremes) {
+    Curve curves[PILE_COUNT];
+    bool anyValue = false;
+    for (int pile = 0; pile < PILE_COUNT; ++pile) {
+        const PileResult& result = pileAt(results, pile);
+        curves[pile] = {diagram(result), result.toeIndex};
+        anyValue = anyValue || hasFiniteValue(curves[pile]);
+    }
+    const Chart chart = chartOver(spec.column, curves, PILE_COUNT);
+    appendTitle(svg, spec.column, spec.title);
+    appendPanelStart(svg, spec.id, spec.column, depth);
+    if (!anyValue) {
+        appendNoValues(svg, spec.column, "nessun valore finito");
+        appendFrame(svg, spec.column);
+        return;
+    }
+    appendValueAxis(svg, chart);
+    appendAnchorLine(svg, spec.column, depth, anchorDepth);
+    // The trials first, so that the optimized pile lies on top.
+    for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
+        const PileStyle& style = PILE_STYLES[pile];
+        appendCurve(svg, chart, depth, results.sliceHeight, curves[pile], style.colour, style.dash,
+                    pile == 0 ? "2.8" : "2.4");
+    }
+    if (markExtremes) {
+        for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
+            const PileExtremes& extremes = pileAt(results, pile).extremes;
+            const PileStyle& style = PILE_STYLES[pile];
+            for (const DiagramPeak* peak : {&extremes.positiveMoment, &extremes.negativeMoment}) {
+                if (!peak->found || !std::isfinite(peak->value) || !std::isfinite(peak->depth)) continue;
+                const double x = chart.x(peak->value), y = depth.y(peak->depth);
+                if (peak == &extremes.positiveMoment)
+                    append(svg, "<circle class=\"extreme\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"%s\"/>\n", x, y,
+                           style.colour);
+                else
+                    append(svg, "<path class=\"extreme\" d=\"M%.1f %.1fl6 6l-6 6l-6 -6Z\" fill=\"%s\"/>\n", x, y - 6,
+                           style.colour);
+                // The optimized pile's values beside its marks.
+                if (pile != 0) continue;
+                const bool right = x < spec.column.middle();
+                append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value\" fill=\"%s\">",
+                       right ? x + 8 : x - 8, y + 4, right ? "start" : "end", style.colour);
+                appendEscaped(svg, trimmedMaskText(peak->value));
+                svg += "</text>\n";
+            }
+        }
+    }
+    appendFrame(svg, spec.column);
+}
+
+const float* pileShear(const PileResult& pile) { return pile.shear; }
+const float* pileMoment(const PileResult& pile) { return pile.moment; }
+
+void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
+    const Column& column = NET_PRESSURE;
+    const Curve curve{results.unloaded.netPressure, NODE_COUNT - 1};
+    const Chart chart = chartOver(column, &curve, 1);
+    appendTitle(svg, column, {"Pressione netta", "destra meno sinistra", "(kN/m²)"});
+    appendPanelStart(svg, "panel-net-pressure", column, depth);
+    if (hasFiniteValue(curve)) {
+        appendValueAxis(svg, chart);
+        appendAnchorLine(svg, column, depth, anchorDepth);
+        appendCurve(svg, chart, depth, results.sliceHeight, curve, NET_PRESSURE_COLOUR, "none", "2.2");
+    } else {
+        appendNoValues(svg, column, "nessun valore finito");
+    }
+    appendFrame(svg, column);
+}
+
+// The elastic line of the optimized pile, scaled to its largest finite
+// deflection and drawn the way the wall bends: toward the excavation on
+// the left.
+void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
+    const Column& column = ELASTIC_LINE;
+    const ElasticLine& line = results.optimizedLine;
+    appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "scala arbitraria"});
+    appendPanelStart(svg, "panel-elastic-line", column, depth);
+    double largest = 0;
+    for (int node = 0; node <= line.toeIndex; ++node)
+        if (std::isfinite(line.deflectionSum[node]))
+            largest = std::max(largest, std::fabs(static_cast<double>(line.deflectionSum[node])));
+    if (line.toeIndex < 0) {
+        appendNoValues(svg, column, "nessuna soluzione");
+    } else {
+        // The deflection toward the excavation is the search's positive
+        // one; on the page it goes to the left.
+        float shape[NODE_COUNT];
+        for (int node = 0; node <= line.toeIndex; ++node)
+            shape[node] = largest > 0 ? static_cast<float>(-line.deflectionSum[node] / largest) : 0.0f;
+        const Chart chart{column, Axis{-1.0, 1.0, 0.5}};
+        for (int i = 0; i < chart.axis.tickCount(); ++i) {
+            const double x = chart.x(chart.axis.tick(i));
+            append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+                   i == 2 ? "zero" : "grid", x, PLOT_TOP, x, PLOT_BOTTOM);
+        }
+        appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "← scavo");
+        appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "terreno →");
+        appendAnchorLine(svg, column, depth, anchorDepth);
+        appendCurve(svg, chart, depth, results.sliceHeight, Curve{shape, line.toeIndex}, PILE_STYLES[0].colour, "none",
+                    "2.6");
+    }
+    appendFrame(svg, column);
+}
+
+// The four piles in two rows of two, then the other signs.
+void appendLegend(std::string& svg, const AnalysisResults& results) {
+    for (int pile = 0; pile < PILE_COUNT; ++pile) {
+        const PileStyle& style = PILE_STYLES[pile];
+        const double x = pile % 2 == 0 ? SOIL.left : 520, y = LEGEND_TOP + 24 * (pile / 2);
+        append(svg,
+               "<line stroke=\"%s\" stroke-width=\"2.6\" stroke-dasharray=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" "
+               "y2=\"%.1f\"/>\n",
+               style.colour, style.dash, x, y, x + 34, y);
+        std::string name = PILE_NAMES[pile];
+        if (pileAt(results, pile).toeIndex < 0) name += ": nessuna soluzione nel profilo";
+        appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", name);
+    }
+    const double y = LEGEND_TOP + 52;
+    double x = SOIL.left;
+    append(svg, "<line stroke=\"%s\" stroke-width=\"2.2\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
+           NET_PRESSURE_COLOUR, x, y, x + 34, y);
+    appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", "pressione netta");
+    x += 175;
+    append(svg, "<circle class=\"extreme\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#555\"/>\n", x + 6, y);
+    append(svg, "<path class=\"extreme\" d=\"M%.1f %.1fl6 6l-6 6l-6 -6Z\" fill=\"#555\"/>\n", x + 24, y - 6);
+    appendText(svg, x + 38, y + 5, "start", " class=\"legend\"", "momento proprio massimo, positivo e negativo");
+    x += 395;
+    append(svg, "<line class=\"anchor\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", x, y, x + 34, y);
+    appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", "ancoraggio");
+    x += 140;
+    append(svg, "<path class=\"water-mark\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fZ\"/>\n", x, y - 6, x + 12, y - 6, x + 6,
+           y + 4);
+    appendText(svg, x + 20, y + 5, "start", " class=\"legend\"", "falda");
+}
+
+}  // namespace
+
+std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results) {
+    std::string html = "<h2>3. Diagrammi</h2>\n";
+    const float profileDepth = results.profileDepth;
+    if (!(profileDepth > 0 && std::isfinite(profileDepth) && std::isfinite(results.sliceHeight))) {
+        html += "<p class=\"no-drawing\">";
+        appendEscaped(html, "La profondità del profilo è " + trimmedMaskText(profileDepth) +
+                                " m: non c'è un profilo da dividere in fette, e quindi nessun diagramma da "
+                                "disegnare.");
+        html += "</p>\n";
+        return html;
+    }
+
+    DepthScale depth;
+    const double deepest = std::max<double>(profileDepth, nodeDepth(results.sliceHeight, NODE_COUNT - 1));
+    depth.axis = roundAxis(0, deepest, 12);
+
+    std::string svg;
+    append(svg, "<svg class=\"drawings\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", WIDTH, HEIGHT);
+    appendEscaped(svg, "Terreno, pressione netta, taglio, momento e linea elastica sulla profondità");
+    svg += "\">\n";
+    const float anchor = problem.anchorDepth;
+    appendSoilColumn(svg, problem, profile, results, depth);
+    appendDepthAxis(svg, depth);
+    appendNetPressure(svg, results, depth, anchor);
+    appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
+                    pileShear, false);
+    appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "dei quattro pali", "(kNm/m)"}}, results,
+                    depth, anchor, pileMoment, true);
+    appendElasticLine(svg, results, depth, anchor);
+    appendLegend(svg, results);
+    svg += "</svg>\n";
+
+    html += "<figure>\n" + svg;
+    html += "<figcaption>";
+    appendEscaped(html,
+                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori per "
+                  "metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
+                  "sinistra "
+                  "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede; "
+                  "momento positivo: trazione sul lato dello scavo. La linea elastica è la doppia integrazione del "
+                  "momento dal piede verso l'alto, con il piede incastrato, che la ricerca della lunghezza usa per il "
+                  "palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala è arbitraria e conta solo "
+                  "la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
+    html += "</figcaption>\n</figure>\n";
+    return html;
+}

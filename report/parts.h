@@ -1,0 +1,27 @@
+// The parts of the report page, each a piece of HTML built from the
+// records; report.cpp puts them together.
+#pragma once
+#include <string>
+
+#include "analysis/analysis.h"
+
+constexpr int PILE_COUNT = 4;  // the optimized pile, then the three trials
+extern const char* const PILE_NAMES[PILE_COUNT];
+
+inline const PileResult& pileAt(const AnalysisResults& results, int pile) {
+    return pile == 0 ? results.optimized : results.trials[pile - 1];
+}
+
+// The layers the dialogue asked for: one for each whole counter from 1 up
+// to the layer count as typed, at most MAX_LAYERS.
+int enteredLayerCount(const ProblemData& problem);
+
+// A value as the result screens show it, in the mask; and without the
+// blanks that right-align it there.
+std::string maskText(float value);
+std::string trimmedMaskText(float value);
+
+// The data as entered, the result tables, the drawings.
+std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
+std::string resultSection(const AnalysisResults& results);
+std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);

@@ -1,0 +1,135 @@
+// The report page: its style, the header with the fields a checker signs,
+// then the data, the results and the drawings.
+#include "report/report.h"
+
+#include "report/html.h"
+#include "report/parts.h"
+
+// On screen, each part is a sheet of A4 paper; in print, each sheet starts
+// a page and the page margins take the place of the sheet's.
+static const char STYLE[] = R"(
+@page { size: A4; margin: 12mm; }
+* { box-sizing: border-box; }
+html { background: #e6e6e6; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+body { margin: 0; color: #111; font: 8.5pt/1.3 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
+.sheet { background: #fff; width: 210mm; min-height: 297mm; margin: 8mm auto; padding: 12mm;
+         box-shadow: 0 1px 5px rgba(0, 0, 0, 0.35); }
+h1 { font-size: 16pt; margin: 0; }
+h2 { font-size: 11.5pt; margin: 3.5mm 0 1.5mm; padding-bottom: 0.5mm; border-bottom: 0.4mm solid #333; }
+h3 { font-size: 9.5pt; margin: 2.5mm 0 1mm; }
+p { margin: 1mm 0; }
+.subtitle { font-size: 10.5pt; margin-bottom: 3mm; }
+.note { font-size: 7.5pt; color: #333; }
+table { border-collapse: collapse; break-inside: avoid; }
+th, td { border: 0.25mm solid #999; padding: 0.3mm 1.5mm; vertical-align: top; }
+thead th { background: #eee; text-align: center; vertical-align: bottom; font-weight: 600; }
+tbody th { background: #f6f6f6; text-align: left; font-weight: normal; }
+td.number { text-align: right; font-variant-numeric: tabular-nums; }
+td.value { text-align: right; font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; white-space: pre; }
+td.missing { text-align: center; }
+td.unit { color: #444; }
+td.none { text-align: center; font-style: italic; }
+th.derived { font-style: italic; }
+td.empty { border: none; }
+table.data { width: 100%; }
+table.data td.unit { width: 9mm; }
+table.signatures { width: 100%; margin: 2mm 0; }
+table.signatures th { width: 28mm; background: #f6f6f6; font-weight: 600; }
+table.signatures td { height: 7mm; vertical-align: bottom; }
+table.signatures td.signature { width: 45mm; }
+table.layers { width: 100%; font-size: 8.5pt; }
+table.results { width: 100%; }
+table.results th.pile { width: 17%; white-space: nowrap; }
+table.results tbody th { white-space: nowrap; }
+.run { font-size: 8.5pt; }
+figure { margin: 0; }
+svg.drawings { display: block; width: 100%; height: auto; }
+figcaption { font-size: 8pt; color: #333; margin-top: 1mm; }
+.no-drawing { font-size: 11pt; margin: 10mm 0; padding: 4mm; border: 0.3mm solid #999; }
+svg text { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; fill: #111; }
+svg .title { font-size: 15px; font-weight: bold; }
+svg .subtitle { font-size: 12.5px; fill: #333; }
+svg .tick { font-size: 12px; fill: #333; }
+svg .axis-title { font-size: 14px; }
+svg .legend { font-size: 13px; }
+svg .missing { font-size: 13px; fill: #666; }
+svg .layer { font-size: 13px; font-weight: bold; fill: #5a4520; }
+svg .toe { font-size: 12px; font-weight: bold; }
+svg .extreme-value { font-size: 12px; font-weight: bold; }
+svg .grid { stroke: #dadada; stroke-width: 1; }
+svg .zero { stroke: #777; stroke-width: 1.2; }
+svg .frame { fill: none; stroke: #444; stroke-width: 1.2; }
+svg .anchor { stroke: #000; stroke-width: 1; stroke-dasharray: 6 4; }
+svg .water { fill: #1b6fc2; fill-opacity: 0.22; }
+svg .water-table { stroke: #1b6fc2; stroke-width: 1.5; }
+svg .water-mark { fill: #1b6fc2; }
+svg .layer-edge { stroke: #8a6d3b; stroke-width: 1; }
+svg .wall { stroke: #333; stroke-width: 6; }
+svg .wall.unsolved { stroke: #999; stroke-dasharray: 8 6; }
+svg .tie { stroke: #000; stroke-width: 2; }
+svg .tie-head { fill: #000; }
+svg .extreme { stroke: #fff; stroke-width: 1.2; }
+@media print {
+  html { background: none; }
+  .sheet { width: auto; min-height: 0; margin: 0; padding: 0; box-shadow: none; break-after: page; }
+  .sheet:last-child { break-after: auto; }
+  svg.drawings { max-height: 228mm; }
+}
+)";
+
+// A field to sign: the text given, or an empty cell to fill in by hand.
+static void appendSignatureRow(std::string& html, const char* label, const std::string& text, bool signature) {
+    html += "<tr><th>";
+    appendEscaped(html, label);
+    html += "</th><td>";
+    appendEscaped(html, text);
+    html += "</td>";
+    if (signature) html += "<th>Firma</th><td class=\"signature\"></td>";
+    html += "</tr>\n";
+}
+
+static std::string headerPart(const ReportHeader& header) {
+    std::string html = "<header>\n<h1>Palancola su terreno stratificato</h1>\n<p class=\"subtitle\">";
+    appendEscaped(html,
+                  "Modello Blum: paratia con una fila di ancoraggi, appoggio fisso al piede. Relazione di calcolo.");
+    html += "</p>\n<table class=\"signatures\">\n";
+    html += "<tr><th>Progetto</th><td colspan=\"3\">";
+    appendEscaped(html, header.project);
+    html += "</td></tr>\n";
+    appendSignatureRow(html, "Calcolato da", header.author, true);
+    appendSignatureRow(html, "Verificato da", header.checker, true);
+    html += "</table>\n<p class=\"run\">";
+    appendEscaped(html, "Calcolo eseguito con " + header.program);
+    if (!header.runTime.empty()) appendEscaped(html, " il " + header.runTime);
+    appendEscaped(html, ". ");
+    switch (header.source) {
+    case InputSource::file:
+        appendEscaped(html, "Dati letti dal file ");
+        html += "<code>";
+        appendEscaped(html, header.inputFile);
+        html += "</code>.";
+        break;
+    case InputSource::terminal: appendEscaped(html, "Dati inseriti al terminale."); break;
+    case InputSource::pipe: appendEscaped(html, "Dati letti da una pipe."); break;
+    case InputSource::other: break;
+    }
+    html += "</p>\n</header>\n";
+    return html;
+}
+
+std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,
+                         const AnalysisResults& results) {
+    std::string html = "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    appendEscaped(html, header.project.empty() ? "Palancola: relazione di calcolo"
+                                               : "Palancola: relazione di calcolo, " + header.project);
+    html += "</title>\n<style>";
+    html += STYLE;
+    html += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n";
+    html += headerPart(header);
+    html += inputSection(problem, profile, results);
+    html += resultSection(results);
+    html += "</section>\n<section class=\"sheet\">\n";
+    html += drawingSection(problem, profile, results);
+    html += "</section>\n</body>\n</html>\n";
+    return html;
+}

@@ -1,0 +1,28 @@
+// The calculation report: one self-contained HTML page in Italian, with
+// inline CSS and SVG, that prints on A4. It shows who and what the run was,
+// the data as entered, the values of the four result blocks as the screens
+// show them with each pile's own extremes beside them, and the drawings of
+// the wall, the net pressure, the shear, the moment and the elastic line on
+// one depth axis.
+#pragma once
+#include <string>
+
+#include "analysis/analysis.h"
+
+// Where the answers came from.
+enum class InputSource { file, terminal, pipe, other };
+
+// The header of the report: plain texts, each written as it is (escaped);
+// an empty signature field is a line to fill in by hand.
+struct ReportHeader {
+    std::string program;   // name and version
+    std::string runTime;   // date and time of the calculation
+    InputSource source = InputSource::other;
+    std::string inputFile;  // the file's path, for InputSource::file
+    std::string project;
+    std::string author;   // computed by
+    std::string checker;  // checked by
+};
+
+std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,
+                         const AnalysisResults& results);

@@ -1,0 +1,220 @@
+// The tables of the report: the data as entered, the values of the four
+// result blocks as the screens show them, and each pile's own extremes.
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+#include "console/result_format.h"
+#include "report/html.h"
+#include "report/parts.h"
+
+const char* const PILE_NAMES[PILE_COUNT] = {"Palo ottimizzato", "Ia ipotesi", "IIa ipotesi", "IIIa ipotesi"};
+
+int enteredLayerCount(const ProblemData& problem) {
+    int count = 0;
+    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
+    return count;
+}
+
+std::string maskText(float value) { return formatResultValue(value); }
+
+std::string trimmedMaskText(float value) {
+    const std::string text = formatResultValue(value);
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? text : text.substr(start);
+}
+
+namespace {
+
+// A value typed in, as short as it reads back to the same single (what was
+// typed, unless it had more digits than a single holds); NAN and INF as the
+// screens write them.
+std::string enteredText(float value) {
+    if (!std::isfinite(value)) return trimmedMaskText(value);
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
+}
+
+void appendCell(std::string& html, const char* tag, const char* cellClass, const std::string& text) {
+    html += '<';
+    html += tag;
+    if (cellClass != nullptr) {
+        html += " class=\"";
+        html += cellClass;
+        html += '"';
+    }
+    html += '>';
+    appendEscaped(html, text);
+    html += "</";
+    html += tag;
+    html += ">";
+}
+
+struct DataItem {
+    const char* label;
+    std::string value;
+    const char* unit;
+};
+
+void appendDataCells(std::string& html, const DataItem& item, const char* labelClass) {
+    appendCell(html, "th", labelClass, item.label);
+    appendCell(html, "td", "number", item.value);
+    appendCell(html, "td", "unit", item.unit);
+}
+
+void appendLayerTable(std::string& html, const ProblemData& problem, const SoilProfile& profile) {
+    const int layers = enteredLayerCount(problem);
+    html += "<table class=\"layers\">\n<thead>\n"
+            "<tr><th rowspan=\"2\">Strato</th><th rowspan=\"2\">Spessore<br>(m)</th>"
+            "<th rowspan=\"2\">Fondo<br>(m)</th><th rowspan=\"2\">Coesione c<br>(kN/m²)</th>"
+            "<th rowspan=\"2\">Ka</th><th rowspan=\"2\">Kp</th>"
+            "<th colspan=\"3\">Lato sinistro (passivo)</th><th colspan=\"3\">Lato destro (attivo)</th></tr>\n"
+            "<tr><th>γ secco<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>Falda<br>(m)</th>"
+            "<th>γ secco<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>Falda<br>(m)</th></tr>\n"
+            "</thead>\n<tbody>\n";
+    if (layers == 0) html += "<tr><td colspan=\"12\" class=\"none\">Nessuno strato inserito.</td></tr>\n";
+    for (int i = 1; i <= layers; ++i) {
+        const SoilLayer& layer = profile.layers[i];
+        const float values[] = {layer.thickness,          profile.bottomDepth[i],    layer.cohesion,
+                                layer.activeCoefficient,  layer.passiveCoefficient,  layer.dryWeightLeft,
+                                layer.saturatedWeightLeft, layer.waterDepthLeft,     layer.dryWeightRight,
+                                layer.saturatedWeightRight, layer.waterDepthRight};
+        html += "<tr>";
+        appendCell(html, "td", "number", std::to_string(i));
+        for (float value : values) appendCell(html, "td", "number", enteredText(value));
+        html += "</tr>\n";
+    }
+    html += "</tbody>\n</table>\n";
+}
+
+// A row of the four piles' values, in the mask, or a dash where a value
+// was not found.
+void appendPileRow(std::string& html, const char* label, const std::string (&cells)[PILE_COUNT]) {
+    html += "<tr>";
+    appendCell(html, "th", nullptr, label);
+    for (const std::string& cell : cells) appendCell(html, "td", cell == "—" ? "missing" : "value", cell);
+    html += "</tr>\n";
+}
+
+void appendPileHeader(std::string& html) {
+    html += "<thead><tr><th></th>";
+    for (const char* name : PILE_NAMES) appendCell(html, "th", "pile", name);
+    html += "</tr></thead>\n";
+}
+
+void appendBlockValues(std::string& html, const AnalysisResults& results) {
+    struct Row {
+        const char* label;
+        float PileSolution::*field;
+    };
+    static const Row ROWS[] = {
+        {"Lunghezza palo (m)", &PileSolution::pileLength},
+        {"Forza ancoraggio (kN/m)", &PileSolution::anchorForce},
+        {"Momento massimo (kNm/m)", &PileSolution::maxMoment},
+        {"Profondità Mmax (m)", &PileSolution::maxMomentDepth},
+        {"Forza di taglio al piede (kN/m)", &PileSolution::toeShear},
+        {"Momento al piede (kNm/m)", &PileSolution::toeMoment},
+    };
+    html += "<table class=\"results\" id=\"block-values\">\n";
+    appendPileHeader(html);
+    html += "<tbody>\n";
+    for (const Row& row : ROWS) {
+        std::string cells[PILE_COUNT];
+        for (int pile = 0; pile < PILE_COUNT; ++pile) cells[pile] = maskText(pileAt(results, pile).solution.*row.field);
+        appendPileRow(html, row.label, cells);
+    }
+    html += "</tbody>\n</table>\n";
+}
+
+void appendOwnExtremes(std::string& html, const AnalysisResults& results) {
+    struct Row {
+        const char* valueLabel;
+        DiagramPeak PileExtremes::*peak;
+    };
+    static const Row ROWS[] = {
+        {"Momento positivo massimo (kNm/m)", &PileExtremes::positiveMoment},
+        {"Momento negativo massimo (kNm/m)", &PileExtremes::negativeMoment},
+        {"Taglio massimo in valore assoluto (kN/m)", &PileExtremes::shear},
+    };
+    html += "<table class=\"results\" id=\"own-extremes\">\n";
+    appendPileHeader(html);
+    html += "<tbody>\n";
+    for (const Row& row : ROWS) {
+        std::string values[PILE_COUNT], depths[PILE_COUNT];
+        for (int pile = 0; pile < PILE_COUNT; ++pile) {
+            const DiagramPeak& peak = pileAt(results, pile).extremes.*row.peak;
+            values[pile] = peak.found ? maskText(peak.value) : "—";
+            depths[pile] = peak.found ? maskText(peak.depth) : "—";
+        }
+        appendPileRow(html, row.valueLabel, values);
+        appendPileRow(html, "alla profondità (m)", depths);
+    }
+    html += "</tbody>\n</table>\n";
+}
+
+}  // namespace
+
+std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results) {
+    // The answers on the left, what the analysis makes of them on the right.
+    const DataItem entered[] = {
+        {"Profondità dell'ancoraggio", enteredText(problem.anchorDepth), "m"},
+        {"Lunghezza palo Ia ipotesi", enteredText(problem.trialLengths[0]), "m"},
+        {"Lunghezza palo IIa ipotesi", enteredText(problem.trialLengths[1]), "m"},
+        {"Lunghezza palo IIIa ipotesi", enteredText(problem.trialLengths[2]), "m"},
+        {"Numero degli strati", enteredText(problem.layerCount), ""},
+    };
+    const DataItem derived[] = {
+        {"Profondità del profilo", enteredText(results.profileDepth), "m"},
+        {"Altezza della fetta: profilo / 1000", enteredText(results.sliceHeight), "m"},
+        {"Ultimo nodo sopra l'ancoraggio", enteredText(results.anchorNode), ""},
+    };
+    std::string html = "<h2>1. Dati di ingresso</h2>\n<table class=\"data\">\n<thead><tr><th colspan=\"3\">Dati "
+                       "inseriti</th><th colspan=\"3\" class=\"derived\">Calcolati</th></tr></thead>\n<tbody>\n";
+    for (std::size_t row = 0; row < std::size(entered); ++row) {
+        html += "<tr>";
+        appendDataCells(html, entered[row], nullptr);
+        if (row < std::size(derived)) appendDataCells(html, derived[row], "derived");
+        else html += "<td colspan=\"3\" class=\"empty\"></td>";
+        html += "</tr>\n";
+    }
+    html += "</tbody>\n</table>\n";
+    html += "<p class=\"note\">";
+    appendEscaped(html,
+                  "Le profondità si misurano verso il basso dalla testa della paratia. Il lato sinistro è il lato "
+                  "passivo, davanti alla paratia (lo scavo); il lato destro è il terreno sostenuto, in spinta attiva. "
+                  "Ka vale per il solo lato destro, Kp per il solo sinistro, la coesione per entrambi.");
+    html += "</p>\n<h3>Strati, dall'alto</h3>\n";
+    appendLayerTable(html, problem, profile);
+    html += "<p class=\"note\">";
+    appendEscaped(html,
+                  "I valori come inseriti. Fondo: la profondità del fondo dello strato, somma degli spessori; le "
+                  "profondità delle falde sono misurate dalla testa della paratia.");
+    html += "</p>\n";
+    return html;
+}
+
+std::string resultSection(const AnalysisResults& results) {
+    std::string html = "<h2>2. Risultati</h2>\n<h3>I valori dei riquadri a video</h3>\n";
+    appendBlockValues(html, results);
+    html += "<p class=\"note\">";
+    appendEscaped(html,
+                  "Come a video, nella maschera ####.###: NAN è un valore che non esiste (nessun piede dentro il "
+                  "profilo), INF un valore infinito, un «%» iniziale un valore troppo largo per il campo. ");
+    html += "<strong>Momento massimo</strong> e <strong>Profondità Mmax</strong> ";
+    appendEscaped(html,
+                  "sono il picco corrente del calcolo: il più grande momento positivo incontrato finora, dal palo "
+                  "ottimizzato alle tre ipotesi nell'ordine, mai azzerato. Un'ipotesi vi mostra il proprio solo dove "
+                  "supera quello dei pali che la precedono; gli estremi propri di ciascun palo sono nella tabella "
+                  "seguente.");
+    html += "</p>\n<h3>Estremi propri di ciascun palo</h3>\n";
+    appendOwnExtremes(html, results);
+    html += "<p class=\"note\">";
+    appendEscaped(html,
+                  "Dal diagramma del solo palo, dopo la sua forza di ancoraggio, dalla testa al nodo del piede; a "
+                  "pari valore vale il nodo meno profondo. Il momento negativo è quello d'incastro sotto il fondo "
+                  "scavo; il taglio, con il suo segno, è di solito la reazione al piede. Un trattino: il palo non ha "
+                  "momenti di quel segno, o non ha soluzione.");
+    html += "</p>\n";
+    return html;
+}
