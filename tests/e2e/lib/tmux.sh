@@ -9,7 +9,7 @@
 TMUX_DIR=$(mktemp -d)
 TMUX_SERVERS=0
 TMUX_SOCKET=$TMUX_DIR/sock.0
-WAIT_SECONDS=60
+WAIT_SECONDS=${WAIT_SECONDS:-60}
 cat >"$TMUX_DIR/tmux.conf" <<'CONF'
 set-option -g status off
 set-option -g history-limit 100000
@@ -75,6 +75,17 @@ tmux_start() {
     tmux_start_command "${2:-80}" "${3:-25}" "$(printf "'%s'" "$1")"
 }
 
+# tmux_start_recorded <columns> <rows> <shell command>: the same, with every
+# byte written to the terminal from the command's start recorded into
+# $TMUX_DIR/output (the command waits until the recording runs).
+tmux_start_recorded() {
+    local go=$TMUX_DIR/go.$((TMUX_SERVERS + 1))
+    rm -f "$TMUX_DIR/output"
+    tmux_start_command "$1" "$2" "while [ ! -e '$go' ]; do sleep 0.02; done; $3"
+    t pipe-pane -o "cat >>'$TMUX_DIR/output'"
+    touch "$go"
+}
+
 # The process id of the program started in the pane (a process named
 # palancola below the pane's shell), once it runs.
 program_pid() {
@@ -89,6 +100,17 @@ program_pid() {
         sleep 0.02
     done
     fail "the program did not start"
+}
+
+# Polls until the process has ended (gone, or a zombie not yet reaped).
+wait_for_end() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) state
+    while [ $SECONDS -lt $deadline ]; do
+        state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+        [ -z "$state" ] || [ "$state" = Z ] && return 0
+        sleep 0.02
+    done
+    fail "process $1 did not end (state $state)"
 }
 
 # Text typed as bytes (send-keys -l would drop a ';').
