@@ -87,6 +87,9 @@ std::string StandardConsole::askOnLineTerminal(std::string_view prompt) {
     const int terminal = outputIsTerminal_ ? STDOUT_FILENO : echo_.fd;
     if (!outputIsTerminal_) waitForPipeReader(STDOUT_FILENO);
     enterKeyboardMode(KeyboardMode::lines);
+    // A stop or a resize before this question has nothing to draw again:
+    // the mode has just been set, and the question is still to be written.
+    waitForTerminal(0);
     writeBytes(terminal, question);
     std::string line;
     for (;;) {
