@@ -54,7 +54,8 @@ static int eventPipe[2] = {-1, -1};
 static void noteEvent(char event) {
     const int savedErrno = errno;
     if (write(eventPipe[1], &event, 1) < 0) {
-        // The pipe is full: plenty of the same events are waiting already.
+        // The pipe is full: thousands of events wait to be taken, and the
+        // redraw they ask for is due anyway.
     }
     errno = savedErrno;
 }
@@ -77,6 +78,7 @@ static void stopOnSignal(int signalNumber) {
     restoreTerminal();
     struct sigaction stop{}, ours{};
     stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
     sigaction(signalNumber, &stop, &ours);
     raise(signalNumber);
     sigset_t blocked;
