@@ -19,13 +19,17 @@ set-option -s escape-time 0
 CONF
 # The pane's own process: runs the command line given, then writes its exit
 # status into the pane's title (OSC 2). The title comes after everything the
-# program wrote, so once tmux shows it, it has drawn all of that too. The
+# program wrote, so once tmux shows it, it has drawn all of that too. Then it
+# stays until the server ends: when a pane's process ends, tmux may close the
+# terminal before it has read what is still buffered there, and the end of
+# the output (a fast program's last screens, the title) would be lost. The
 # traps keep this shell alive when Ctrl+C or a hang-up reaches the whole
 # process group; the program itself gets the signals' default handling.
 cat >"$TMUX_DIR/run" <<'RUN'
 trap : INT QUIT TERM HUP
 eval "$1"
 printf '\033]2;exit %s\033\\' "$?"
+exec sleep infinity
 RUN
 # The environment of the program: set TMUX_ENV before tmux_start to change it.
 TMUX_ENV=(PATH=/usr/bin:/bin TERM=xterm-256color LANG=C)
