@@ -73,7 +73,7 @@ void StandardConsole::startEchoQuestion(std::string_view prompt) {
 void StandardConsole::eraseEchoQuestion() {
     const long promptRow = echo_.height - (echo_.scrollCount - echoScrollsAtPrompt_);
     moveCursor(echo_, 1, promptRow < 1 ? 1 : static_cast<int>(promptRow));
-    echo_.bytes += "\x1b[J";
+    blankToEnd(echo_);
 }
 
 // A terminal that takes no escape sequences: the prompt as plain text, and

@@ -119,6 +119,8 @@ void moveCursor(ScreenModel& screen, int column, int row) {
     screen.pendingWrap = false;
 }
 
+void blankToEnd(ScreenModel& screen) { screen.bytes += "\x1b[J"; }
+
 void setCursorVisible(ScreenModel& screen, bool visible) {
     screen.bytes += visible ? "\x1b[?25h" : "\x1b[?25l";
     screen.cursorVisible = visible;

@@ -44,5 +44,7 @@ void newLine(ScreenModel& screen);
 // To a cell of the window, by relative moves (so that it also works where
 // only the column is known for sure).
 void moveCursor(ScreenModel& screen, int column, int row);
+// Blanks from the cursor cell to the end of the window.
+void blankToEnd(ScreenModel& screen);
 void setCursorVisible(ScreenModel& screen, bool visible);
 void ringBell(ScreenModel& screen);
