@@ -46,7 +46,12 @@ key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
 # keys that the terminal would take for itself in its own mode: Ctrl+S and
 # Ctrl+Q (flow control), Ctrl+V and Ctrl+O (quoting, discarding), Ctrl+Z
 # (suspend). The ! typed after them shows they all came and went.
-key F1 F5 F12 IC PPage NPage BTab C-Left S-Up C-Home M-Right C-s C-q C-v C-o C-z
+# Ctrl+S first on its own: with flow control on, the terminal would stop
+# the program's output there, and the ! would not show.
+key C-s
+type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
+key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
+key F1 F5 F12 IC PPage NPage BTab C-Left S-Up C-Home M-Right C-q C-v C-o C-z
 type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
 key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
 
