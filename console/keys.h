@@ -1,12 +1,13 @@
 // Key codes, the decoder that turns terminal bytes into them, and the queue
-// in which typed keys wait for the line editor.
+// in which typed keys wait for the line editor. The decoder is the only
+// place that sees the bytes; everything after it sees key codes.
 #pragma once
 #include <cstddef>
 
-// A key that delivers a character gives its code, 0 to 255; a key that
-// delivers none gives its PC keyboard scan code x 256 + 255.
-constexpr int extendedKey(int scanCode) { return scanCode * 256 + 255; }
-
+// A key that types a character gives the character's code (console/charset.h):
+// the control keys of the line editor are the control characters they type.
+// The editor's keys that type no character have codes above every character.
+// A key the editor does not use gives no code at all.
 enum KeyCode : int {
     KEY_BACKSPACE = 8,
     KEY_TAB = 9,
@@ -14,47 +15,17 @@ enum KeyCode : int {
     KEY_ENTER = 13,
     KEY_ESCAPE = 27,
 
-    KEY_ALT_BACKSPACE = extendedKey(14),
-    KEY_SHIFT_TAB = extendedKey(15),
-    KEY_F1 = extendedKey(59),  // F1..F10: scan codes 59..68
-    KEY_HOME = extendedKey(71),
-    KEY_UP = extendedKey(72),
-    KEY_PAGE_UP = extendedKey(73),
-    KEY_LEFT = extendedKey(75),
-    KEY_RIGHT = extendedKey(77),
-    KEY_END = extendedKey(79),
-    KEY_DOWN = extendedKey(80),
-    KEY_PAGE_DOWN = extendedKey(81),
-    KEY_INSERT = extendedKey(82),
-    KEY_DELETE = extendedKey(83),
-    KEY_SHIFT_F1 = extendedKey(84),  // Shift+F1..F10: 84..93
-    KEY_CTRL_F1 = extendedKey(94),   // Ctrl+F1..F10: 94..103
-    KEY_ALT_F1 = extendedKey(104),   // Alt+F1..F10: 104..113
-    KEY_CTRL_LEFT = extendedKey(115),
-    KEY_CTRL_RIGHT = extendedKey(116),
-    KEY_CTRL_END = extendedKey(117),
-    KEY_CTRL_PAGE_DOWN = extendedKey(118),
-    KEY_CTRL_HOME = extendedKey(119),
-    KEY_CTRL_PAGE_UP = extendedKey(132),
-    KEY_F11 = extendedKey(133),
-    KEY_F12 = extendedKey(134),
-    KEY_SHIFT_F11 = extendedKey(135),  // and Shift+F12 136
-    KEY_CTRL_F11 = extendedKey(137),   // and Ctrl+F12 138
-    KEY_ALT_F11 = extendedKey(139),    // and Alt+F12 140
-    KEY_CTRL_UP = extendedKey(141),
-    KEY_CTRL_DOWN = extendedKey(145),
-    KEY_CTRL_INSERT = extendedKey(146),
-    KEY_CTRL_DELETE = extendedKey(147),
-    KEY_ALT_HOME = extendedKey(151),
-    KEY_ALT_UP = extendedKey(152),
-    KEY_ALT_PAGE_UP = extendedKey(153),
-    KEY_ALT_LEFT = extendedKey(155),
-    KEY_ALT_RIGHT = extendedKey(157),
-    KEY_ALT_END = extendedKey(159),
-    KEY_ALT_DOWN = extendedKey(160),
-    KEY_ALT_PAGE_DOWN = extendedKey(161),
-    KEY_ALT_INSERT = extendedKey(162),
-    KEY_ALT_DELETE = extendedKey(163),
+    FIRST_SPECIAL_KEY = 0x110000,  // past the last Unicode code point
+    KEY_HOME = FIRST_SPECIAL_KEY,
+    KEY_END,
+    KEY_LEFT,
+    KEY_RIGHT,
+    KEY_UP,
+    KEY_DOWN,
+    KEY_DELETE,
+    // Bytes that make no character on a UTF-8 terminal: an 8-bit Alt key,
+    // a stray continuation byte, a character cut short.
+    KEY_NOT_A_CHARACTER,
 };
 
 constexpr int KEY_QUEUE_SLOTS = 512;
@@ -70,22 +41,36 @@ struct KeyQueue {
 void pushKey(KeyQueue& queue, int key);
 bool keyWaits(const KeyQueue& queue);
 int takeKey(KeyQueue& queue);  // the oldest waiting key; the queue must not be empty
+// How many keys can still come before the oldest would be pushed out.
+int keyRoom(const KeyQueue& queue);
 
-// Bytes of an escape sequence begun but not yet complete; they may arrive
-// split over several reads.
+// An escape sequence from its Esc, or a UTF-8 character from its first
+// byte, begun but not yet complete; the bytes may arrive split over reads.
 constexpr int KEY_SEQUENCE_MAX = 16;
 struct KeyDecoder {
-    unsigned char sequence[KEY_SEQUENCE_MAX];
+    bool utf8 = false;  // the terminal sends UTF-8; otherwise every byte is a character
+    unsigned char held[KEY_SEQUENCE_MAX];
     int length = 0;
-    bool tooLong = false;  // more bytes came than any key sends: dropped at the end
+    int characterLength = 0;  // bytes of the UTF-8 character begun
+    bool tooLong = false;     // more bytes came than any key sends: dropped at the end
 };
 
-// How long the decoder waits after Esc for the rest of a sequence before it
-// takes the Esc as a key of its own.
+// How long the decoder waits after Esc (or within a UTF-8 character) for
+// the rest before it settles what it holds.
 constexpr int ESCAPE_WAIT_MS = 50;
 
-// One byte from the terminal; queues the key it completes, if any.
+// One byte from the terminal; queues the keys it completes, if any.
 void decodeByte(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue);
+// Whether a sequence or a character is begun and waits for its rest.
+bool decoderHolds(const KeyDecoder& decoder);
 // Nothing followed in time: a lone Esc becomes the Esc key, Esc [ and Esc O
-// become Alt+[ and Alt+O, a longer unfinished sequence is dropped.
+// become Esc and the character typed after it, a character cut short is
+// not a character, a longer unfinished sequence is dropped.
 void settleSequence(KeyDecoder& decoder, KeyQueue& queue);
+
+// Decoding n bytes, and settling what is then held, queues at most
+// n + KEYS_HELD_MAX keys: one byte completes at most one key besides those
+// that the bytes held before it stand for, and settling turns at most two
+// held bytes (Esc [) into two keys. So reading no more bytes than
+// keyRoom - KEYS_HELD_MAX at a time never pushes out a key.
+constexpr int KEYS_HELD_MAX = 2;

@@ -1,5 +1,6 @@
 #include "console/line_editor.h"
 
+#include "console/charset.h"
 #include "console/keys.h"
 
 // Rows scrolled since the line's first cell was last worked out move it up.
@@ -36,12 +37,12 @@ static void rewriteFrom(EditLine& line, ScreenModel& screen, size_t from, size_t
     setCursorVisible(screen, false);
     if (start < line.text.size() + blanks) {
         moveToPosition(line, screen, start);
-        for (size_t i = start; i < line.text.size(); ++i) putCell(screen, static_cast<unsigned char>(line.text[i]));
+        for (size_t i = start; i < line.text.size(); ++i) putCell(screen, line.text[i]);
         for (size_t i = (start > line.text.size() ? start - line.text.size() : 0); i < blanks; ++i) putCell(screen, ' ');
     }
 }
 
-static void insertText(EditLine& line, ScreenModel& screen, const std::string& inserted) {
+static void insertText(EditLine& line, ScreenModel& screen, const std::u32string& inserted) {
     const size_t from = line.index;
     line.text.insert(from, inserted);
     line.index = from + inserted.size();
@@ -75,10 +76,19 @@ bool editKey(EditLine& line, ScreenModel& screen, int key) {
         setCursorVisible(screen, line.cursorWasVisible);
         return true;
     }
-    if (key >= 32 && key <= 255) {
-        insertText(line, screen, std::string(1, static_cast<char>(key)));
+    if (key >= 32 && key < FIRST_SPECIAL_KEY) {
+        // A character the terminal might not show in one cell is refused.
+        const char32_t character = static_cast<char32_t>(key);
+        if (!showsInOneCell(character, screen.utf8)) {
+            ringBell(screen);
+            return false;
+        }
+        insertText(line, screen, std::u32string(1, character));
+    } else if (key == KEY_NOT_A_CHARACTER) {
+        ringBell(screen);
+        return false;
     } else if (key == KEY_TAB) {
-        insertText(line, screen, std::string(8 - line.index % 8, ' '));
+        insertText(line, screen, std::u32string(8 - line.index % 8, U' '));
     } else if (key == KEY_BACKSPACE) {
         if (line.index > 0) deleteText(line, screen, line.index - 1, 1);
     } else if (key == KEY_DELETE) {
@@ -106,4 +116,19 @@ bool editKey(EditLine& line, ScreenModel& screen, int key) {
     moveToPosition(line, screen, line.index);
     setCursorVisible(screen, true);
     return false;
+}
+
+void redrawLine(EditLine& line, ScreenModel& screen) {
+    if (screen.pendingWrap) newLine(screen);
+    line.firstCell = static_cast<long>(screen.row - 1) * screen.width + (screen.column - 1);
+    line.scrollsSeen = screen.scrollCount;
+    rewriteFrom(line, screen, 0, 0);
+    moveToPosition(line, screen, line.index);
+    setCursorVisible(screen, true);
+}
+
+std::string lineBytes(const EditLine& line, const ScreenModel& screen) {
+    std::string bytes;
+    for (char32_t character : line.text) appendCharacter(bytes, character, screen.utf8);
+    return bytes;
 }

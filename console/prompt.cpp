@@ -4,49 +4,45 @@
 #include <unistd.h>
 
 #include "console/line_editor.h"
+#include "console/screen_model.h"
 #include "console/standard_console.h"
 #include "console/terminal.h"
 
 float StandardConsole::readPromptedReal(std::string_view prompt) {
     std::string line;
-    if (outputIsTerminal_) {
-        refreshScreenSize(output_);
-        writeText(output_, prompt);
-        writeText(output_, "? ");
-        send(output_);
-        line = editLine(output_);
-        writeText(output_, "\r\n");
-        send(output_);
-    } else {
-        line = editOnEchoTerminal(prompt);
-    }
+    if (!keysEdited_)
+        line = askOnLineTerminal(prompt);
+    else if (outputInWindow_)
+        line = askInWindow(prompt);
+    else
+        line = askOnEchoTerminal(prompt);
     ReadPosition position(line);
     return fieldToReal(readField(position));
+}
+
+std::string StandardConsole::askInWindow(std::string_view prompt) {
+    refreshScreenSize(output_);
+    show(prompt);
+    show("? ");
+    send(output_);
+    std::string line = editLine(output_, prompt);
+    shownSinceClear_ += line;
+    show("\r\n");
+    send(output_);
+    return line;
 }
 
 // Standard input a terminal, standard output not (a file, or a pipe into
 // tee): the prompt and the editing show on the terminal while the line is
 // typed, then give way to the plain line that standard output receives.
-std::string StandardConsole::editOnEchoTerminal(std::string_view prompt) {
-    ScreenModel& echo = echo_;
+std::string StandardConsole::askOnEchoTerminal(std::string_view prompt) {
     waitForPipeReader(STDOUT_FILENO);
-    refreshScreenSize(echo);
-    // What else is on that terminal is not ours to know: the prompt starts
-    // in column 1 of the cursor's row, taken as the bottom row.
-    echo.bytes += '\r';
-    echo.column = 1;
-    echo.row = echo.height;
-    echo.pendingWrap = false;
-    const long scrollsBefore = echo.scrollCount;
-    writeText(echo, prompt);
-    writeText(echo, "? ");
-    send(echo);
-    std::string line = editLine(echo);
-
-    const long promptRow = echo.height - (echo.scrollCount - scrollsBefore);
-    moveCursor(echo, 1, promptRow < 1 ? 1 : promptRow);
-    echo.bytes += "\x1b[J";
-    send(echo);
+    refreshScreenSize(echo_);
+    startEchoQuestion(prompt);
+    send(echo_);
+    std::string line = editLine(echo_, prompt);
+    eraseEchoQuestion();
+    send(echo_);
 
     std::string transcript(prompt);
     transcript += "? ";
@@ -56,27 +52,62 @@ std::string StandardConsole::editOnEchoTerminal(std::string_view prompt) {
     return line;
 }
 
-// Looks at the keyboard once: waits up to timeoutMs for bytes and decodes
-// all that came. A sequence begun and not continued in time is settled.
-void StandardConsole::lookAtKeyboard(int timeoutMs) {
-    unsigned char bytes[512];
-    const size_t count = readKeyboard(bytes, sizeof bytes, timeoutMs);
-    for (size_t i = 0; i < count; ++i) decodeByte(decoder_, bytes[i], keys_);
-    if (count == 0 && decoder_.length > 0) settleSequence(decoder_, keys_);
+// What else is on the echo terminal is not ours to know: the prompt starts
+// in column 1 of the cursor's row, taken as the bottom row.
+void StandardConsole::startEchoQuestion(std::string_view prompt) {
+    echo_.bytes += '\r';
+    echo_.column = 1;
+    echo_.row = echo_.height;
+    echo_.pendingWrap = false;
+    echoScrollsAtPrompt_ = echo_.scrollCount;
+    writeText(echo_, prompt);
+    writeText(echo_, "? ");
 }
 
-// Edits one line on the terminal, taking keys from the queue of the run,
-// and returns its text without a line end.
-std::string StandardConsole::editLine(ScreenModel& screen) {
-    enableRawMode();
-    refreshScreenSize(screen);
-    EditLine line;
-    beginEdit(line, screen);
-    send(screen);
+// Back to the prompt's first cell, and the question blanked from there on.
+void StandardConsole::eraseEchoQuestion() {
+    const long promptRow = echo_.height - (echo_.scrollCount - echoScrollsAtPrompt_);
+    moveCursor(echo_, 1, promptRow < 1 ? 1 : static_cast<int>(promptRow));
+    blankToEnd(echo_);
+}
+
+// A terminal that takes no escape sequences: the prompt as plain text, and
+// the line as the terminal's own editing gives it, echoed by the terminal
+// with its line end. Standard output, when it is not that terminal, gets
+// the plain line afterwards.
+std::string StandardConsole::askOnLineTerminal(std::string_view prompt) {
+    std::string question(prompt);
+    question += "? ";
+    const int terminal = outputIsTerminal_ ? STDOUT_FILENO : echo_.fd;
+    if (!outputIsTerminal_) waitForPipeReader(STDOUT_FILENO);
+    enterKeyboardMode(KeyboardMode::lines);
+    // A stop or a resize before this question has nothing to draw again:
+    // the mode has just been set, and the question is still to be written.
+    waitForTerminal(0);
+    writeBytes(terminal, question);
+    std::string line;
     for (;;) {
-        while (!keyWaits(keys_)) lookAtKeyboard(decoder_.length > 0 ? ESCAPE_WAIT_MS : KEY_POLL_INTERVAL_MS);
-        const bool ended = editKey(line, screen, takeKey(keys_));
-        send(screen);
-        if (ended) return line.text;
+        const TerminalEvents events = waitForTerminal(WAIT_FOREVER);
+        if (events.continued) {
+            // Back from a stop, below what the shell wrote: the mode again,
+            // and the question.
+            enterKeyboardMode(KeyboardMode::lines);
+            writeBytes(terminal, question);
+        }
+        if (!events.keyboard) continue;
+        unsigned char bytes[4096];  // a whole line of the terminal's own editing
+        const long count = readKeyboard(bytes, sizeof bytes);
+        if (count < 0) continue;
+        line.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(count));
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        else
+            writeBytes(terminal, "\r\n");  // ended by Ctrl+D: nothing echoed a line end
+        break;
     }
+    if (!outputIsTerminal_) {
+        std::string transcript = question + line + "\r\n";
+        writeBytes(STDOUT_FILENO, transcript);
+    }
+    return line;
 }

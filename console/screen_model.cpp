@@ -1,15 +1,10 @@
-// Escape sequences written to the terminal, all of them:
-//   ESC [ r ; c H   cursor to row r, column c     ESC [ n G   cursor to column n
-//   ESC [ n A       cursor up n rows              ESC [ n B   cursor down n rows
-//   ESC [ 2 K       blank the cursor's row        ESC [ J     blank to the end of the window
-//   ESC [ ? 25 l    hide the cursor               ESC [ ? 25 h   show it
-//   BEL             the warning tone              CR LF       column 1 of the next row,
-//                                                             scrolling at the bottom row
+// The escape sequences written are listed at the top of console/terminal.h.
 // Scrolling is done by LF on the bottom row only, so the rows that leave
 // the top stay in the terminal's history. The window is blanked row by row
 // (not ESC [ 2 J, which some terminals turn into a scroll into history).
-// The sequences decoded from the keyboard are listed in console/keys.cpp.
 #include "console/screen_model.h"
+
+#include "console/charset.h"
 
 static void appendNumber(std::string& bytes, int n) { bytes += std::to_string(n); }
 
@@ -52,29 +47,49 @@ void newLine(ScreenModel& screen) {
         ++screen.scrollCount;
 }
 
-void putCell(ScreenModel& screen, unsigned char c) {
+// One character's bytes into the cursor cell.
+static void putCellBytes(ScreenModel& screen, std::string_view character) {
     if (screen.pendingWrap) newLine(screen);
-    screen.bytes += static_cast<char>(c);
+    screen.bytes += character;
     if (screen.column < screen.width)
         ++screen.column;
     else
         screen.pendingWrap = true;  // the terminal holds the wrap the same way
 }
 
+void putCell(ScreenModel& screen, char32_t character) {
+    std::string bytes;
+    appendCharacter(bytes, character, screen.utf8);
+    putCellBytes(screen, bytes);
+}
+
+// The length of the character that starts at text[i]: on a UTF-8 terminal
+// its continuation bytes go with it into the same cell.
+static size_t characterLength(const ScreenModel& screen, std::string_view text, size_t i) {
+    size_t end = i + 1;
+    if (screen.utf8)
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end - i;
+}
+
 void writeText(ScreenModel& screen, std::string_view text) {
     if (text.empty()) return;
     if (screen.pendingWrap) newLine(screen);
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\r') {
             screen.bytes += '\r';
             screen.column = 1;
+            ++i;
         } else if (c == '\n') {
             newLine(screen);
+            ++i;
         } else {
-            putCell(screen, static_cast<unsigned char>(c));
+            const size_t length = characterLength(screen, text, i);
+            putCellBytes(screen, text.substr(i, length));
+            i += length;
             if (!screen.pendingWrap) continue;
-            const bool lastOfWrite = i + 1 == text.size();
+            const bool lastOfWrite = i == text.size();
             if (lastOfWrite && screen.row == screen.height) {
                 // Deferred: the cursor shows on the last cell until the
                 // next write wraps it.
@@ -103,6 +118,8 @@ void moveCursor(ScreenModel& screen, int column, int row) {
     screen.row = row;
     screen.pendingWrap = false;
 }
+
+void blankToEnd(ScreenModel& screen) { screen.bytes += "\x1b[J"; }
 
 void setCursorVisible(ScreenModel& screen, bool visible) {
     screen.bytes += visible ? "\x1b[?25h" : "\x1b[?25l";

@@ -2,16 +2,25 @@
 
 #include <unistd.h>
 
-#include "console/line_editor.h"
+#include "console/charset.h"
 #include "console/terminal.h"
 
 StandardConsole::StandardConsole()
-    : inputIsTerminal_(isTerminal(STDIN_FILENO)), outputIsTerminal_(isTerminal(STDOUT_FILENO)), stream_(STDIN_FILENO) {
+    : inputIsTerminal_(isTerminal(STDIN_FILENO)),
+      outputIsTerminal_(isTerminal(STDOUT_FILENO)),
+      outputInWindow_(outputIsTerminal_ && takesEscapeSequences(STDOUT_FILENO)),
+      stream_(STDIN_FILENO) {
     if (inputIsTerminal_ && !outputIsTerminal_) echo_.fd = openEchoTerminal();
+    if (inputIsTerminal_) keysEdited_ = outputIsTerminal_ ? outputInWindow_ : takesEscapeSequences(echo_.fd);
+    const bool utf8 = terminalIsUtf8();
+    output_.utf8 = utf8;
+    echo_.utf8 = utf8;
+    decoder_.utf8 = utf8;
 }
 
 void StandardConsole::refreshScreenSize(ScreenModel& screen) {
-    const TerminalSize size = terminalSize(screen.fd);
+    TerminalSize size;
+    if (!readTerminalSize(screen.fd, size)) return;  // the size it had
     // After a resize the model keeps its cell inside the window and puts the
     // terminal's cursor there, so that the two agree again.
     if (setScreenSize(screen, size.width, size.height) && &screen == &output_) placeCursorAbsolute(screen);
@@ -22,15 +31,22 @@ void StandardConsole::send(ScreenModel& screen) {
     screen.bytes.clear();
 }
 
+// Text into the window, kept for a repaint.
+void StandardConsole::show(std::string_view text) {
+    writeText(output_, text);
+    shownSinceClear_ += text;
+}
+
 void StandardConsole::clear() {
-    if (!outputIsTerminal_) return;
+    if (!outputInWindow_) return;
     refreshScreenSize(output_);
     blankWindow(output_);
+    shownSinceClear_.clear();
     send(output_);
 }
 
 void StandardConsole::print(std::string_view text, bool lineEnd) {
-    if (!outputIsTerminal_) {
+    if (!outputInWindow_) {
         // Plain output: the bytes unchanged, in one write.
         std::string bytes(text);
         if (lineEnd) bytes += "\r\n";
@@ -38,8 +54,8 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
         return;
     }
     refreshScreenSize(output_);
-    writeText(output_, text);
-    if (lineEnd) writeText(output_, "\r\n");
+    show(text);
+    if (lineEnd) show("\r\n");
     send(output_);
 }
 

@@ -1,6 +1,34 @@
-// The terminal itself: whether a standard stream is one, its size, the
-// unechoed single-key mode for the whole run and its restoration, and the
-// bytes that come from the keyboard and go to the screen.
+// The terminal itself: whether a standard stream is one and whether it
+// takes escape sequences, its size, the keyboard's mode for the whole run
+// and its restoration on every way out, the bytes that come from the
+// keyboard, and the signals that tell of a resize or a stop.
+//
+// Every escape sequence the program writes (console/screen_model.cpp):
+//   ESC [ r ; c H   cursor to row r, column c     ESC [ H     cursor to the top-left cell
+//   ESC [ n G       cursor to column n            ESC [ n A   cursor up n rows
+//   ESC [ n B       cursor down n rows            ESC [ 2 K   blank the cursor's row
+//   ESC [ J         blank to the end of the window
+//   ESC [ ? 25 l    hide the cursor               ESC [ ? 25 h   show it
+// and besides them BEL (the warning tone) and CR LF (column 1 of the next
+// row, scrolling at the bottom row). None at all on a terminal that cannot
+// take them (TERM unset or "dumb", or a size that cannot be read): there
+// the output is plain lines and the terminal edits the lines itself.
+//
+// Every escape sequence decoded from the keyboard (console/keys.cpp):
+//   ESC [ A  ESC [ B  ESC [ C  ESC [ D  ESC O A  ESC O B  ESC O C  ESC O D   Up Down Right Left
+//   ESC [ H  ESC O H  ESC [ 1 ~  ESC [ 7 ~                                  Home
+//   ESC [ F  ESC O F  ESC [ 4 ~  ESC [ 8 ~                                  End
+//   ESC [ 3 ~                                                               Delete
+//   ESC [ 1 ; 2 A and the like (Shift and the key)                          the same key
+//   ESC O M                                                                 keypad Enter
+//   ESC O j  ESC O k  ESC O l  ESC O m  ESC O n  ESC O o                    keypad * + , - . /
+//   ESC O p .. ESC O y                                                      keypad 0 .. 9
+//   ESC and nothing more within ESCAPE_WAIT_MS                              Esc
+//   ESC and a byte that does not go on with a sequence (ESC 5)              Esc, then that key
+// Any other sequence (function keys, Insert, Page Up and Down, keys with
+// Ctrl or Alt) is read to its end and ignored. In application keypad mode
+// rxvt-unicode sends the digit forms for the keypad's navigation keys too
+// (ESC O w for Home, ESC O q for End, ...): they are taken as the digits.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -17,21 +45,43 @@ bool isTerminal(int fd);
 // terminal, else standard input's own; -1 if there is none.
 int openEchoTerminal();
 
-// Columns and rows of the terminal on fd; 80 x 25 when it cannot tell.
-TerminalSize terminalSize(int fd);
+// Columns and rows of the terminal on fd; false when it cannot tell.
+bool readTerminalSize(int fd, TerminalSize& size);
+// Whether the terminal on fd takes the escape sequences above: TERM names
+// a terminal other than "dumb", and its size can be read.
+bool takesEscapeSequences(int fd);
 
-// Switches the keyboard to unechoed single-key input the first time it is
-// called, saves the old mode, and sees to it that the old mode comes back
-// on every way out: normal exit, Ctrl+C, Ctrl+\, SIGTERM, SIGHUP.
-void enableRawMode();
+// How the keyboard is read at a question: key by key, unechoed, for the
+// program's own line editor; or a line at a time with the terminal's own
+// editing and echo, on a terminal that takes no escape sequences.
+enum class KeyboardMode { keys, lines };
+// Sets the mode, keeping Ctrl+C and Ctrl+\ as interrupts and Ctrl+Z
+// disabled, without dropping keys typed ahead. The first call saves the old
+// mode and sees to it that it comes back on every way out: normal exit,
+// and every signal that ends the program (which then ends by that signal);
+// on a stop the old mode comes back before the program stops.
+void enterKeyboardMode(KeyboardMode mode);
 // Gives the terminal its saved mode back; safe to call twice and from a
 // signal handler.
 void restoreTerminal();
 
-// Waits up to timeoutMs for keyboard bytes and reads those that are there
-// into buffer; 0 when none came. When the terminal has gone away the mode is
+// What woke the program while it waited for the keyboard.
+struct TerminalEvents {
+    bool keyboard = false;   // bytes to read (or the terminal has gone)
+    bool resized = false;    // the window changed size (SIGWINCH)
+    bool continued = false;  // the program was stopped and continued: the mode must be set again
+    bool timedOut = false;
+};
+constexpr int WAIT_FOREVER = -1;
+// Blocks until one of the events, or timeoutMs (WAIT_FOREVER: no limit).
+TerminalEvents waitForTerminal(int timeoutMs);
+
+// Reads at most size bytes of what the keyboard has: keys, or in the line
+// mode the line the terminal's editing gives (with its line feed; without
+// one after Ctrl+D, which gives 0 bytes at the start of a line). -1 when
+// there was nothing after all. When the terminal has gone away the mode is
 // restored and the program ends as on SIGHUP.
-size_t readKeyboard(unsigned char* buffer, size_t size, int timeoutMs);
+long readKeyboard(unsigned char* buffer, size_t size);
 
 // Writes all of bytes to fd, standard output or the terminal of the
 // editing, in one write(2) unless the system cuts it short. Bytes that fd

@@ -1,15 +1,20 @@
 // Terminal bytes through the key decoder and the line editor on a small
-// screen model. Checks that no key is lost or made up (bytes without Esc give
-// one key each, never more keys than bytes, every key a character or an
-// extended code; the queue keeps the newest 511), that the text equals a plain model of the
-// edits and the cursor index stays in the text, and that the screen cursor
-// stays in the window on the cell of the cursor index.
+// screen model, on an 8-bit or a UTF-8 terminal. Checks that no key is lost
+// or made up (on an 8-bit terminal bytes without Esc give one key each;
+// never more keys than bytes; every key a character of the terminal's set
+// or one of the editor's keys; UTF-8 characters come back as they were
+// encoded; the characters decoded were all in the bytes), that reading no
+// more than the room kept in the queue pushes no key out, that the text
+// equals a plain model of the edits and the cursor index stays in the text,
+// and that the screen cursor stays in the window on the cell of the cursor
+// index.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "console/charset.h"
 #include "console/keys.h"
 #include "console/line_editor.h"
 #include "console/screen_model.h"
@@ -18,31 +23,66 @@ static void check(bool condition) {
     if (!condition) abort();
 }
 
-// Every key the bytes give, in order; a sequence still open at the end is
-// settled as after the wait for its rest.
-static std::vector<int> decodeAll(const uint8_t* data, size_t size) {
-    KeyQueue queue;
-    KeyDecoder decoder;
+static std::vector<int> drain(KeyQueue& queue) {
     std::vector<int> keys;
-    for (size_t i = 0; i < size; ++i) {
-        decodeByte(decoder, data[i], queue);
-        while (keyWaits(queue)) keys.push_back(takeKey(queue));
-    }
-    settleSequence(decoder, queue);
     while (keyWaits(queue)) keys.push_back(takeKey(queue));
     return keys;
 }
 
-// The editing the keys stand for, on a plain string.
+// Every key the bytes give, in order; a sequence still open at the end is
+// settled as after the wait for its rest.
+static std::vector<int> decodeAll(const uint8_t* data, size_t size, bool utf8) {
+    KeyQueue queue;
+    KeyDecoder decoder;
+    decoder.utf8 = utf8;
+    std::vector<int> keys;
+    for (size_t i = 0; i < size; ++i) {
+        decodeByte(decoder, data[i], queue);
+        for (int key : drain(queue)) keys.push_back(key);
+    }
+    settleSequence(decoder, queue);
+    for (int key : drain(queue)) keys.push_back(key);
+    return keys;
+}
+
+// The same bytes read as the console reads them, no more at a time than
+// keyRoom - KEYS_HELD_MAX, while the editor takes only some of the keys
+// between reads (as many as the byte `taken` says).
+static std::vector<int> decodeInReads(const uint8_t* data, size_t size, bool utf8, uint8_t taken) {
+    KeyQueue queue;
+    KeyDecoder decoder;
+    decoder.utf8 = utf8;
+    std::vector<int> keys;
+    size_t next = 0;
+    while (next < size) {
+        const int room = keyRoom(queue) - KEYS_HELD_MAX;
+        for (int i = 0; i < room && next < size; ++i) decodeByte(decoder, data[next++], queue);
+        for (int i = 0; i <= taken && keyWaits(queue); ++i) keys.push_back(takeKey(queue));
+    }
+    settleSequence(decoder, queue);
+    for (int key : drain(queue)) keys.push_back(key);
+    return keys;
+}
+
+static bool isKeyCode(int key, bool utf8) {
+    if (key >= KEY_HOME && key <= KEY_DELETE) return true;
+    if (key == KEY_NOT_A_CHARACTER) return utf8;
+    if (!utf8) return key >= 0 && key <= 255;
+    return key >= 0 && key <= 0x10FFFF && !(key >= 0xD800 && key <= 0xDFFF);
+}
+
+// The editing the keys stand for, on a plain sequence of characters.
 struct PlainLine {
-    std::string text;
+    std::u32string text;
     size_t index = 0;
 };
-static bool plainKey(PlainLine& line, int key, size_t width) {
+static bool plainKey(PlainLine& line, int key, size_t width, bool utf8) {
     const size_t length = line.text.size();
     if (key == KEY_ENTER || key == KEY_LINE_FEED) return true;
-    if (key >= 32 && key <= 255) line.text.insert(line.index++, 1, static_cast<char>(key));
-    else if (key == KEY_TAB) { size_t n = 8 - line.index % 8; line.text.insert(line.index, n, ' '); line.index += n; }
+    if (key >= 32 && key < FIRST_SPECIAL_KEY) {
+        if (showsInOneCell(static_cast<char32_t>(key), utf8)) line.text.insert(line.index++, 1, static_cast<char32_t>(key));
+    }
+    else if (key == KEY_TAB) { size_t n = 8 - line.index % 8; line.text.insert(line.index, n, U' '); line.index += n; }
     else if (key == KEY_BACKSPACE && line.index > 0) line.text.erase(--line.index, 1);
     else if (key == KEY_DELETE && line.index < length) line.text.erase(line.index, 1);
     else if (key == KEY_ESCAPE) { line.text.clear(); line.index = 0; }
@@ -56,21 +96,53 @@ static bool plainKey(PlainLine& line, int key, size_t width) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3) return 0;
+    if (size < 5) return 0;
     const int width = 1 + data[0] % 12;
     const int height = 1 + data[1] % 6;
     const int startColumn = 1 + data[2] % width;
-    data += 3;
-    size -= 3;
+    const bool utf8 = data[3] & 1;
+    const uint8_t taken = data[4];
+    data += 5;
+    size -= 5;
 
-    const std::vector<int> keys = decodeAll(data, size);
+    const std::vector<int> keys = decodeAll(data, size, utf8);
     check(keys.size() <= size);
-    for (int key : keys) check((key >= 0 && key <= 255) || (key > 255 && (key & 255) == 255));
+    for (int key : keys) check(isKeyCode(key, utf8));
     bool escapeSeen = false;
     for (size_t i = 0; i < size; ++i) escapeSeen |= data[i] == 0x1B;
-    if (!escapeSeen) {
+    if (!escapeSeen && !utf8) {
         check(keys.size() == size);
         for (size_t i = 0; i < size; ++i) check(keys[i] == (data[i] == 0x7F ? KEY_BACKSPACE : data[i]));
+    }
+    if (!escapeSeen && utf8) {
+        // The characters decoded, encoded again, are found in the bytes in
+        // the same order (Backspace stands for DEL or Ctrl+H).
+        size_t at = 0;
+        for (int key : keys) {
+            if (key == KEY_NOT_A_CHARACTER) continue;
+            std::string bytes;
+            appendCharacter(bytes, static_cast<char32_t>(key), true);
+            for (unsigned char byte : bytes) {
+                while (at < size && !(data[at] == byte || (byte == KEY_BACKSPACE && data[at] == 0x7F))) ++at;
+                check(at < size);
+                ++at;
+            }
+        }
+    }
+    check(decodeInReads(data, size, utf8, taken) == keys);
+
+    // Characters encoded in UTF-8 come back whole: three bytes of the input
+    // make one code point.
+    if (utf8) {
+        std::vector<int> characters;
+        std::string encoded;
+        for (size_t i = 0; i + 2 < size; i += 3) {
+            const char32_t code = ((uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2]) % 0x110000;
+            if ((code >= 0xD800 && code <= 0xDFFF) || code == 0x1B || code == 0x7F) continue;
+            characters.push_back(static_cast<int>(code));
+            appendCharacter(encoded, code, true);
+        }
+        check(decodeAll(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(), true) == characters);
     }
 
     // The queue keeps the newest 511 keys, oldest first.
@@ -86,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The editor against the plain model; a line end starts a new line, as
     // the next prompt would.
     ScreenModel screen;
+    screen.utf8 = utf8;
     setScreenSize(screen, width, height);
     screen.column = startColumn;
     screen.row = height;
@@ -94,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     beginEdit(line, screen);
     for (int key : keys) {
         const bool ended = editKey(line, screen, key);
-        check(plainKey(plain, key, static_cast<size_t>(width)) == ended);
+        check(plainKey(plain, key, static_cast<size_t>(width), utf8) == ended);
         check(line.text == plain.text);
         check(line.index <= line.text.size());
         check(screen.column >= 1 && screen.column <= width && screen.row >= 1 && screen.row <= height);

@@ -12,6 +12,7 @@ struct EditorTest : testing::Test {
     ScreenModel screen;
     EditLine line;
     void SetUp() override {
+        screen = ScreenModel();
         setScreenSize(screen, 10, 3);
         screen.column = 4;
         screen.row = 3;
@@ -26,6 +27,7 @@ struct EditorTest : testing::Test {
     void type(const std::string& text) {
         for (unsigned char c : text) editKey(line, screen, c);
     }
+    std::string text() const { return lineBytes(line, screen); }
 };
 
 TEST_F(EditorTest, KeysOfTheTable) {
@@ -44,14 +46,54 @@ TEST_F(EditorTest, KeysOfTheTable) {
         {{'a', 'b', KEY_HOME, KEY_DELETE}, "b", 0},
         {{'a', 'b', KEY_HOME, KEY_LEFT, KEY_END, KEY_RIGHT}, "ab", 2},
         {{'a', 'b', KEY_ESCAPE}, "", 0},
-        {{'a', KEY_INSERT, KEY_F1, KEY_PAGE_UP, KEY_CTRL_LEFT, 0x01, 0x1A, 'b'}, "ab", 2},
+        // Control keys outside the table (Ctrl+A, Ctrl+S, Ctrl+Q, Ctrl+Z,
+        // Ctrl+V, Ctrl+O) do nothing.
+        {{'a', 0x01, 0x13, 0x11, 0x1A, 0x16, 0x0F, 'b'}, "ab", 2},
         {{127, 255, 128}, "\x7f\xff\x80", 3},
     };
     for (const Case& c : cases) {
         SetUp();
         keys(c.keys);
-        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(text(), c.text);
         EXPECT_EQ(line.index, c.index);
+    }
+}
+
+// On a UTF-8 terminal a character of several bytes is one position of the
+// line and one cell: inserted, drawn, moved over and deleted whole.
+TEST_F(EditorTest, Utf8CharactersAreOnePositionAndOneCell) {
+    screen.utf8 = true;
+    keys({0xE8, '1', '.', '5'});  // è1.5
+    EXPECT_EQ(text(), "\xc3\xa8" "1.5");
+    EXPECT_EQ(line.index, 4u);
+    EXPECT_EQ(screen.column, 8);
+    keys({KEY_HOME, KEY_RIGHT});
+    EXPECT_EQ(screen.column, 5);
+    keys({KEY_LEFT});
+    screen.bytes.clear();
+    keys({KEY_DELETE});
+    EXPECT_EQ(text(), "1.5");
+    EXPECT_EQ(screen.bytes, "\x1b[?25l1.5 \x1b[4G\x1b[?25h");
+    screen.bytes.clear();
+    keys({0x20AC});
+    EXPECT_EQ(text(), "\xe2\x82\xac" "1.5");
+    EXPECT_EQ(screen.bytes, "\x1b[?25l\xe2\x82\xac" "1.5\x1b[5G\x1b[?25h");
+    keys({KEY_END, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE});
+    EXPECT_EQ(text(), "");
+}
+
+// Refused with the bell, the line unchanged: bytes that are no UTF-8
+// character, and characters that may not take one cell (a combining mark,
+// a wide CJK character, an emoji, a C1 control).
+TEST_F(EditorTest, Utf8TerminalRefusesBadBytesAndCharactersOfOtherWidths) {
+    screen.utf8 = true;
+    keys({'1'});
+    for (int key : {static_cast<int>(KEY_NOT_A_CHARACTER), 0x0301, 0x4E2D, 0x1F600, 0x85, 0x7F}) {
+        screen.bytes.clear();
+        keys({key});
+        EXPECT_EQ(screen.bytes, "\a") << key;
+        EXPECT_EQ(text(), "1") << key;
+        EXPECT_EQ(line.index, 1u) << key;
     }
 }
 
@@ -59,7 +101,7 @@ TEST_F(EditorTest, DeleteAtTheEndRingsTheBellAndChangesNothing) {
     type("ab");
     screen.bytes.clear();
     keys({KEY_DELETE});
-    EXPECT_EQ(line.text, "ab");
+    EXPECT_EQ(text(), "ab");
     EXPECT_NE(screen.bytes.find('\a'), std::string::npos);
     keys({KEY_LEFT});
     screen.bytes.clear();
@@ -93,7 +135,7 @@ TEST_F(EditorTest, LongLineScrollsAndCursorFollows) {
     // after the insertion, on the row that has moved up.
     screen.bytes.clear();
     keys({KEY_HOME, 'X'});
-    EXPECT_EQ(line.text, "Xabcdefg");
+    EXPECT_EQ(text(), "Xabcdefg");
     EXPECT_EQ(screen.column, 5);
     EXPECT_EQ(screen.row, 2);
     EXPECT_NE(screen.bytes.find("\x1b[?25lXabcdef"), std::string::npos);
@@ -121,9 +163,27 @@ TEST_F(EditorTest, LineLongerThanTheWindowKeepsTheCursorInIt) {
     EXPECT_EQ(screen.column, 1);
     EXPECT_EQ(screen.row, 1);
     keys({'y'});
-    EXPECT_EQ(line.text, "y" + std::string(60, 'x'));
+    EXPECT_EQ(text(), "y" + std::string(60, 'x'));
     EXPECT_EQ(screen.column, 1);
     EXPECT_EQ(screen.row, 1);
     keys({KEY_END});
     EXPECT_EQ(screen.row, 3);
+}
+
+// After a resize the question is written again and the line drawn after
+// it, with the cursor back at its index.
+TEST_F(EditorTest, RedrawDrawsTheLineAfterTheQuestionWrittenAgain) {
+    type("abcdef");
+    keys({KEY_LEFT, KEY_LEFT});
+    setScreenSize(screen, 4, 5);
+    screen.column = 1;
+    screen.row = 1;
+    writeText(screen, "Q? ");
+    screen.bytes.clear();
+    redrawLine(line, screen);
+    EXPECT_EQ(screen.bytes, "\x1b[?25la\r\nbcde\r\nf\x1b[4G\x1b[1A\x1b[?25h");
+    EXPECT_EQ(screen.column, 4);
+    EXPECT_EQ(screen.row, 2);
+    type("x");
+    EXPECT_EQ(text(), "abcdxef");
 }

@@ -9,18 +9,7 @@ t pipe-pane -o "cat >>'$TMUX_DIR/output'"
 
 PROMPT="Profondita' ancoraggio (m) .............. ? "   # the text begins at x = 44 of row y = 3
 
-# expect_row <y> <text> <cursor x,y>: polls until row y (0-based), trailing
-# blanks dropped, reads text and the cursor stands in the cell.
-expect_row() {
-    local y=$1 text=$2 cell=$3 i
-    for i in $(seq 400); do
-        if [ "$(screen | sed -n "$((y + 1))p" | sed 's/ *$//')" = "$text" ] && [ "$(cursor)" = "$cell" ]; then
-            return 0
-        fi
-        sleep 0.025
-    done
-    fail "row $y is not '$text' with the cursor at $cell"
-}
+bells() { tr -cd '\a' <"$TMUX_DIR/output" | wc -c; }
 
 wait_for_text "ancoraggio"
 expect_row 3 "${PROMPT% }" "44,3"
@@ -38,18 +27,39 @@ key C-h;               expect_row 3 "${PROMPT}123x" "48,3"
 key Home Delete;       expect_row 3 "${PROMPT}23x" "44,3"
 key Home BSpace;       expect_row 3 "${PROMPT}23x" "44,3"
 
-# Delete at the end of the text sounds the tone and changes nothing.
-bells_before=$(tr -cd '\a' <"$TMUX_DIR/output" | wc -c)
+# Delete at the end of the text sounds the tone and changes nothing: one
+# bell, before the key typed after it is echoed.
+offset=$(wc -c <"$TMUX_DIR/output")
 key End Delete;        expect_row 3 "${PROMPT}23x" "47,3"
-sleep 0.2
-bells_after=$(tr -cd '\a' <"$TMUX_DIR/output" | wc -c)
-[ "$bells_after" = $((bells_before + 1)) ] || fail "Delete at the end rang $((bells_after - bells_before)) bells"
+type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
+wait_for_bytes "$TMUX_DIR/output" $((offset + 1))
+deadline=$((SECONDS + WAIT_SECONDS))
+until tail -c +$((offset + 1)) "$TMUX_DIR/output" | grep -qF '!'; do
+    [ $SECONDS -lt $deadline ] || fail "the echo of ! was not recorded"
+    sleep 0.02
+done
+[ "$(tail -c +$((offset + 1)) "$TMUX_DIR/output" | tr -cd '\a' | wc -c)" = 1 ] || fail "Delete at the end did not ring one bell"
+key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
 
-# Keys the editor does not use change nothing.
-key M-a F1 F5 F12 IC PPage NPage BTab C-Left S-Up C-Home M-Right
-expect_row 3 "${PROMPT}23x" "47,3"
-sleep 0.2
-expect_row 3 "${PROMPT}23x" "47,3"
+# Keys the editor does not use change nothing: function keys, Insert, Page
+# Up and Down, Shift+Tab, keys with Ctrl, Shift or Alt, and the control
+# keys that the terminal would take for itself in its own mode: Ctrl+S and
+# Ctrl+Q (flow control), Ctrl+V and Ctrl+O (quoting, discarding), Ctrl+Z
+# (suspend). The ! typed after them shows they all came and went.
+# Ctrl+S first on its own: with flow control on, the terminal would stop
+# the program's output there, and the ! would not show.
+key C-s
+type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
+key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
+key F1 F5 F12 IC PPage NPage BTab C-Left S-Up C-Home M-Right C-q C-v C-o C-z
+type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
+key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
+
+# Esc and the next key handed over in one write (as GNU screen and xterm
+# do): the line is cleared and the key kept.
+t send-keys -H 1b 35;  expect_row 3 "${PROMPT}5" "45,3"
+key BSpace;            expect_row 3 "${PROMPT% }" "44,3"
+type_text 23x;         expect_row 3 "${PROMPT}23x" "47,3"
 
 # Esc clears the line and blanks its cells.
 key Escape;            expect_row 3 "${PROMPT% }" "44,3"
@@ -84,9 +94,14 @@ key C-m
 wait_for_text "Ia ipotesi"
 expect_row 3 "${PROMPT}1.5" "45,4"
 
-# Ctrl+J ends a line too; the rest typed plainly.
+# Ctrl+J ends a line too.
 type_text 8.4; key C-j
-for value in 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100; do
+# The keypad in application mode: 7, point, 8 and its Enter.
+wait_for_text "IIa ipotesi"
+t send-keys -H 1b 4f 77 1b 4f 6e 1b 4f 78 1b 4f 4d
+wait_for_text "Lunghezza palo IIa ipotesi................. ? 7.8"
+wait_for_text "IIIa ipotesi"
+for value in 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100; do
     answer $value
 done
 wait_for_text "PREMERE PER CONTINUARE"

@@ -19,8 +19,8 @@ run() {
     [ "$(exit_status)" = "status 0" ] || fail "$1: exit status $(exit_status)"
     history_and_screen >"$TMUX_DIR/$1.screen"
 }
-run plain "exec '$program'"
-run outputs "exec '$program' --report '$TMUX_DIR/wall.html' --diagrams '$TMUX_DIR/wall.csv' --project Prova"
+run plain "'$program'"
+run outputs "'$program' --report '$TMUX_DIR/wall.html' --diagrams '$TMUX_DIR/wall.csv' --project Prova"
 
 diff "$TMUX_DIR/plain.screen" "$TMUX_DIR/outputs.screen" >&2 || fail "the screens differ with --report and --diagrams"
 grep -q 'SOLUZIONE PER PALO OTTIMIZZATO' "$TMUX_DIR/outputs.screen" || fail "no result blocks on the screen"

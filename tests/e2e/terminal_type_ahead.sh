@@ -23,4 +23,23 @@ tr -d '\r' <"$golden" | sed 's/ *$//' | sed -n '/SOLUZIONE PER PALO OTTIMIZZATO/
 [ "$(wc -l <"$TMUX_DIR/blocks")" = 35 ] || fail "transcript blocks not found"
 diff "$TMUX_DIR/blocks" "$TMUX_DIR/seen" >&2 || fail "result blocks differ from the transcript"
 [ "$(grep -c '^PREMERE' <(history_and_screen))" = 4 ] || fail "not four pauses"
-echo "type ahead: every answer arrived"
+echo "type ahead: every answer of one burst arrived"
+
+# Keys typed before the program starts wait in the terminal and answer the
+# first questions: the pane's shell starts the program only once they have
+# been echoed there (the terminal is still in its own line mode).
+go=$TMUX_DIR/go
+tmux_start_command 80 25 "while [ ! -e '$go' ]; do sleep 0.02; done; '$program'"
+type_text $'1.5\r8.4\r'
+wait_for_text "8.4"
+touch "$go"
+wait_for_text "Lunghezza palo IIa ipotesi................. ? "
+expect=$TMUX_DIR/expected
+{
+    printf 'Palancola su terreno stratificato\nModello Blum\n\n'
+    echo "Profondita' ancoraggio (m) .............. ? 1.5"
+    echo "Lunghezza palo Ia ipotesi................. ? 8.4"
+    echo "Lunghezza palo IIa ipotesi................. ?"
+} >"$expect"
+wait_for_screen "$expect" "46,5"
+echo "type ahead: the keys typed before the start arrived"

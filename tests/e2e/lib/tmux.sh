@@ -1,12 +1,15 @@
 # Shared helpers for the terminal tests: a private tmux server with its own
-# configuration, one pane of an exact size running the program without a
-# shell, keys sent as bytes, and the screen read back by polling.
+# configuration, one pane of an exact size running the program, keys sent as
+# bytes, and the screen read back by polling. Nothing here waits for a
+# while: every wait is for a state (a text, a screen, a cursor cell, the
+# exit status), with a generous deadline for a loaded machine.
 #
 # Use: source this file, then tmux_start <program> [columns rows].
 
 TMUX_DIR=$(mktemp -d)
 TMUX_SERVERS=0
 TMUX_SOCKET=$TMUX_DIR/sock.0
+WAIT_SECONDS=${WAIT_SECONDS:-60}
 cat >"$TMUX_DIR/tmux.conf" <<'CONF'
 set-option -g status off
 set-option -g history-limit 100000
@@ -14,6 +17,22 @@ set-option -g remain-on-exit on
 set-option -g remain-on-exit-format ''
 set-option -s escape-time 0
 CONF
+# The pane's own process: runs the command line given, then writes its exit
+# status into the pane's title (OSC 2). The title comes after everything the
+# program wrote, so once tmux shows it, it has drawn all of that too. Then it
+# stays until the server ends: when a pane's process ends, tmux may close the
+# terminal before it has read what is still buffered there, and the end of
+# the output (a fast program's last screens, the title) would be lost. The
+# traps keep this shell alive when Ctrl+C or a hang-up reaches the whole
+# process group; the program itself gets the signals' default handling.
+cat >"$TMUX_DIR/run" <<'RUN'
+trap : INT QUIT TERM HUP
+eval "$1"
+printf '\033]2;exit %s\033\\' "$?"
+exec sleep infinity
+RUN
+# The environment of the program: set TMUX_ENV before tmux_start to change it.
+TMUX_ENV=(PATH=/usr/bin:/bin TERM=xterm-256color LANG=C)
 
 tmux_cleanup() {
     local socket
@@ -36,34 +55,66 @@ fail() {
     echo "FAIL: $*" >&2
     echo "--- screen:" >&2
     t capture-pane -p -N 2>/dev/null | cat -A >&2
-    echo "--- cursor: $(cursor 2>/dev/null)" >&2
+    echo "--- cursor: $(cursor 2>/dev/null), title: $(t display -p '#{pane_title}' 2>/dev/null)" >&2
     exit 1
 }
 
-# tmux_start <program> [columns rows]
-tmux_start() {
-    local program=$1 columns=${2:-80} rows=${3:-25}
+# tmux_start_command <columns> <rows> <shell command>: a pane of that size
+# running the command line (the program, with redirections if needed).
+tmux_start_command() {
+    local columns=$1 rows=$2 command=$3
     new_server
-    t new-session -d -x "$columns" -y "$rows" \
-        env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C "$program"
+    t new-session -d -x "$columns" -y "$rows" env -i "${TMUX_ENV[@]}" sh "$TMUX_DIR/run" "$command"
     t set-option -w window-size manual
     t resize-window -x "$columns" -y "$rows"
     local size
     size=$(t display -p '#{pane_width}x#{pane_height}')
     [ "$size" = "${columns}x${rows}" ] || fail "pane is $size, not ${columns}x${rows}"
     PANE_PID=$(t display -p '#{pane_pid}')
+    PANE_TTY=$(t display -p '#{pane_tty}')
 }
 
-# tmux_start_command <columns> <rows> <shell command>: the program inside a
-# command line of its own (for redirections).
-tmux_start_command() {
-    local columns=$1 rows=$2 command=$3
-    new_server
-    t new-session -d -x "$columns" -y "$rows" \
-        env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C bash --noprofile --norc -c "$command"
-    t set-option -w window-size manual
-    t resize-window -x "$columns" -y "$rows"
-    PANE_PID=$(t display -p '#{pane_pid}')
+# tmux_start <program> [columns rows]
+tmux_start() {
+    tmux_start_command "${2:-80}" "${3:-25}" "$(printf "'%s'" "$1")"
+}
+
+# tmux_start_recorded <columns> <rows> <shell command>: the same, with every
+# byte written to the terminal from the command's start recorded into
+# $TMUX_DIR/output (the command waits until the recording runs).
+tmux_start_recorded() {
+    local go=$TMUX_DIR/go.$((TMUX_SERVERS + 1))
+    rm -f "$TMUX_DIR/output"
+    tmux_start_command "$1" "$2" "while [ ! -e '$go' ]; do sleep 0.02; done; $3"
+    t pipe-pane -o "cat >>'$TMUX_DIR/output'"
+    touch "$go"
+}
+
+# The process id of the program started in the pane (a process named
+# palancola below the pane's shell), once it runs.
+program_pid() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) pid child
+    while [ $SECONDS -lt $deadline ]; do
+        for pid in $(cat /proc/"$PANE_PID"/task/*/children 2>/dev/null); do
+            [ "$(cat /proc/"$pid"/comm 2>/dev/null)" = palancola ] && { echo "$pid"; return 0; }
+            for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do
+                [ "$(cat /proc/"$child"/comm 2>/dev/null)" = palancola ] && { echo "$child"; return 0; }
+            done
+        done
+        sleep 0.02
+    done
+    fail "the program did not start"
+}
+
+# Polls until the process has ended (gone, or a zombie not yet reaped).
+wait_for_end() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) state
+    while [ $SECONDS -lt $deadline ]; do
+        state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+        [ -z "$state" ] || [ "$state" = Z ] && return 0
+        sleep 0.02
+    done
+    fail "process $1 did not end (state $state)"
 }
 
 # Text typed as bytes (send-keys -l would drop a ';').
@@ -79,27 +130,33 @@ answer() { type_text "$1"; key Enter; }
 screen() { t capture-pane -p -N; }
 history_and_screen() { t capture-pane -p -N -S -; }
 cursor() { t display -p '#{cursor_x},#{cursor_y}'; }
+# The screen, then the cursor cell on a line of its own, from the same
+# instant.
+screen_and_cursor() { t capture-pane -p -N \; display -p '#{cursor_x},#{cursor_y}'; }
 
-# Polls until the screen holds the given fixed text (up to 10 s).
+# Polls until the screen holds the given fixed text.
 wait_for_text() {
-    local i
-    for i in $(seq 400); do
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while [ $SECONDS -lt $deadline ]; do
         screen | grep -qF -- "$1" && return 0
-        sleep 0.025
+        sleep 0.02
     done
     fail "text not shown: '$1'"
 }
 
-# Polls until the screen's rows, trailing blanks dropped, equal the file's
-# (up to 10 s), then checks the cursor cell (0-based "x,y") if given.
+# Polls until the screen's rows, trailing blanks dropped, equal the file's,
+# and the cursor stands in the cell (0-based "x,y") if one is given.
 wait_for_screen() {
-    local expected=$1 cell=${2:-} i
-    for i in $(seq 400); do
-        if [ "$(screen | sed 's/ *$//')" = "$(sed 's/ *$//' "$expected")" ] &&
-            { [ -z "$cell" ] || [ "$(cursor)" = "$cell" ]; }; then
+    local expected=$1 cell=${2:-} deadline=$((SECONDS + WAIT_SECONDS)) now
+    local want
+    want=$(sed 's/ *$//' "$expected")
+    while [ $SECONDS -lt $deadline ]; do
+        now=$(screen_and_cursor)
+        if [ "$(printf '%s\n' "$now" | sed '$d' | sed 's/ *$//')" = "$want" ] &&
+            { [ -z "$cell" ] || [ "$(printf '%s\n' "$now" | tail -1)" = "$cell" ]; }; then
             return 0
         fi
-        sleep 0.025
+        sleep 0.02
     done
     echo "--- expected:" >&2
     cat -A "$expected" >&2
@@ -107,43 +164,60 @@ wait_for_screen() {
     fail "screen differs"
 }
 
+# expect_row <y> <text> <cursor x,y>: polls until row y (0-based), trailing
+# blanks dropped, reads text and the cursor stands in the cell.
+expect_row() {
+    local y=$1 text=$2 cell=$3 deadline=$((SECONDS + WAIT_SECONDS)) now
+    while [ $SECONDS -lt $deadline ]; do
+        now=$(screen_and_cursor)
+        if [ "$(printf '%s\n' "$now" | sed -n "$((y + 1))p" | sed 's/ *$//')" = "$text" ] &&
+            [ "$(printf '%s\n' "$now" | tail -1)" = "$cell" ]; then
+            return 0
+        fi
+        sleep 0.02
+    done
+    fail "row $y is not '$text' with the cursor at $cell"
+}
+
 # Polls until the cursor stands in the cell (0-based "x,y").
 wait_for_cursor() {
-    local i
-    for i in $(seq 400); do
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while [ $SECONDS -lt $deadline ]; do
         [ "$(cursor)" = "$1" ] && return 0
-        sleep 0.025
+        sleep 0.02
     done
     fail "cursor not at $1"
 }
 
-# How the finished program ended: "status N" or "signal N". From the
-# zombie's /proc entry (field 52, the status as waitpid reports it) while
-# tmux has not reaped it yet, otherwise from what tmux recorded (which may
-# be empty for a while after the end). Returns once tmux shows the pane
-# dead as well: it has then read the end of the program's output, so the
-# screen and the history hold everything the program wrote. Waits up to
-# 10 s.
+# How the program ended: "status N" as the shell reports it (128 + the
+# signal for a signal), once the pane's title tells it; by then everything
+# the program wrote is on the screen.
 exit_status() {
-    local i fields code ended=""
-    for i in $(seq 400); do
-        if [ -z "$ended" ]; then
-            fields=$(sed 's/.*) //' "/proc/$PANE_PID/stat" 2>/dev/null)
-            if [ "${fields%% *}" = Z ]; then
-                code=$(echo "$fields" | cut -d' ' -f50)
-                if [ $((code & 127)) -ne 0 ]; then ended="signal $((code & 127))"; else ended="status $((code >> 8))"; fi
-            elif [ "$(t display -p '#{pane_dead}')" = 1 ]; then
-                local signal status
-                signal=$(t display -p '#{pane_dead_signal}')
-                status=$(t display -p '#{pane_dead_status}')
-                if [ -n "$signal" ]; then ended="signal $signal"; elif [ -n "$status" ]; then ended="status $status"; fi
-            fi
-        fi
-        if [ -n "$ended" ] && [ "$(t display -p '#{pane_dead}')" = 1 ]; then
-            echo "$ended"
-            return 0
-        fi
-        sleep 0.025
+    local deadline=$((SECONDS + WAIT_SECONDS)) title
+    while [ $SECONDS -lt $deadline ]; do
+        title=$(t display -p '#{pane_title}')
+        case $title in "exit "*) echo "status ${title#exit }"; return 0 ;; esac
+        sleep 0.02
     done
     fail "program did not end"
+}
+
+# Polls until the file holds at least the given number of bytes.
+wait_for_bytes() {
+    local file=$1 count=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    while [ $SECONDS -lt $deadline ]; do
+        [ "$(wc -c <"$file" 2>/dev/null || echo 0)" -ge "$count" ] && return 0
+        sleep 0.02
+    done
+    fail "$file holds fewer than $count bytes"
+}
+
+# Polls until the file holds the given fixed text.
+wait_for_file_text() {
+    local file=$1 text=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    while [ $SECONDS -lt $deadline ]; do
+        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        sleep 0.02
+    done
+    fail "$file does not hold '$text'"
 }
