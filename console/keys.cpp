@@ -22,9 +22,8 @@ int keyRoom(const KeyQueue& queue) {
 
 constexpr unsigned char ESC = 0x1B;
 
-// ESC O and a letter: the keypad in application mode, and the cursor keys
-// in application cursor mode. 0 for the forms the editor does not use.
-static int singleShiftKey(unsigned char final) {
+// The final letter of a cursor key, in either form (ESC [ A, ESC O A).
+static int cursorKey(unsigned char final) {
     switch (final) {
     case 'A': return KEY_UP;
     case 'B': return KEY_DOWN;
@@ -32,8 +31,15 @@ static int singleShiftKey(unsigned char final) {
     case 'D': return KEY_LEFT;
     case 'H': return KEY_HOME;
     case 'F': return KEY_END;
-    case 'M': return KEY_ENTER;
     }
+    return 0;
+}
+
+// ESC O and a letter: the keypad in application mode, and the cursor keys
+// in application cursor mode. 0 for the forms the editor does not use.
+static int singleShiftKey(unsigned char final) {
+    if (final == 'M') return KEY_ENTER;
+    if (int key = cursorKey(final)) return key;
     // Keypad j..y: * + , - . / and the digits 0 to 9.
     if (final >= 'j' && final <= 'y') return "*+,-./0123456789"[final - 'j'];
     return 0;
@@ -58,19 +64,12 @@ static int controlSequenceKey(const unsigned char* sequence, int length) {
         }
     }
     if (count > 2 || parameters[1] > 2) return 0;
-    switch (sequence[length - 1]) {
-    case 'A': return KEY_UP;
-    case 'B': return KEY_DOWN;
-    case 'C': return KEY_RIGHT;
-    case 'D': return KEY_LEFT;
-    case 'H': return KEY_HOME;
-    case 'F': return KEY_END;
-    case '~':
-        switch (parameters[0]) {
-        case 1: case 7: return KEY_HOME;
-        case 4: case 8: return KEY_END;
-        case 3: return KEY_DELETE;
-        }
+    const unsigned char final = sequence[length - 1];
+    if (final != '~') return cursorKey(final);
+    switch (parameters[0]) {
+    case 1: case 7: return KEY_HOME;
+    case 4: case 8: return KEY_END;
+    case 3: return KEY_DELETE;
     }
     return 0;
 }

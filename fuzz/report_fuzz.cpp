@@ -13,23 +13,10 @@
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
 #include "app/data_entry.h"
-#include "console/console.h"
 #include "console/field_reader.h"
 #include "csv/diagrams.h"
+#include "fuzz/transcript_console.h"
 #include "report/report.h"
-
-// Answers from the bytes; nothing is shown.
-class AnswerConsole final : public Console {
-public:
-    explicit AnswerConsole(ReadPosition& input) : input_(input) {}
-    float ask(std::string_view) override { return fieldToReal(readField(input_)); }
-    void pause(std::string_view) override {}
-    void print(std::string_view, bool) override {}
-    void clear() override {}
-
-private:
-    ReadPosition& input_;
-};
 
 static void check(bool condition) {
     if (!condition) std::abort();
@@ -38,7 +25,7 @@ static void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setNumericMode();
     ReadPosition stream(std::string(reinterpret_cast<const char*>(data), size));
-    AnswerConsole console(stream);
+    TranscriptConsole console(stream);
     ProblemData problem;
     SoilProfile profile;
     enterData(console, problem, profile);

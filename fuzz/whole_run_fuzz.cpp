@@ -13,30 +13,8 @@
 #include "analysis/numeric_mode.h"
 #include "app/data_entry.h"
 #include "app/result_screens.h"
-#include "console/console.h"
 #include "console/field_reader.h"
-
-// The program's input and output for one run, in place of the streams.
-class TranscriptConsole final : public Console {
-public:
-    explicit TranscriptConsole(ReadPosition& input) : input_(input) {}
-    float ask(std::string_view) override {
-        ++questions;
-        return fieldToReal(readField(input_));
-    }
-    void pause(std::string_view text) override { ask(text); }
-    void print(std::string_view text, bool lineEnd) override {
-        transcript += text;
-        if (lineEnd) transcript += "\r\n";
-    }
-    void clear() override {}
-
-    std::string transcript;
-    int questions = 0;
-
-private:
-    ReadPosition& input_;
-};
+#include "fuzz/transcript_console.h"
 
 static void check(bool condition) {
     if (!condition) std::abort();
