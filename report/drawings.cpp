@@ -209,7 +209,7 @@ void appendAnchorLine(std::string& svg, const Column& column, const DepthScale& 
 }
 
 // A chart of curves that share one value axis.
-struct ChartSpec {
+struct PanelLayout {
     const char* id;
     Column column;
     std::initializer_list<const char*> title;
@@ -343,7 +343,7 @@ void appendDepthAxis(std::string& svg, const DepthScale& depth) {
 }
 
 // A chart of the four piles, or of the curves given.
-void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResults& results, const DepthScale& depth,
+void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results, const DepthScale& depth,
                      float anchorDepth, const float* (*diagram)(const PileResult&), bool markExtremes) {
     Curve curves[PILE_COUNT];
     bool anyValue = false;
@@ -352,16 +352,16 @@ void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResu
         curves[pile] = {diagram(result), result.toeIndex};
         anyValue = anyValue || hasFiniteValue(curves[pile]);
     }
-    const Chart chart = chartOver(spec.column, curves, PILE_COUNT);
-    appendTitle(svg, spec.column, spec.title);
-    appendPanelStart(svg, spec.id, spec.column, depth);
+    const Chart chart = chartOver(panel.column, curves, PILE_COUNT);
+    appendTitle(svg, panel.column, panel.title);
+    appendPanelStart(svg, panel.id, panel.column, depth);
     if (!anyValue) {
-        appendNoValues(svg, spec.column, "nessun valore finito");
-        appendFrame(svg, spec.column);
+        appendNoValues(svg, panel.column, "nessun valore finito");
+        appendFrame(svg, panel.column);
         return;
     }
     appendValueAxis(svg, chart);
-    appendAnchorLine(svg, spec.column, depth, anchorDepth);
+    appendAnchorLine(svg, panel.column, depth, anchorDepth);
     // The trials first, so that the optimized pile lies on top.
     for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
         const PileStyle& style = PILE_STYLES[pile];
@@ -383,7 +383,7 @@ void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResu
                            style.colour);
                 // The optimized pile's values beside its marks.
                 if (pile != 0) continue;
-                const bool right = x < spec.column.middle();
+                const bool right = x < panel.column.middle();
                 append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value\" fill=\"%s\">",
                        right ? x + 8 : x - 8, y + 4, right ? "start" : "end", style.colour);
                 appendEscaped(svg, trimmedMaskText(peak->value));
@@ -391,7 +391,7 @@ void appendPileChart(std::string& svg, const ChartSpec& spec, const AnalysisResu
             }
         }
     }
-    appendFrame(svg, spec.column);
+    appendFrame(svg, panel.column);
 }
 
 const float* pileShear(const PileResult& pile) { return pile.shear; }
