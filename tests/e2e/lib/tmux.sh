@@ -106,16 +106,26 @@ program_pid() {
     fail "the program did not start"
 }
 
-# Polls until the process has ended (gone, or a zombie not yet reaped).
-wait_for_end() {
-    local deadline=$((SECONDS + WAIT_SECONDS)) state
+# poll_until <what did not happen> <command...>: runs the command until it
+# succeeds, within a deadline generous for a loaded machine; otherwise the
+# test fails with the message.
+poll_until() {
+    local what=$1 deadline=$((SECONDS + WAIT_SECONDS))
+    shift
     while [ $SECONDS -lt $deadline ]; do
-        state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
-        [ -z "$state" ] || [ "$state" = Z ] && return 0
+        "$@" && return 0
         sleep 0.02
     done
-    fail "process $1 did not end (state $state)"
+    fail "$what"
 }
+
+# Whether the process has ended (gone, or a zombie not yet reaped).
+process_ended() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+wait_for_end() { poll_until "process $1 did not end" process_ended "$1"; }
 
 # Text typed as bytes (send-keys -l would drop a ';').
 type_text() {
@@ -135,14 +145,8 @@ cursor() { t display -p '#{cursor_x},#{cursor_y}'; }
 screen_and_cursor() { t capture-pane -p -N \; display -p '#{cursor_x},#{cursor_y}'; }
 
 # Polls until the screen holds the given fixed text.
-wait_for_text() {
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.02
-    done
-    fail "text not shown: '$1'"
-}
+screen_holds() { screen | grep -qF -- "$1"; }
+wait_for_text() { poll_until "text not shown: '$1'" screen_holds "$1"; }
 
 # Polls until the screen's rows, trailing blanks dropped, equal the file's,
 # and the cursor stands in the cell (0-based "x,y") if one is given.
@@ -180,14 +184,8 @@ expect_row() {
 }
 
 # Polls until the cursor stands in the cell (0-based "x,y").
-wait_for_cursor() {
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        [ "$(cursor)" = "$1" ] && return 0
-        sleep 0.02
-    done
-    fail "cursor not at $1"
-}
+cursor_at() { [ "$(cursor)" = "$1" ]; }
+wait_for_cursor() { poll_until "cursor not at $1" cursor_at "$1"; }
 
 # How the program ended: "status N" as the shell reports it (128 + the
 # signal for a signal), once the pane's title tells it; by then everything
@@ -203,21 +201,9 @@ exit_status() {
 }
 
 # Polls until the file holds at least the given number of bytes.
-wait_for_bytes() {
-    local file=$1 count=$2 deadline=$((SECONDS + WAIT_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        [ "$(wc -c <"$file" 2>/dev/null || echo 0)" -ge "$count" ] && return 0
-        sleep 0.02
-    done
-    fail "$file holds fewer than $count bytes"
-}
+file_has_bytes() { [ "$(wc -c <"$1" 2>/dev/null || echo 0)" -ge "$2" ]; }
+wait_for_bytes() { poll_until "$1 holds fewer than $2 bytes" file_has_bytes "$1" "$2"; }
 
 # Polls until the file holds the given fixed text.
-wait_for_file_text() {
-    local file=$1 text=$2 deadline=$((SECONDS + WAIT_SECONDS))
-    while [ $SECONDS -lt $deadline ]; do
-        grep -qF -- "$text" "$file" 2>/dev/null && return 0
-        sleep 0.02
-    done
-    fail "$file does not hold '$text'"
-}
+file_holds() { grep -qF -- "$2" "$1" 2>/dev/null; }
+wait_for_file_text() { poll_until "$1 does not hold '$2'" file_holds "$1" "$2"; }
