@@ -15,6 +15,7 @@
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
 #include "tests/literal_search.h"
+#include "tests/worked_example.h"
 #include "analysis/steps.h"
 
 using ext = Extended;
@@ -42,13 +43,10 @@ struct Problem {
 // on both sides; no water in the profile.
 Problem workedExample() {
     setNumericMode();
+    const Wall wall = workedExampleWall();
     Problem p;
-    p.data.anchorDepth = 1.5f;
-    p.data.trialLengths[0] = 8.4f;
-    p.data.trialLengths[1] = 7.8f;
-    p.data.trialLengths[2] = 7.2f;
-    p.addLayer({5, 0, 0.33f, 3.0f, 0, 0, 100, 18, 20, 100});
-    p.addLayer({10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100});
+    p.data = wall.data;
+    p.profile = wall.profile;
     return p;
 }
 

@@ -12,6 +12,7 @@
 
 #include "analysis/numeric_mode.h"
 #include "csv/number.h"
+#include "tests/worked_example.h"
 
 namespace {
 
@@ -43,16 +44,8 @@ TEST(CaseRows, Header) {
 // the running peak are what its block shows, and its extremes are empty.
 TEST(CaseRows, EachCellTheValueItNames) {
     setNumericMode();
-    ProblemData problem;
-    problem.anchorDepth = 1.5f;
-    problem.trialLengths[0] = 8.4f;
-    problem.trialLengths[1] = 7.2f;
-    problem.trialLengths[2] = 20.0f;
-    problem.layerCount = 2;
-    SoilProfile profile;
-    setLayer(profile, 1, {5, 0, 0.33f, 3.0f, 0, 0, 100, 18, 20, 100});
-    setLayer(profile, 2, {10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100});
-    const AnalysisResults results = analyse(problem, profile);
+    const Wall wall = workedExampleWall(8.4f, 7.2f, 20.0f);
+    const AnalysisResults results = analyse(wall.data, wall.profile);
 
     std::string row;
     appendCaseRow(row, 17, results);

@@ -1,6 +1,7 @@
 // The diagrams CSV on the results of real analyses: every cell reads back to
 // the bits the analysis holds, and a pile's cells stop at its toe node.
 #include "csv/diagrams.h"
+#include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +49,8 @@ std::vector<std::string> splitCells(const std::string& line) {
 // The worked example, with its trial lengths replaced.
 std::unique_ptr<AnalysisResults> workedExample(float first, float second, float third) {
     setNumericMode();
-    ProblemData data;
-    SoilProfile profile;
-    data.anchorDepth = 1.5f;
-    data.trialLengths[0] = first;
-    data.trialLengths[1] = second;
-    data.trialLengths[2] = third;
-    data.layerCount = 2;
-    setLayer(profile, 1, {5, 0, 0.33f, 3.0f, 0, 0, 100, 18, 20, 100});
-    setLayer(profile, 2, {10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100});
-    return std::make_unique<AnalysisResults>(analyse(data, profile));
+    const Wall wall = workedExampleWall(first, second, third);
+    return std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
 }
 
 TEST(DiagramsCsv, EveryCellReadsBackToTheAnalysis) {

@@ -12,6 +12,7 @@
 #include "analysis/numeric_mode.h"
 #include "report/axis.h"
 #include "report/html.h"
+#include "tests/worked_example.h"
 
 namespace {
 
@@ -55,24 +56,6 @@ TEST(ReportAxis, RoundStepsOverTheValuesAndZero) {
     for (const Label& l : labels) EXPECT_EQ(tickLabel(l.value, l.step), l.text) << l.value;
 }
 
-struct Wall {
-    ProblemData data;
-    SoilProfile profile;
-};
-
-// The worked example: anchor at 1.5 m, 5 m retained over 10 m of sand.
-Wall workedExample(float first, float second, float third) {
-    Wall wall;
-    wall.data.anchorDepth = 1.5f;
-    wall.data.trialLengths[0] = first;
-    wall.data.trialLengths[1] = second;
-    wall.data.trialLengths[2] = third;
-    wall.data.layerCount = 2;
-    setLayer(wall.profile, 1, {5, 0, 0.33f, 3.0f, 0, 0, 100, 18, 20, 100});
-    setLayer(wall.profile, 2, {10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100});
-    return wall;
-}
-
 std::string render(const Wall& wall, const ReportHeader& header = {}) {
     setNumericMode();
     const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
@@ -94,7 +77,7 @@ TEST(Report, HeaderFieldsEscapedAndBlankWhenNotGiven) {
     header.inputFile = "/tmp/<muro>.in";
     header.project = "Banchina <nord> & \"sud\"";
     header.checker = "Ing. Bianchi";
-    const std::string html = render(workedExample(8.4f, 7.8f, 7.2f), header);
+    const std::string html = render(workedExampleWall(), header);
     EXPECT_NE(html.find("<td colspan=\"3\">Banchina &lt;nord&gt; &amp; &quot;sud&quot;</td>"), std::string::npos);
     EXPECT_NE(html.find("<th>Calcolato da</th><td></td>"), std::string::npos);  // a line to sign by hand
     EXPECT_NE(html.find("<th>Verificato da</th><td>Ing. Bianchi</td>"), std::string::npos);
@@ -107,9 +90,9 @@ TEST(Report, HeaderFieldsEscapedAndBlankWhenNotGiven) {
 // Whatever the values, the drawings hold only numbers: a NaN or an
 // infinity is left out, and what is finite is still drawn.
 TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
-    Wall deepAnchor = workedExample(8.4f, 7.8f, 7.2f);
+    Wall deepAnchor = workedExampleWall();
     deepAnchor.data.anchorDepth = 40;
-    Wall negativeKp = workedExample(8.4f, 7.8f, 7.2f);
+    Wall negativeKp = workedExampleWall();
     negativeKp.profile.layers[2].passiveCoefficient = -3.3f;
     struct Case { const char* name; Wall wall; int curves; } cases[] = {
         // A trial equal to the anchor depth: INF and -INF at its toe; one
@@ -117,7 +100,7 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
         // the net pressure, the shear and the moment of the optimized pile
         // and of the first trial down to the node above its toe, the
         // elastic line.
-        {"infinite toe values, no solution", workedExample(1.5f, 20.0f, std::nanf("")), 1 + 2 + 2 + 1},
+        {"infinite toe values, no solution", workedExampleWall(1.5f, 20.0f, std::nanf("")), 1 + 2 + 2 + 1},
         // No optimized pile: the trials' curves without an anchor force.
         {"anchor below the profile", deepAnchor, 1 + 3 + 3},
         // The net pressure down to the first layer, and the lone 0 of node
@@ -136,7 +119,7 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
         EXPECT_EQ(polylines, static_cast<std::size_t>(c.curves)) << c.name;
     }
     // The screens' words in the tables.
-    const std::string html = render(workedExample(1.5f, 20.0f, std::nanf("")));
+    const std::string html = render(workedExampleWall(1.5f, 20.0f, std::nanf("")));
     const std::string blocks = between(html, "id=\"block-values\"", "</table>");
     EXPECT_NE(blocks.find("<td class=\"value\">     INF</td>"), std::string::npos);
     EXPECT_NE(blocks.find("<td class=\"value\">    -INF</td>"), std::string::npos);
@@ -146,7 +129,7 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
 }
 
 TEST(Report, NoProfileSaysSoInsteadOfDrawing) {
-    Wall wall = workedExample(8.4f, 7.8f, 7.2f);
+    Wall wall = workedExampleWall();
     wall.data.layerCount = 0;
     const std::string html = render(wall);
     EXPECT_EQ(html.find("<svg"), std::string::npos);
