@@ -9,20 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 
-// Every function below returns 0 on success, else the errno of the first
-// call that failed.
+#include "console/streams.h"
 
-static int writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
+// Every function below returns 0 on success, else the errno of the first
+// call that failed. The writes are the streams' checked ones, which also
+// turn a file size limit into EFBIG.
 
 static int writeInPlace(const std::string& path, std::string_view text) {
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);

@@ -138,7 +138,6 @@ mkdir "$work/limited"
 echo "the old report" >"$work/limited/wall.html"
 status=0
 (
-    trap '' XFSZ
     ulimit -f 8
     exec "$program" --report "$work/limited/wall.html" <"$golden_in" >"$work/limited.out" 2>"$work/limited.err"
 ) || status=$?
