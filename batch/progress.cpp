@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/streams.h"
+
 bool progressWanted() {
     if (!isatty(STDERR_FILENO)) return false;
     if (!isatty(STDOUT_FILENO)) return true;
@@ -39,18 +41,10 @@ void Progress::caseDone(std::size_t bytes) {
     bytes_.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-static void writeError(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(STDERR_FILENO, bytes.data(), bytes.size());
-        if (n <= 0) return;  // nowhere to say it
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
 void Progress::say(std::string_view line) {
     std::lock_guard<std::mutex> lock(mutex_);
     erase();  // the line comes back at the next redraw
-    writeError(line);
+    writeAll(STDERR_FILENO, line);  // a line standard error cannot take has nowhere else to go
 }
 
 void Progress::run() {
@@ -101,12 +95,12 @@ void Progress::draw(const std::string& text) {
     std::string line = text.substr(0, width);
     const std::size_t length = line.size();
     if (length < onScreen_) line.append(std::min(onScreen_, width) - length, ' ');
-    writeError("\r" + line);
+    writeAll(STDERR_FILENO, "\r" + line);
     onScreen_ = line.size();
 }
 
 void Progress::erase() {
     if (onScreen_ == 0) return;
-    writeError("\r" + std::string(std::min(onScreen_, room()), ' ') + "\r");
+    writeAll(STDERR_FILENO, "\r" + std::string(std::min(onScreen_, room()), ' ') + "\r");
     onScreen_ = 0;
 }
