@@ -34,16 +34,35 @@ RUN
 # The environment of the program: set TMUX_ENV before tmux_start to change it.
 TMUX_ENV=(PATH=/usr/bin:/bin TERM=xterm-256color LANG=C)
 
+# Ends the processes of a pane: every one in its session (a pane's process
+# leads a session of its own). The pane's shell waits in sleep once its
+# command is done, and a server going away does not take it along.
+end_pane_processes() {
+    local session
+    for session in "$@"; do pkill -KILL -s "$session" 2>/dev/null; done
+    return 0
+}
+
+# Ends the server on the socket with the processes of its panes.
+end_server() {
+    end_pane_processes $(tmux -S "$1" list-panes -a -F '#{pane_pid}' 2>/dev/null)
+    tmux -S "$1" kill-server 2>/dev/null
+}
+
+# Every pane's process started, for the servers that a test ended itself.
+PANE_PIDS=()
+
 tmux_cleanup() {
     local socket
-    for socket in "$TMUX_DIR"/sock.*; do tmux -S "$socket" kill-server 2>/dev/null; done
+    for socket in "$TMUX_DIR"/sock.*; do end_server "$socket"; done
+    end_pane_processes "${PANE_PIDS[@]}"
     rm -rf "$TMUX_DIR"
 }
 
 # Each run gets a server of its own: a new one is not started on the socket
 # of one that is still shutting down.
 new_server() {
-    [ -S "$TMUX_SOCKET" ] && t kill-server 2>/dev/null
+    [ -S "$TMUX_SOCKET" ] && end_server "$TMUX_SOCKET"
     TMUX_SERVERS=$((TMUX_SERVERS + 1))
     TMUX_SOCKET=$TMUX_DIR/sock.$TMUX_SERVERS
 }
@@ -71,6 +90,7 @@ tmux_start_command() {
     size=$(t display -p '#{pane_width}x#{pane_height}')
     [ "$size" = "${columns}x${rows}" ] || fail "pane is $size, not ${columns}x${rows}"
     PANE_PID=$(t display -p '#{pane_pid}')
+    PANE_PIDS+=("$PANE_PID")
     PANE_TTY=$(t display -p '#{pane_tty}')
 }
 
