@@ -3,7 +3,7 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
-float nodeDepth(float sliceHeight, int node) { return toSingle(Extended(sliceHeight) * static_cast<float>(node)); }
+namespace palancola {
 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
     AnalysisResults results;
@@ -23,3 +23,5 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) 
     results.optimizedLine = elasticLine(results.optimized);
     return results;
 }
+
+}  // namespace palancola

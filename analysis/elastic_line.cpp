@@ -3,6 +3,8 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
+namespace palancola {
+
 // The slices are summed as in the embedment search, node k from the one
 // above the toe up to node 0:
 //
@@ -30,3 +32,5 @@ ElasticLine elasticLine(const PileResult& pile) {
     }
     return line;
 }
+
+}  // namespace palancola

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace palancola {
+
 namespace {
 
 // What every trial of one search shares.
@@ -115,3 +117,5 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, AnalysisResults& results) {
     work.toeNode = toSingle(Extended(1.0f) + trialToe);
     return cost;
 }
+
+}  // namespace palancola

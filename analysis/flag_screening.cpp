@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace palancola {
+
 // Why the bound holds.
 //
 // Notation. The trial has toe t, the anchor node is a, and the trial has
@@ -111,3 +113,5 @@ bool formFlagScreening(const Extended* leverArm, const float* moment, int anchor
     // infinite or NaN; finite ones keep every sum below 2^161.
     return std::isfinite(leverMagnitude) && std::isfinite(momentMagnitude);
 }
+
+}  // namespace palancola

@@ -16,12 +16,14 @@
 // from 0 than the bound, the sign of the flag is certain.
 #pragma once
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
 #include "analysis/numbers.h"
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
+
+namespace palancola {
 
 // For each trial toe t below the anchor node, the sums over its nodes a to t.
 struct FlagScreening {
@@ -61,3 +63,5 @@ inline FlagEstimate estimateFlag(const FlagScreening& screening, int trialToe, f
     const Extended value = -(force * screening.leverSum[trialToe] + screening.momentSum[trialToe]);
     return {value, ROUNDING_FACTOR * (nodes * nodes) * magnitude + ABSOLUTE_TERM};
 }
+
+}  // namespace palancola

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace palancola {
+
 // One side of the wall at a node: the unit weight of the slice above the
 // node and the pore pressure at it. A node at or below the side's water
 // table is saturated.
@@ -60,3 +62,5 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
         netPressure[node] = toSingle(Extended(totalPressureRight) - totalPressureLeft);
     }
 }
+
+}  // namespace palancola

@@ -14,6 +14,8 @@
 
 #include <limits>
 
+namespace palancola {
+
 using Extended = long double;
 
 // The results depend on the extended format in their last bits: a build in
@@ -54,3 +56,5 @@ inline float toSingle(Extended value) { return static_cast<float>(__builtin_asso
 #else
 #error "toSingle needs GCC 12 or later, or clang"
 #endif
+
+}  // namespace palancola

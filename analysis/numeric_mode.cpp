@@ -3,6 +3,8 @@
 #include <fpu_control.h>
 #include <xmmintrin.h>
 
+namespace palancola {
+
 void setNumericMode() {
     // Control word 037F: precision control 11 (64-bit significand), rounding
     // control 00 (nearest), the six exception masks set.
@@ -12,3 +14,5 @@ void setNumericMode() {
     // MXCSR 1F80: all six exceptions masked, round to nearest, no flush to zero.
     _mm_setcsr(0x1F80);
 }
+
+}  // namespace palancola

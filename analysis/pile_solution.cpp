@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+namespace palancola {
+
 // A toe node past the node arrays (1001 from the search, a trial longer than
 // the profile) or not a number has no solution: its values are NaN, the
 // peak stays as it was.
@@ -77,3 +79,5 @@ PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
     };
     return {peakAt(pile.moment, positiveNode), peakAt(pile.moment, negativeNode), peakAt(pile.shear, shearNode)};
 }
+
+}  // namespace palancola

@@ -4,6 +4,7 @@
 
 #include "analysis/numbers.h"
 
+namespace palancola {
 
 long realIndex(float real) {
     if (std::isnan(real)) return -1;
@@ -37,3 +38,5 @@ float profileDepth(const ProblemData& problem, const SoilProfile& profile) {
     if (last > MAX_LAYERS) last = MAX_LAYERS;
     return bottomDepthAt(profile, last);
 }
+
+}  // namespace palancola

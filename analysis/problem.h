@@ -2,6 +2,8 @@
 // profile, as the user typed them. Every quantity is a single-precision real.
 #pragma once
 
+namespace palancola {
+
 constexpr int MAX_LAYERS = 20;
 constexpr float SLICE_COUNT = 1000.0f;
 constexpr float WATER_UNIT_WEIGHT = 10.0f;
@@ -50,3 +52,5 @@ float bottomDepthAt(const SoilProfile& profile, long index);
 // count. A count past MAX_LAYERS takes the last layer the profile holds; a
 // negative count or a NaN gives 0.
 float profileDepth(const ProblemData& problem, const SoilProfile& profile);
+
+}  // namespace palancola

@@ -2,7 +2,9 @@
 // what the steps before it wrote into the results, and nothing else.
 #pragma once
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
+
+namespace palancola {
 
 // The net pressure at nodes 1 to 1000, and the slicing of the profile:
 // profileDepth, sliceHeight, halfSlice.
@@ -43,3 +45,5 @@ PileExtremes pileExtremes(const PileResult& pile, float sliceHeight);
 // The elastic line of a pile after its solution, from its own moment
 // diagram.
 ElasticLine elasticLine(const PileResult& pile);
+
+}  // namespace palancola

@@ -2,6 +2,8 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
+namespace palancola {
+
 // Trapezoid integration from the top: shear falls where the net pressure is
 // positive, the moment is the running integral of the shear. The anchor node
 // is the last node whose depth lies above the anchor.
@@ -25,3 +27,5 @@ void integrateDiagrams(float anchorDepth, AnalysisResults& results) {
     }
     results.anchorNode = anchorNode;
 }
+
+}  // namespace palancola

@@ -7,7 +7,9 @@
 #include <getopt.h>
 #include <unistd.h>
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
+
+namespace palancola {
 
 #ifndef PALANCOLA_VERSION
 #error "the build defines PALANCOLA_VERSION"
@@ -146,3 +148,5 @@ CommandLine parseCommandLine(int argc, char** argv) {
     if (optind < argc) line.mode = usageError("more than one file of cases:", argv[optind]);
     return line;
 }
+
+}  // namespace palancola

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace palancola {
+
 enum class Mode { dialogue, batch, help, version, usageError };
 
 // The files written after the dialogue has run to its end, and the texts of
@@ -35,3 +37,5 @@ CommandLine parseCommandLine(int argc, char** argv);
 // status 1 and says why.
 void printUsage();
 void printVersion();
+
+}  // namespace palancola

@@ -5,12 +5,14 @@
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
 #include "app/command_line.h"
-#include "app/data_entry.h"
+#include "dialogue/data_entry.h"
 #include "app/outputs.h"
-#include "app/result_screens.h"
+#include "dialogue/result_screens.h"
 #include "batch/study.h"
 #include "console/standard_console.h"
-#include "console/streams.h"
+#include "io/streams.h"
+
+using namespace palancola;
 
 int main(int argc, char** argv) {
     keepStandardStreamsOpen();

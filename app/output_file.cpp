@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/streams.h"
+#include "io/streams.h"
+
+namespace palancola {
 
 // Every function below returns 0 on success, else the errno of the first
 // call that failed. The writes are the streams' checked ones, which also
@@ -78,3 +80,5 @@ bool writeOutputFile(const char* what, const std::string& path, std::string_view
     std::fprintf(stderr, "palancola: cannot write the %s to '%s': %s\n", what, path.c_str(), std::strerror(error));
     return false;
 }
+
+}  // namespace palancola

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace palancola {
+
 // Writes text as the content of the file at path; what names the output in
 // the message ("report", "diagrams"). False when it could not be written,
 // which has then been said in one line on standard error.
@@ -22,3 +24,5 @@
 //   replaced: as root a rename would put a regular file in place of the
 //   device.
 bool writeOutputFile(const char* what, const std::string& path, std::string_view text);
+
+}  // namespace palancola

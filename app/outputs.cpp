@@ -9,6 +9,8 @@
 #include "csv/diagrams.h"
 #include "report/report.h"
 
+namespace palancola {
+
 #ifndef PALANCOLA_VERSION
 #error "the build defines PALANCOLA_VERSION"
 #endif
@@ -57,3 +59,5 @@ bool writeOutputs(const OutputRequest& request, const ProblemData& problem, cons
     }
     return written;
 }
+
+}  // namespace palancola

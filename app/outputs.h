@@ -3,11 +3,15 @@
 #pragma once
 #include <ctime>
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
 #include "app/command_line.h"
+
+namespace palancola {
 
 // Writes each file asked for; false when one of them could not be written,
 // which has then been said on standard error. A failure does not keep the
 // other file from being written.
 bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
                   const AnalysisResults& results, std::time_t analysedAt);
+
+}  // namespace palancola

@@ -1,8 +1,10 @@
 #include "batch/case_entry.h"
 
-#include "app/data_entry.h"
+#include "dialogue/data_entry.h"
 #include "console/console.h"
-#include "console/field_reader.h"
+#include "text/field_reader.h"
+
+namespace palancola {
 
 namespace {
 
@@ -109,3 +111,5 @@ std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& 
     enterData(console, problem, profile);
     return console.fault();
 }
+
+}  // namespace palancola

@@ -8,9 +8,13 @@
 
 #include "analysis/problem.h"
 
+namespace palancola {
+
 // Fills the records from the line, and returns why the line does not hold
 // a whole case: too few values for its layer count, values left over, a
 // field with no number in it, a field longer than the field reader takes.
 // Empty for a good case. Every reason is the program's own text, without a
 // comma, a quote or a line end.
 std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& profile);
+
+}  // namespace palancola

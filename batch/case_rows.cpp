@@ -2,7 +2,9 @@
 
 #include <iterator>
 
-#include "csv/number.h"
+#include "text/csv_number.h"
+
+namespace palancola {
 
 static const char* const PILES[] = {"optimized", "trial1", "trial2", "trial3"};
 static const char* const PILE_COLUMNS[] = {
@@ -68,3 +70,5 @@ void appendFaultRow(std::string& rows, long line, std::string_view reason) {
     rows += reason;
     rows += '\n';
 }
+
+}  // namespace palancola

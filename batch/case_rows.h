@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
+
+namespace palancola {
 
 // The header line, its line feed included.
 std::string caseRowsHeader();
@@ -24,3 +26,5 @@ void appendCaseRow(std::string& rows, long line, const AnalysisResults& results)
 // The row of a line that holds no whole case: its line number, every value
 // empty, the reason (a text without commas or quotes) in the error cell.
 void appendFaultRow(std::string& rows, long line, std::string_view reason);
+
+}  // namespace palancola

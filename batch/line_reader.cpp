@@ -5,6 +5,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace palancola {
+
 LineReader::LineReader(int fd) : fd_(fd) {}
 
 bool LineReader::fill() {
@@ -66,3 +68,5 @@ bool LineReader::next(InputLine& line) {
     line.holdsCase = firstMark >= 0 && firstMark != '#';
     return true;
 }
+
+}  // namespace palancola

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace palancola {
+
 constexpr std::size_t MAX_LINE_LENGTH = 65536;
 
 struct InputLine {
@@ -38,3 +40,5 @@ private:
     std::size_t index_ = 0;
     char buffer_[BUFFER_SIZE];
 };
+
+}  // namespace palancola

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/streams.h"
+#include "io/streams.h"
+
+namespace palancola {
 
 bool progressWanted() {
     if (!isatty(STDERR_FILENO)) return false;
@@ -104,3 +106,5 @@ void Progress::erase() {
     writeAll(STDERR_FILENO, "\r" + std::string(std::min(onScreen_, room()), ' ') + "\r");
     onScreen_ = 0;
 }
+
+}  // namespace palancola

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <thread>
 
+namespace palancola {
+
 // Whether a study shows its progress: standard error is a terminal, and
 // standard output is not that same terminal (the rows would tear the line,
 // and scrolling past they show the progress themselves).
@@ -60,3 +62,5 @@ private:
     std::size_t onScreen_ = 0;  // characters of the line on the screen; 0 when none
     std::thread thread_;
 };
+
+}  // namespace palancola

@@ -20,7 +20,9 @@
 #include "batch/case_rows.h"
 #include "batch/line_reader.h"
 #include "batch/progress.h"
-#include "console/streams.h"
+#include "io/streams.h"
+
+namespace palancola {
 
 int availableProcessors() {
     cpu_set_t set;
@@ -202,3 +204,5 @@ int runStudy(const StudySettings& settings) {
     close(fd);
     return status;
 }
+
+}  // namespace palancola

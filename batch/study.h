@@ -10,6 +10,8 @@
 #pragma once
 #include <string>
 
+namespace palancola {
+
 struct StudySettings {
     std::string file;     // the cases; empty or "-" for standard input
     int jobs = 0;         // threads that analyse; 0 for the processors available
@@ -24,3 +26,5 @@ int runStudy(const StudySettings& settings);
 
 // The processors this process may run on.
 int availableProcessors();
+
+}  // namespace palancola

@@ -6,6 +6,8 @@
 #include "analysis/numeric_mode.h"
 #include "tests/worked_example.h"
 
+using namespace palancola;
+
 static void Analyse(benchmark::State& state) {
     setNumericMode();
     const Wall wall = workedExampleWall();

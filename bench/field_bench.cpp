@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "console/field_reader.h"
+#include "text/field_reader.h"
+
+using namespace palancola;
 
 namespace {
 

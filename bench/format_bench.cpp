@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "console/result_format.h"
+#include "text/result_format.h"
+
+using namespace palancola;
 
 namespace {
 

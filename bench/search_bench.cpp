@@ -13,6 +13,8 @@
 #include "analysis/steps.h"
 #include "tests/generated_profiles.h"
 
+using namespace palancola;
+
 namespace {
 
 struct AnalysedWall {

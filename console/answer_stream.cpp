@@ -3,7 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/streams.h"
+#include "io/streams.h"
+
+namespace palancola {
 
 Field AnswerStream::nextField() {
     // A field never spans two lines, so the line before it is its line.
@@ -38,3 +40,5 @@ void AnswerStream::finish() {
     const int error = position_.giveBackUnread();
     if (error != 0) warn(std::string("cannot give back the unread input: ") + std::strerror(error));
 }
+
+}  // namespace palancola

@@ -4,7 +4,9 @@
 // full length and its line; input that cannot be read ends the program.
 #pragma once
 
-#include "console/field_reader.h"
+#include "text/field_reader.h"
+
+namespace palancola {
 
 class AnswerStream {
 public:
@@ -30,3 +32,5 @@ private:
     long missingAnswers_ = 0;
     long lastCutLine_ = 0;  // the line of the last cut field warned of; 0 for none
 };
+
+}  // namespace palancola

@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+namespace palancola {
+
 class Console {
 public:
     // Asks the question and gives the value of the answer: on a terminal the
@@ -20,3 +22,5 @@ public:
 protected:
     ~Console() = default;
 };
+
+}  // namespace palancola

@@ -3,10 +3,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/line_editor.h"
-#include "console/screen_model.h"
+#include "terminal/line_editor.h"
+#include "terminal/screen_model.h"
 #include "console/standard_console.h"
-#include "console/terminal.h"
+#include "terminal/terminal.h"
+
+namespace palancola {
 
 float StandardConsole::readPromptedReal(std::string_view prompt) {
     std::string line;
@@ -111,3 +113,5 @@ std::string StandardConsole::askOnLineTerminal(std::string_view prompt) {
     }
     return line;
 }
+
+}  // namespace palancola

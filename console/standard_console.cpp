@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
-#include "console/charset.h"
-#include "console/terminal.h"
+#include "text/charset.h"
+#include "terminal/terminal.h"
+
+namespace palancola {
 
 StandardConsole::StandardConsole()
     : inputIsTerminal_(isTerminal(STDIN_FILENO)),
@@ -75,3 +77,5 @@ void StandardConsole::pause(std::string_view text) {
 void StandardConsole::finishInput() {
     if (!inputIsTerminal_) stream_.finish();
 }
+
+}  // namespace palancola

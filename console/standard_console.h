@@ -10,9 +10,11 @@
 
 #include "console/answer_stream.h"
 #include "console/console.h"
-#include "console/keys.h"
-#include "console/line_editor.h"
-#include "console/screen_model.h"
+#include "terminal/keys.h"
+#include "terminal/line_editor.h"
+#include "terminal/screen_model.h"
+
+namespace palancola {
 
 class StandardConsole final : public Console {
 public:
@@ -68,3 +70,5 @@ private:
     // Standard input when it is a file or a pipe.
     AnswerStream stream_;
 };
+
+}  // namespace palancola

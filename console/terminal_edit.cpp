@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "console/line_editor.h"
-#include "console/screen_model.h"
+#include "terminal/line_editor.h"
+#include "terminal/screen_model.h"
 #include "console/standard_console.h"
-#include "console/terminal.h"
+#include "terminal/terminal.h"
+
+namespace palancola {
 
 // Reads what the keyboard has, no more bytes than the key queue has room
 // for whatever they turn out to be; the rest waits in the terminal.
@@ -105,3 +107,5 @@ std::string_view StandardConsole::textThatFits(const EditLine& line) const {
     }
     return text.substr(lineStarts[first]);
 }
+
+}  // namespace palancola

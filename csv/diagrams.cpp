@@ -1,6 +1,8 @@
 #include "csv/diagrams.h"
 
-#include "csv/number.h"
+#include "text/csv_number.h"
+
+namespace palancola {
 
 static const char HEADER[] =
     "node,depth_m,net_pressure_kPa,unloaded_shear_kN,unloaded_moment_kNm,"
@@ -37,3 +39,5 @@ std::string diagramsCsv(const AnalysisResults& results) {
     }
     return csv;
 }
+
+}  // namespace palancola

@@ -5,9 +5,13 @@
 #pragma once
 #include <string>
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
+
+namespace palancola {
 
 // The header line and one row for each node 0 to 1000, every line ended by
 // a line feed. A pile's cells are empty below its toe node, and all of them
 // for a pile with no solution.
 std::string diagramsCsv(const AnalysisResults& results);
+
+}  // namespace palancola

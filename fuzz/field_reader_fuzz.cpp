@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "console/field_reader.h"
+#include "text/field_reader.h"
+
+using namespace palancola;
 
 namespace {
 

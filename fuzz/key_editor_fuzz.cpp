@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "console/charset.h"
-#include "console/keys.h"
-#include "console/line_editor.h"
-#include "console/screen_model.h"
+#include "text/charset.h"
+#include "terminal/keys.h"
+#include "terminal/line_editor.h"
+#include "terminal/screen_model.h"
+
+using namespace palancola;
 
 static void check(bool condition) {
     if (!condition) abort();

@@ -12,11 +12,13 @@
 
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
-#include "app/data_entry.h"
-#include "console/field_reader.h"
+#include "dialogue/data_entry.h"
+#include "text/field_reader.h"
 #include "csv/diagrams.h"
 #include "fuzz/transcript_console.h"
 #include "report/report.h"
+
+using namespace palancola;
 
 static void check(bool condition) {
     if (!condition) std::abort();

@@ -14,6 +14,8 @@
 #include "batch/case_rows.h"
 #include "batch/line_reader.h"
 
+using namespace palancola;
+
 static void check(bool condition) {
     if (!condition) std::abort();
 }

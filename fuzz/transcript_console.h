@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/field_reader.h"
+#include "text/field_reader.h"
+
+namespace palancola {
 
 class TranscriptConsole final : public Console {
 public:
@@ -28,3 +30,5 @@ public:
 private:
     ReadPosition& input_;
 };
+
+}  // namespace palancola

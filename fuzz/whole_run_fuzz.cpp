@@ -11,10 +11,12 @@
 
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
-#include "app/data_entry.h"
-#include "app/result_screens.h"
-#include "console/field_reader.h"
+#include "dialogue/data_entry.h"
+#include "dialogue/result_screens.h"
+#include "text/field_reader.h"
 #include "fuzz/transcript_console.h"
+
+using namespace palancola;
 
 static void check(bool condition) {
     if (!condition) std::abort();

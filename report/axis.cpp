@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace palancola {
+
 int Axis::tickCount() const { return static_cast<int>(std::lround((high - low) / step)) + 1; }
 
 // 1, 2 or 5 times the power of ten that brings the raw step to [1, 10).
@@ -39,3 +41,5 @@ std::string tickLabel(double value, double step) {
     }
     return text;
 }
+
+}  // namespace palancola

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace palancola {
+
 struct Axis {
     double low = 0;    // the first tick, at or below every value
     double high = 1;   // the last tick, at or above every value
@@ -20,3 +22,5 @@ Axis roundAxis(double min, double max, int ticks);
 // (never "-0"), an exponent form for values beyond a million or steps
 // below a thousandth.
 std::string tickLabel(double value, double step);
+
+}  // namespace palancola

@@ -17,6 +17,8 @@
 #include "report/html.h"
 #include "report/parts.h"
 
+namespace palancola {
+
 namespace {
 
 // The figure in the units of its viewBox; on an A4 page one unit is about
@@ -527,3 +529,5 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     html += "</figcaption>\n</figure>\n";
     return html;
 }
+
+}  // namespace palancola

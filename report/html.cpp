@@ -1,5 +1,7 @@
 #include "report/html.h"
 
+namespace palancola {
+
 static const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 // The length of the well-formed UTF-8 sequence at the start of text, or 0:
@@ -58,3 +60,5 @@ std::string escapeHtml(std::string_view text) {
     appendEscaped(html, text);
     return html;
 }
+
+}  // namespace palancola

@@ -3,7 +3,9 @@
 #pragma once
 #include <string>
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
+
+namespace palancola {
 
 constexpr int PILE_COUNT = 4;  // the optimized pile, then the three trials
 extern const char* const PILE_NAMES[PILE_COUNT];
@@ -25,3 +27,5 @@ std::string trimmedMaskText(float value);
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const AnalysisResults& results);
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
+
+}  // namespace palancola

@@ -5,6 +5,8 @@
 #include "report/html.h"
 #include "report/parts.h"
 
+namespace palancola {
+
 // On screen, each part is a sheet of A4 paper; in print, each sheet starts
 // a page and the page margins take the place of the sheet's.
 static const char STYLE[] = R"(
@@ -133,3 +135,5 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += "</section>\n</body>\n</html>\n";
     return html;
 }
+
+}  // namespace palancola

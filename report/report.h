@@ -7,7 +7,9 @@
 #pragma once
 #include <string>
 
-#include "analysis/analysis.h"
+#include "analysis/results.h"
+
+namespace palancola {
 
 // Where the answers came from.
 enum class InputSource { file, terminal, pipe, other };
@@ -26,3 +28,5 @@ struct ReportHeader {
 
 std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,
                          const AnalysisResults& results);
+
+}  // namespace palancola

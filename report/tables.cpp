@@ -4,9 +4,11 @@
 #include <cmath>
 #include <iterator>
 
-#include "console/result_format.h"
+#include "text/result_format.h"
 #include "report/html.h"
 #include "report/parts.h"
+
+namespace palancola {
 
 const char* const PILE_NAMES[PILE_COUNT] = {"Palo ottimizzato", "Ia ipotesi", "IIa ipotesi", "IIIa ipotesi"};
 
@@ -218,3 +220,5 @@ std::string resultSection(const AnalysisResults& results) {
     html += "</p>\n";
     return html;
 }
+
+}  // namespace palancola

@@ -18,6 +18,8 @@
 #include "tests/worked_example.h"
 #include "analysis/steps.h"
 
+using namespace palancola;
+
 using ext = Extended;
 
 namespace {

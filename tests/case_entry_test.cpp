@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/data_entry.h"
+#include "dialogue/data_entry.h"
 #include "console/console.h"
-#include "console/field_reader.h"
+#include "text/field_reader.h"
+
+using namespace palancola;
 
 namespace {
 

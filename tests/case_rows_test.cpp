@@ -1,6 +1,7 @@
 // The CSV of a study: its header as scripts and spreadsheets name the
 // columns, and each row's cells holding the values of the results they
 // name, in the shortest form that reads back to the same bits.
+#include "analysis/analysis.h"
 #include "batch/case_rows.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "analysis/numeric_mode.h"
-#include "csv/number.h"
+#include "text/csv_number.h"
 #include "tests/worked_example.h"
+
+using namespace palancola;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "console/charset.h"
+#include "text/charset.h"
 
 #include <gtest/gtest.h>
+
+using namespace palancola;
 
 TEST(Charset, TheLocaleVariablesSayWhetherTheTerminalIsUtf8) {
     struct Case {

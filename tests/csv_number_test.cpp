@@ -1,4 +1,4 @@
-#include "csv/number.h"
+#include "text/csv_number.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+
+using namespace palancola;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The diagrams CSV on the results of real analyses: every cell reads back to
 // the bits the analysis holds, and a pile's cells stop at its toe node.
+#include "analysis/analysis.h"
 #include "csv/diagrams.h"
 #include "tests/worked_example.h"
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "analysis/numeric_mode.h"
+
+using namespace palancola;
 
 namespace {
 

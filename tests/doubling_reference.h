@@ -24,6 +24,8 @@
 #include <cstring>
 #include <string>
 
+namespace palancola {
+
 namespace doubling_reference {
 
 // A non-negative number: digits times ten to the power exponent.
@@ -153,3 +155,5 @@ inline std::string resultText(std::uint32_t pattern) {
 }
 
 }  // namespace doubling_reference
+
+}  // namespace palancola

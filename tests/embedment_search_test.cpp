@@ -10,6 +10,8 @@
 #include "analysis/numeric_mode.h"
 #include "tests/search_check.h"
 
+using namespace palancola;
+
 namespace {
 
 // The worked example: anchor at 1.5 m; 5 m retained on the right only over

@@ -1,4 +1,4 @@
-#include "console/field_reader.h"
+#include "text/field_reader.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace palancola;
 
 namespace {
 

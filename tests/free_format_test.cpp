@@ -1,8 +1,10 @@
-#include "console/free_format.h"
+#include "text/free_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace palancola;
 
 namespace {
 

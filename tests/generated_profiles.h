@@ -14,6 +14,8 @@
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
 
+namespace palancola {
+
 struct GeneratedWall {
     ProblemData data;
     SoilProfile profile;
@@ -173,3 +175,5 @@ inline std::vector<GeneratedWall> adversarialWalls(int count, uint64_t seed) {
     for (int i = 0; i < count; ++i) walls.push_back(adversarialWall(draws));
     return walls;
 }
+
+}  // namespace palancola

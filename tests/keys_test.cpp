@@ -1,9 +1,11 @@
-#include "console/keys.h"
+#include "terminal/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace palancola;
 
 // Keys from bytes; a sequence still open at the end is settled as after the
 // wait for its rest.

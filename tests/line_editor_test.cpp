@@ -1,10 +1,12 @@
-#include "console/line_editor.h"
+#include "terminal/line_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "console/keys.h"
+#include "terminal/keys.h"
+
+using namespace palancola;
 
 // An edit on a 10 x 3 window whose prompt left the cursor at column 4 of
 // the bottom row.

@@ -7,6 +7,8 @@
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
 
+namespace palancola {
+
 // The fixed-earth test written out formula by formula, one trial at a time,
 // keeping every trial's anchor force and deflection at the anchor node.
 struct LiteralSearch {
@@ -39,3 +41,5 @@ struct LiteralSearch {
         toeNode = toSingle(Extended(1.0f) + trialToe);
     }
 };
+
+}  // namespace palancola

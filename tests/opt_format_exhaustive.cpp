@@ -11,8 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "console/result_format.h"
+#include "text/result_format.h"
 #include "tests/doubling_reference.h"
+
+using namespace palancola;
 
 int main() {
     constexpr std::uint64_t PATTERN_COUNT = std::uint64_t{1} << 32;

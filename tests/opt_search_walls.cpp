@@ -12,6 +12,8 @@
 #include "analysis/numeric_mode.h"
 #include "tests/search_check.h"
 
+using namespace palancola;
+
 namespace {
 
 struct Summary {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace palancola;
+
 namespace {
 
 TEST(ProgressText, CasesPaceAndTimeLeft) {

@@ -1,6 +1,7 @@
 // The report on records: texts escaped, round axis steps, and pages for the
 // walls whose values are not all there (no profile, NaNs, infinities).
 // How the page looks in a browser is the browser test's.
+#include "analysis/analysis.h"
 #include "report/report.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "report/axis.h"
 #include "report/html.h"
 #include "tests/worked_example.h"
+
+using namespace palancola;
 
 namespace {
 

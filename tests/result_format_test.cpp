@@ -1,4 +1,4 @@
-#include "console/result_format.h"
+#include "text/result_format.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tests/doubling_reference.h"
+
+using namespace palancola;
 
 namespace {
 

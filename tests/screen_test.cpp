@@ -1,6 +1,8 @@
-#include "console/screen_model.h"
+#include "terminal/screen_model.h"
 
 #include <gtest/gtest.h>
+
+using namespace palancola;
 
 static ScreenModel screenOf(int width, int height, int column, int row) {
     ScreenModel screen;

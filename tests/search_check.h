@@ -14,6 +14,8 @@
 #include "tests/generated_profiles.h"
 #include "tests/literal_search.h"
 
+namespace palancola {
+
 struct SearchCheck {
     std::string mismatch;  // empty when the search and the bound hold
     EmbedmentSearchCost cost;
@@ -66,3 +68,5 @@ inline SearchCheck checkSearch(const GeneratedWall& wall) {
     }
     return check;
 }
+
+}  // namespace palancola

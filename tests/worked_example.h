@@ -7,6 +7,8 @@
 
 #include "analysis/problem.h"
 
+namespace palancola {
+
 struct Wall {
     ProblemData data;
     SoilProfile profile;
@@ -23,3 +25,5 @@ inline Wall workedExampleWall(float first = 8.4f, float second = 7.8f, float thi
     setLayer(wall.profile, 2.0f, {10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100});
     return wall;
 }
+
+}  // namespace palancola

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "analysis/numeric_mode.h"
-#include "console/result_format.h"
+#include "text/result_format.h"
+
+using namespace palancola;
 
 int main() {
     setNumericMode();  // as the program formats its values

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+namespace palancola {
+
 // A standard stream that was closed (palancola >&-, <&-) gets /dev/null
 // opened the wrong way round in its place: it stays unusable, and every use
 // fails with EBADF as a closed one would, but no file the program opens can
@@ -22,11 +24,23 @@ int writeAll(int fd, std::string_view bytes);
 // non-blocking. The count, 0 at the end of the stream, -1 with errno set.
 ssize_t readSome(int fd, unsigned char* buffer, std::size_t size);
 
+// "palancola: <text>" on standard error, in one write: the one voice in
+// which the program tells of anything. A line that standard error cannot
+// take is lost: there is nowhere else to say it.
+void say(std::string_view text);
+
 // "palancola: warning: <text>" on standard error. Neither the transcript
 // nor the exit status changes.
 void warn(std::string_view text);
 
-// Output lost or input unreadable: the terminal gets its mode back, then
+// What must be undone before the program ends on a stream error, so that
+// its message reads as a line (the terminal's saved mode, say); one action,
+// set by whoever changed that state.
+void setBeforeErrorExit(void (*action)());
+
+// Output lost or input unreadable: the action above runs, then
 // "palancola: <what>: <the reason of error>" goes to standard error, and the
 // program ends with status 1.
 [[noreturn]] void endWithStreamError(std::string_view what, int error);
+
+}  // namespace palancola

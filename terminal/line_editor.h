@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "console/screen_model.h"
+#include "terminal/screen_model.h"
+
+namespace palancola {
 
 // The line being edited and where it stands on the screen. The text is a
 // sequence of character codes, one cell each; it takes consecutive cells
@@ -30,3 +32,5 @@ bool editKey(EditLine& line, ScreenModel& screen, int key);
 void redrawLine(EditLine& line, ScreenModel& screen);
 // The bytes of the text, as typed.
 std::string lineBytes(const EditLine& line, const ScreenModel& screen);
+
+}  // namespace palancola

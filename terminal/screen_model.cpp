@@ -1,10 +1,12 @@
-// The escape sequences written are listed at the top of console/terminal.h.
+// The escape sequences written are listed at the top of terminal/terminal.h.
 // Scrolling is done by LF on the bottom row only, so the rows that leave
 // the top stay in the terminal's history. The window is blanked row by row
 // (not ESC [ 2 J, which some terminals turn into a scroll into history).
-#include "console/screen_model.h"
+#include "terminal/screen_model.h"
 
-#include "console/charset.h"
+#include "text/charset.h"
+
+namespace palancola {
 
 static void appendNumber(std::string& bytes, int n) { bytes += std::to_string(n); }
 
@@ -127,3 +129,5 @@ void setCursorVisible(ScreenModel& screen, bool visible) {
 }
 
 void ringBell(ScreenModel& screen) { screen.bytes += '\a'; }
+
+}  // namespace palancola

@@ -1,7 +1,9 @@
-#include "csv/number.h"
+#include "text/csv_number.h"
 
 #include <charconv>
 #include <cmath>
+
+namespace palancola {
 
 void appendCsvNumber(std::string& line, float value) {
     if (std::isnan(value)) {
@@ -18,3 +20,5 @@ std::string csvNumber(float value) {
     appendCsvNumber(text, value);
     return text;
 }
+
+}  // namespace palancola

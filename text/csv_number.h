@@ -3,8 +3,12 @@
 #pragma once
 #include <string>
 
+namespace palancola {
+
 // "nan" for every NaN, whatever its sign; "inf" and "-inf"; otherwise the
 // shortest round-trip form (std::to_chars), "-0" for negative zero.
 std::string csvNumber(float value);
 // The same, appended to a line being built.
 void appendCsvNumber(std::string& line, float value);
+
+}  // namespace palancola

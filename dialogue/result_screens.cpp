@@ -1,6 +1,8 @@
-#include "app/result_screens.h"
+#include "dialogue/result_screens.h"
 
-#include "console/result_format.h"
+#include "text/result_format.h"
+
+namespace palancola {
 
 struct ResultBlock {
     const char* header;
@@ -44,3 +46,5 @@ void showResults(Console& console, const AnalysisResults& results) {
     }
     console.pause("PREMERE PER USCIRE");
 }
+
+}  // namespace palancola

@@ -2,10 +2,12 @@
 // the pending-wrap mark and the cursor's visibility, together with the
 // bytes that make the terminal show the same. Every change of the model
 // appends its bytes; the owner sends them in one write. Every character
-// takes one cell (console/charset.h says which characters the editor takes).
+// takes one cell (text/charset.h says which characters the editor takes).
 #pragma once
 #include <string>
 #include <string_view>
+
+namespace palancola {
 
 struct ScreenModel {
     int fd = 1;          // where the bytes go
@@ -48,3 +50,5 @@ void moveCursor(ScreenModel& screen, int column, int row);
 void blankToEnd(ScreenModel& screen);
 void setCursorVisible(ScreenModel& screen, bool visible);
 void ringBell(ScreenModel& screen);
+
+}  // namespace palancola

@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
+namespace palancola {
+
 constexpr std::string_view RESULT_MASK = "####.###";
 
 // The field text of one value: 8 to 14 characters, no line end.
 std::string formatResultValue(float value);
+
+}  // namespace palancola

@@ -1,7 +1,9 @@
-#include "console/line_editor.h"
+#include "terminal/line_editor.h"
 
-#include "console/charset.h"
-#include "console/keys.h"
+#include "text/charset.h"
+#include "terminal/keys.h"
+
+namespace palancola {
 
 // Rows scrolled since the line's first cell was last worked out move it up.
 static void followScrolling(EditLine& line, const ScreenModel& screen) {
@@ -132,3 +134,5 @@ std::string lineBytes(const EditLine& line, const ScreenModel& screen) {
     for (char32_t character : line.text) appendCharacter(bytes, character, screen.utf8);
     return bytes;
 }
+
+}  // namespace palancola

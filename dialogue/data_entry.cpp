@@ -1,7 +1,9 @@
-#include "app/data_entry.h"
+#include "dialogue/data_entry.h"
 
 #include "analysis/numbers.h"
-#include "console/free_format.h"
+#include "text/free_format.h"
+
+namespace palancola {
 
 static SoilLayer enterLayer(Console& console) {
     SoilLayer layer;
@@ -42,3 +44,5 @@ void enterData(Console& console, ProblemData& problem, SoilProfile& profile) {
         setLayer(profile, counter, enterLayer(console));
     }
 }
+
+}  // namespace palancola

@@ -1,9 +1,10 @@
-#include "console/result_format.h"
+#include "text/result_format.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+namespace palancola {
 
 // A single is exactly m times two to the e, with m below 2^24 and e from
 // -149 to 104. The field shows that exact value rounded once, half away from
@@ -181,3 +182,5 @@ std::string formatResultValue(float value) {
     field.put('%');
     return field.text();
 }
+
+}  // namespace palancola

@@ -1,4 +1,4 @@
-#include "console/field_reader.h"
+#include "text/field_reader.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <utility>
 
-#include "console/streams.h"
+#include "io/streams.h"
+
+namespace palancola {
 
 ReadPosition::ReadPosition(std::string line) : line_(std::move(line)) {}
 
@@ -224,3 +226,5 @@ FieldValue convertField(const Field& field) {
 }
 
 float fieldToReal(const Field& field) { return convertField(field).value; }
+
+}  // namespace palancola

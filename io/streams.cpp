@@ -1,4 +1,4 @@
-#include "console/streams.h"
+#include "io/streams.h"
 
 #include <cerrno>
 #include <csignal>
@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/terminal.h"
+namespace palancola {
 
 void keepStandardStreamsOpen() {
     // Taken in order, each closed number is the lowest free one, which is
@@ -41,7 +41,7 @@ int writeAll(int fd, std::string_view bytes) {
     sigset_t before;
     sigemptyset(&fileSizeSignal);
     sigaddset(&fileSizeSignal, SIGXFSZ);
-    sigprocmask(SIG_BLOCK, &fileSizeSignal, &before);
+    pthread_sigmask(SIG_BLOCK, &fileSizeSignal, &before);
 
     int error = 0;
     while (!bytes.empty() && error == 0) {
@@ -63,7 +63,7 @@ int writeAll(int fd, std::string_view bytes) {
         const timespec now{0, 0};
         sigtimedwait(&fileSizeSignal, nullptr, &now);
     }
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return error;
 }
 
@@ -81,9 +81,7 @@ ssize_t readSome(int fd, unsigned char* buffer, std::size_t size) {
     }
 }
 
-// One line on standard error, in one write. A line that standard error
-// cannot take is lost: there is nowhere else to say it.
-static void sayOnStandardError(std::string_view text) {
+void say(std::string_view text) {
     std::string line = "palancola: ";
     line += text;
     line += '\n';
@@ -93,14 +91,20 @@ static void sayOnStandardError(std::string_view text) {
 void warn(std::string_view text) {
     std::string line = "warning: ";
     line += text;
-    sayOnStandardError(line);
+    say(line);
 }
 
+static void (*beforeErrorExit)() = nullptr;
+
+void setBeforeErrorExit(void (*action)()) { beforeErrorExit = action; }
+
 void endWithStreamError(std::string_view what, int error) {
-    restoreTerminal();
+    if (beforeErrorExit != nullptr) beforeErrorExit();
     std::string line(what);
     line += ": ";
     line += std::strerror(error);
-    sayOnStandardError(line);
+    say(line);
     std::exit(1);
 }
+
+}  // namespace palancola

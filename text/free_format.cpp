@@ -1,8 +1,10 @@
-#include "console/free_format.h"
+#include "text/free_format.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace palancola {
 
 // Drops the zeros at the end of the digits after a point, then the point
 // itself when no digit follows it.
@@ -62,3 +64,5 @@ std::string formatFreeReal(float value) {
     if (text[0] != '-') text.insert(0, 1, ' ');
     return text;
 }
+
+}  // namespace palancola

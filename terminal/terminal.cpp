@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <cerrno>
 #include <csignal>
@@ -10,7 +10,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "console/streams.h"
+#include "io/streams.h"
+
+namespace palancola {
 
 bool isTerminal(int fd) { return isatty(fd) == 1; }
 
@@ -132,6 +134,7 @@ static void installHandlers() {
     action.sa_handler = noteResize;
     sigaction(SIGWINCH, &action, nullptr);
     atexit(restoreTerminal);
+    setBeforeErrorExit(restoreTerminal);
 }
 
 static termios modeFor(KeyboardMode mode) {
@@ -225,3 +228,5 @@ void waitForPipeReader(int fd) {
         poll(nullptr, 0, 5);
     }
 }
+
+}  // namespace palancola

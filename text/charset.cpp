@@ -1,7 +1,9 @@
-#include "console/charset.h"
+#include "text/charset.h"
 
 #include <cstdlib>
 #include <cstring>
+
+namespace palancola {
 
 // "UTF-8" and "utf8" in any case.
 static bool namesUtf8(const char* charset, size_t length) {
@@ -72,3 +74,5 @@ bool showsInOneCell(char32_t code, bool utf8) {
     }
     return false;
 }
+
+}  // namespace palancola

@@ -1,5 +1,7 @@
-// The sequences decoded are listed at the top of console/terminal.h.
-#include "console/keys.h"
+// The sequences decoded are listed at the top of terminal/terminal.h.
+#include "terminal/keys.h"
+
+namespace palancola {
 
 void pushKey(KeyQueue& queue, int key) {
     queue.slots[queue.writeIndex] = key;
@@ -201,3 +203,5 @@ void settleSequence(KeyDecoder& decoder, KeyQueue& queue) {
     }
     forgetHeld(decoder);
 }
+
+}  // namespace palancola

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace palancola {
+
 constexpr int FIELD_MAX_LENGTH = 67;
 
 struct Field {
@@ -66,3 +68,5 @@ struct FieldValue {
 };
 FieldValue convertField(const Field& field);
 float fieldToReal(const Field& field);
+
+}  // namespace palancola

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace palancola {
+
 // Whether the locale variables name UTF-8: the first of LC_ALL, LC_CTYPE and
 // LANG that is set and not empty decides. "C" and "POSIX" mean 8-bit bytes
 // (ASCII, and bytes 128 to 255 taken as characters of their own, as before);
@@ -26,3 +28,5 @@ void appendCharacter(std::string& bytes, char32_t code, bool utf8);
 // whose cells cannot be counted without the terminal's own tables) is
 // refused.
 bool showsInOneCell(char32_t code, bool utf8);
+
+}  // namespace palancola

@@ -4,4 +4,8 @@
 #pragma once
 #include <string>
 
+namespace palancola {
+
 std::string formatFreeReal(float value);
+
+}  // namespace palancola

@@ -3,7 +3,7 @@
 // and its restoration on every way out, the bytes that come from the
 // keyboard, and the signals that tell of a resize or a stop.
 //
-// Every escape sequence the program writes (console/screen_model.cpp):
+// Every escape sequence the program writes (terminal/screen_model.cpp):
 //   ESC [ r ; c H   cursor to row r, column c     ESC [ H     cursor to the top-left cell
 //   ESC [ n G       cursor to column n            ESC [ n A   cursor up n rows
 //   ESC [ n B       cursor down n rows            ESC [ 2 K   blank the cursor's row
@@ -14,7 +14,7 @@
 // take them (TERM unset or "dumb", or a size that cannot be read): there
 // the output is plain lines and the terminal edits the lines itself.
 //
-// Every escape sequence decoded from the keyboard (console/keys.cpp):
+// Every escape sequence decoded from the keyboard (terminal/keys.cpp):
 //   ESC [ A  ESC [ B  ESC [ C  ESC [ D  ESC O A  ESC O B  ESC O C  ESC O D   Up Down Right Left
 //   ESC [ H  ESC O H  ESC [ 1 ~  ESC [ 7 ~                                  Home
 //   ESC [ F  ESC O F  ESC [ 4 ~  ESC [ 8 ~                                  End
@@ -32,6 +32,8 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
+
+namespace palancola {
 
 struct TerminalSize {
     int width;
@@ -92,3 +94,5 @@ void writeBytes(int fd, std::string_view bytes);
 // has taken all that was written, so that a reader that copies it to the
 // terminal (tee) has done so before the next prompt shows there.
 void waitForPipeReader(int fd);
+
+}  // namespace palancola

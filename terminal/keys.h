@@ -4,7 +4,9 @@
 #pragma once
 #include <cstddef>
 
-// A key that types a character gives the character's code (console/charset.h):
+namespace palancola {
+
+// A key that types a character gives the character's code (text/charset.h):
 // the control keys of the line editor are the control characters they type.
 // The editor's keys that type no character have codes above every character.
 // A key the editor does not use gives no code at all.
@@ -74,3 +76,5 @@ void settleSequence(KeyDecoder& decoder, KeyQueue& queue);
 // held bytes (Esc [) into two keys. So reading no more bytes than
 // keyRoom - KEYS_HELD_MAX at a time never pushes out a key.
 constexpr int KEYS_HELD_MAX = 2;
+
+}  // namespace palancola

@@ -4,4 +4,8 @@
 #include "analysis/problem.h"
 #include "console/console.h"
 
+namespace palancola {
+
 void enterData(Console& console, ProblemData& problem, SoilProfile& profile);
+
+}  // namespace palancola
