@@ -28,6 +28,8 @@ static const char USAGE[] =
     "      --project TEXT    the project, in the report's header\n"
     "      --author TEXT     who computed it, in the report's header\n"
     "      --checker TEXT    who checked it, in the report's header\n"
+    "      --design FILE     check a design by the [design] table of FILE (TOML): in\n"
+    "                        the report, the diagrams and the study's rows\n"
     "      --batch [FILE]    analyse one case per line of FILE (standard input when\n"
     "                        absent or '-') and write a CSV row for each\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
@@ -60,7 +62,7 @@ constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE };
+    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE, DESIGN };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
@@ -75,12 +77,15 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
+        // The design checks, for the outputs of either way of working.
+        {"design", required_argument, nullptr, DESIGN},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
     const char* headerOption = nullptr;  // the last of --project, --author, --checker given
     const char* outputOption = nullptr;  // the last of --diagrams, --report given
     const char* studyOption = nullptr;   // -j or --first-line, which need --batch
+    const char* designOption = nullptr;  // --design, which needs an output that shows the checks
     opterr = 0;  // the messages are the program's own
     for (;;) {
         const int previous = optind;
@@ -124,6 +129,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.firstLine = number;
             studyOption = given;
             break;
+        case DESIGN:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            line.designFile = optarg;
+            designOption = given;
+            break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: line.mode = usageError("unknown option", given); return line;
         }
@@ -135,6 +148,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     if (line.mode != Mode::batch) {
         if (studyOption) line.mode = usageError("option needs --batch:", studyOption);
+        // Without an output the checks would be lost.
+        else if (designOption && outputOption == nullptr)
+            line.mode = usageError("option needs --report, --diagrams or --batch:", designOption);
         // Operands are ignored, as the dialogue has always done.
         return line;
     }

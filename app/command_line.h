@@ -26,6 +26,9 @@ struct CommandLine {
     int jobs = 0;
     long firstLine = 1;
     OutputRequest outputs;
+    // --design: the file whose [design] table asks for the design checks
+    // of the report, the diagrams and the study rows; empty when not given.
+    std::string designFile;
 };
 
 // Reads the options. A usage error has been reported on standard error by

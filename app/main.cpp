@@ -10,6 +10,8 @@
 #include "dialogue/result_screens.h"
 #include "batch/study.h"
 #include "console/standard_console.h"
+#include "design/design.h"
+#include "design/design_file.h"
 #include "io/streams.h"
 
 using namespace palancola;
@@ -21,9 +23,15 @@ int main(int argc, char** argv) {
     case Mode::help: printUsage(); return 0;
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
-    case Mode::batch: return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+    case Mode::batch: break;
     case Mode::dialogue: break;
     }
+    // A design asked for is read before any work, so that a fault in it
+    // costs no dialogue.
+    std::optional<DesignInputs> design;
+    if (!commandLine.designFile.empty() && !(design = readDesignFile(commandLine.designFile))) return 1;
+    if (commandLine.mode == Mode::batch)
+        return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine, design});
 
     setNumericMode();
     StandardConsole console;
@@ -36,6 +44,9 @@ int main(int argc, char** argv) {
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
     console.finishInput();
+    std::optional<DesignOutcome> checks;
+    if (design) checks = designWall(*design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS});
     // The files asked for follow the whole dialogue, whatever becomes of them.
-    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt) ? 0 : 1;
+    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt, checks ? &*checks : nullptr) ? 0
+                                                                                                                 : 1;
 }

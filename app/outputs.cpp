@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <memory>
 
 #include "app/output_file.h"
 #include "csv/diagrams.h"
@@ -42,10 +43,14 @@ static void describeInput(ReportHeader& header) {
 }
 
 bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
-                  const AnalysisResults& results, std::time_t analysedAt) {
+                  const AnalysisResults& results, std::time_t analysedAt, const DesignOutcome* design) {
     bool written = true;
-    if (!request.diagramsFile.empty())
-        written = writeOutputFile("diagrams", request.diagramsFile, diagramsCsv(results)) && written;
+    if (!request.diagramsFile.empty()) {
+        const std::string csv =
+            design ? diagramsCsv(results, std::make_unique<SidePressures>(sidePressures(problem, profile)).get())
+                   : diagramsCsv(results);
+        written = writeOutputFile("diagrams", request.diagramsFile, csv) && written;
+    }
     if (!request.reportFile.empty()) {
         ReportHeader header;
         header.program = "palancola " PALANCOLA_VERSION;
@@ -54,7 +59,7 @@ bool writeOutputs(const OutputRequest& request, const ProblemData& problem, cons
         header.project = request.project;
         header.author = request.author;
         header.checker = request.checker;
-        written = writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results)) &&
+        written = writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results, design)) &&
                   written;
     }
     return written;

@@ -18,6 +18,7 @@
 #include "analysis/numeric_mode.h"
 #include "batch/case_entry.h"
 #include "batch/case_rows.h"
+#include "batch/design_columns.h"
 #include "batch/line_reader.h"
 #include "batch/progress.h"
 #include "io/streams.h"
@@ -80,7 +81,8 @@ void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
     }
 }
 
-void analyseCase(Case& c) {
+// The row's design cells go after its last cell, before its line feed.
+void analyseCase(Case& c, const std::optional<DesignInputs>& design) {
     if (c.input.tooLong) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
     } else {
@@ -88,11 +90,23 @@ void analyseCase(Case& c) {
         SoilProfile profile;
         c.fault = enterCase(c.input.text, problem, profile);
         if (c.fault.empty()) {
-            appendCaseRow(c.row, c.line, analyse(problem, profile));
+            const AnalysisResults results = analyse(problem, profile);
+            appendCaseRow(c.row, c.line, results);
+            if (design) {
+                c.row.pop_back();
+                const FactoredSoilAnalysis noFactoredSoil{nullptr, ENTERED_COEFFICIENTS};
+                appendDesignCells(c.row, designWall(*design, problem, profile, results, noFactoredSoil).values);
+                c.row += '\n';
+            }
             return;
         }
     }
     appendFaultRow(c.row, c.line, c.fault);
+    if (design) {
+        c.row.pop_back();
+        appendEmptyDesignCells(c.row);
+        c.row += '\n';
+    }
 }
 
 // The threads that analyse one block, each taking the next case not yet
@@ -104,14 +118,14 @@ public:
     Crew& operator=(const Crew&) = delete;
     ~Crew() { join(); }
 
-    void start(Block& block, int jobs, Progress& progress) {
+    void start(Block& block, int jobs, Progress& progress, const std::optional<DesignInputs>& design) {
         const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         for (std::size_t i = 0; i < threads; ++i) {
-            threads_.emplace_back([&block, &progress] {
+            threads_.emplace_back([&block, &progress, &design] {
                 // Every thread computes in the mode the results depend on.
                 setNumericMode();
                 for (std::size_t k; (k = block.next++) < block.cases.size();) {
-                    analyseCase(block.cases[k]);
+                    analyseCase(block.cases[k], design);
                     progress.caseDone(block.cases[k].input.bytes);
                 }
             });
@@ -154,9 +168,15 @@ unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine) {
+int runOn(int fd, const std::string& name, int jobs, long firstLine, const std::optional<DesignInputs>& design) {
     Progress progress(progressWanted(), bytesToRead(fd));
-    if (const int error = writeAll(STDOUT_FILENO, caseRowsHeader())) {
+    std::string header = caseRowsHeader();
+    if (design) {
+        header.pop_back();
+        header += designColumnsHeader();
+        header += '\n';
+    }
+    if (const int error = writeAll(STDOUT_FILENO, header)) {
         progress.say(cannot("write to", "standard output", error));
         return 1;
     }
@@ -170,13 +190,13 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     Crew crew;
 
     readBlock(input, *current, maxCases);
-    if (!current->cases.empty()) crew.start(*current, jobs, progress);
+    if (!current->cases.empty()) crew.start(*current, jobs, progress, design);
     while (!current->cases.empty()) {
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
         readBlock(input, *next, maxCases);
         crew.join();
-        if (!next->cases.empty()) crew.start(*next, jobs, progress);
+        if (!next->cases.empty()) crew.start(*next, jobs, progress, design);
         if (!writeBlock(*current, progress, anyFault)) return 1;
         std::swap(current, next);
     }
@@ -191,7 +211,8 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
 
 int runStudy(const StudySettings& settings) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
-    if (settings.file.empty() || settings.file == "-") return runOn(STDIN_FILENO, "standard input", jobs, settings.firstLine);
+    if (settings.file.empty() || settings.file == "-")
+        return runOn(STDIN_FILENO, "standard input", jobs, settings.firstLine, settings.design);
 
     const int fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -200,7 +221,7 @@ int runStudy(const StudySettings& settings) {
         std::fputs(message.c_str(), stderr);
         return 1;
     }
-    const int status = runOn(fd, "'" + settings.file + "'", jobs, settings.firstLine);
+    const int status = runOn(fd, "'" + settings.file + "'", jobs, settings.firstLine, settings.design);
     close(fd);
     return status;
 }

@@ -8,7 +8,10 @@
 // that one, the first is written. So two blocks are held, whatever the
 // length of the study.
 #pragma once
+#include <optional>
 #include <string>
+
+#include "design/design_inputs.h"
 
 namespace palancola {
 
@@ -16,6 +19,7 @@ struct StudySettings {
     std::string file;     // the cases; empty or "-" for standard input
     int jobs = 0;         // threads that analyse; 0 for the processors available
     long firstLine = 1;   // the number of the first line of the input
+    std::optional<DesignInputs> design;  // the checks each row ends with, when asked for
 };
 
 // Writes the CSV to standard output and a line on standard error for every

@@ -20,8 +20,23 @@ static void appendPileCells(std::string& row, const PileResult& pile, int node) 
     appendCsvNumber(row, pile.moment[node]);
 }
 
-std::string diagramsCsv(const AnalysisResults& results) {
+static const char SIDE_HEADER[] = ",left_earth_pressure_kPa,left_pore_pressure_kPa,right_earth_pressure_kPa,"
+                                  "right_pore_pressure_kPa";
+
+static void appendSideCells(std::string& row, const SidePressures& sides, int node) {
+    for (const float value : {sides.earthLeft[node], sides.poreLeft[node], sides.earthRight[node], sides.poreRight[node]}) {
+        row += ',';
+        appendCsvNumber(row, value);
+    }
+}
+
+std::string diagramsCsv(const AnalysisResults& results, const SidePressures* sides) {
     std::string csv = HEADER;
+    if (sides) {
+        csv.pop_back();
+        csv += SIDE_HEADER;
+        csv += '\n';
+    }
     const UnloadedDiagrams& unloaded = results.unloaded;
     for (int node = 0; node < NODE_COUNT; ++node) {
         csv += std::to_string(node);
@@ -35,6 +50,7 @@ std::string diagramsCsv(const AnalysisResults& results) {
         appendCsvNumber(csv, unloaded.moment[node]);
         appendPileCells(csv, results.optimized, node);
         for (const PileResult& trial : results.trials) appendPileCells(csv, trial, node);
+        if (sides) appendSideCells(csv, *sides, node);
         csv += '\n';
     }
     return csv;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/results.h"
+#include "design/design.h"
 
 namespace palancola {
 
@@ -27,5 +28,8 @@ std::string trimmedMaskText(float value);
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const AnalysisResults& results);
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
+// The design: its basis, the combinations side by side, one row per check,
+// the pressures of each side at the depths a checker starts from.
+std::string checksSection(const DesignOutcome& design);
 
 }  // namespace palancola

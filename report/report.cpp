@@ -48,6 +48,11 @@ figure { margin: 0; }
 svg.drawings { display: block; width: 100%; height: auto; }
 figcaption { font-size: 8pt; color: #333; margin-top: 1mm; }
 .no-drawing { font-size: 11pt; margin: 10mm 0; padding: 4mm; border: 0.3mm solid #999; }
+table.checks { width: 100%; font-size: 7.5pt; }
+table.checks tbody th { width: 18%; }
+td.status { white-space: normal; }
+td.status.ok { color: #1d6b2a; font-weight: 600; }
+td.status.not-ok { color: #b3261e; font-weight: 600; }
 svg text { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; fill: #111; }
 svg .title { font-size: 15px; font-weight: bold; }
 svg .subtitle { font-size: 12.5px; fill: #333; }
@@ -120,7 +125,7 @@ static std::string headerPart(const ReportHeader& header) {
 }
 
 std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,
-                         const AnalysisResults& results) {
+                         const AnalysisResults& results, const DesignOutcome* design) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     appendEscaped(html, header.project.empty() ? "Palancola: relazione di calcolo"
                                                : "Palancola: relazione di calcolo, " + header.project);
@@ -132,6 +137,10 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += resultSection(results);
     html += "</section>\n<section class=\"sheet\">\n";
     html += drawingSection(problem, profile, results);
+    if (design) {
+        html += "</section>\n<section class=\"sheet\">\n";
+        html += checksSection(*design);
+    }
     html += "</section>\n</body>\n</html>\n";
     return html;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/results.h"
+#include "design/design.h"
 
 namespace palancola {
 
@@ -26,7 +27,9 @@ struct ReportHeader {
     std::string checker;  // checked by
 };
 
+// With a design, its checks follow the results and its marks go into the
+// drawings.
 std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,
-                         const AnalysisResults& results);
+                         const AnalysisResults& results, const DesignOutcome* design = nullptr);
 
 }  // namespace palancola

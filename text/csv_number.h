@@ -10,5 +10,8 @@ namespace palancola {
 std::string csvNumber(float value);
 // The same, appended to a line being built.
 void appendCsvNumber(std::string& line, float value);
+// A double, for the values computed after the analysis: the shortest form
+// that reads back to the same double.
+void appendCsvDouble(std::string& line, double value);
 
 }  // namespace palancola

@@ -1,0 +1,169 @@
+#include "design/design_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#define TOML_HEADER_ONLY 1
+#include <toml++/toml.h>
+
+#include "io/streams.h"
+
+namespace palancola {
+
+namespace {
+
+// Why a value of the table cannot be taken: where, and what.
+struct TableError {
+    std::string text;
+};
+
+std::string position(const std::string& path, const toml::source_region& where) {
+    return path + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
+}
+
+class DesignTable {
+public:
+    DesignTable(const toml::table& table, std::string path) : table_(table), path_(std::move(path)) {}
+
+    DesignInputs read() {
+        DesignInputs in;
+        for (auto&& [key, node] : table_) {
+            const std::string name(key.str());
+            if (!known(name)) fail(key.source(), "unknown key '" + name + "' in [design]");
+        }
+        if (const toml::node* node = table_.get("approach")) {
+            const std::string approach = text(*node, "approach");
+            if (approach == "NTC2018") in.approach = DesignApproach::ntc2018;
+            else if (approach != "none") fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
+        }
+        for (const char* factor : {"gamma_G1", "gamma_phi", "gamma_c"})
+            if (const toml::node* node = table_.get(factor); node && in.approach == DesignApproach::none)
+                fail(node->source(), std::string("design.") + factor + " applies only with approach = \"NTC2018\"");
+        factor("gamma_G1", in.gammaG1);
+        factor("gamma_phi", in.gammaPhi);
+        factor("gamma_c", in.gammaC);
+        if (const toml::node* node = table_.get("pile")) {
+            static const char* const PILES[] = {"optimized", "trial1", "trial2", "trial3"};
+            const std::string pile = text(*node, "pile");
+            in.pile = -1;
+            for (int i = 0; i < 4; ++i)
+                if (pile == PILES[i]) in.pile = i;
+            if (in.pile < 0)
+                fail(node->source(), "design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"");
+        }
+        if (const toml::node* node = table_.get("embedment_rule")) {
+            const std::string rule = text(*node, "embedment_rule");
+            if (rule == "floor") in.embedmentRule = EmbedmentRule::floor;
+            else if (rule != "blum") fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
+        }
+        optionalNumber("excavation_depth", in.excavationDepth_m, 0, false);
+        number("embedment_fraction", in.embedmentFraction, 0, false, 1);
+        positive("length_step", in.lengthStep_m);
+        positive("anchor_spacing", in.anchorSpacing_m);
+        number("anchor_inclination", in.anchorInclination_deg, 0, false, 89.999999);
+        optionalPositive("anchor_resistance", in.anchorResistance_kN);
+        optionalPositive("fy", in.yieldStrength_MPa);
+        factor("gamma_M0", in.gammaM0);
+        if (const toml::node* node = table_.get("beta_B")) {
+            in.betaB = value(*node, "beta_B");
+            if (!(in.betaB > 0 && in.betaB <= 1)) fail(node->source(), "design.beta_B must lie above 0 and at most 1");
+        }
+        optionalPositive("W", in.sectionModulus_cm3);
+        optionalPositive("A_v", in.shearArea_cm2);
+        optionalPositive("EI", in.stiffness_kNm2);
+        return in;
+    }
+
+private:
+    static bool known(const std::string& name) {
+        static const char* const KEYS[] = {"approach",        "gamma_G1",       "gamma_phi",          "gamma_c",
+                                           "pile",            "excavation_depth", "embedment_rule",   "embedment_fraction",
+                                           "length_step",     "anchor_spacing", "anchor_inclination", "anchor_resistance",
+                                           "fy",              "gamma_M0",       "beta_B",             "W",
+                                           "A_v",             "EI"};
+        for (const char* key : KEYS)
+            if (name == key) return true;
+        return false;
+    }
+
+    [[noreturn]] void fail(const toml::source_region& where, const std::string& message) const {
+        throw TableError{position(path_, where) + message};
+    }
+
+    std::string text(const toml::node& node, const char* key) const {
+        if (!node.is_string()) fail(node.source(), std::string("design.") + key + " must be a string");
+        return std::string(*node.value<std::string_view>());
+    }
+
+    double value(const toml::node& node, const char* key) const {
+        if (!node.is_number()) fail(node.source(), std::string("design.") + key + " must be a number");
+        const double number = *node.value<double>();
+        if (!std::isfinite(number)) fail(node.source(), std::string("design.") + key + " must be finite");
+        return number;
+    }
+
+    // A number from low (above it when open) to high.
+    void number(const char* key, double& into, double low, bool open, double high = INFINITY) const {
+        const toml::node* node = table_.get(key);
+        if (!node) return;
+        const double number = value(*node, key);
+        if (open ? !(number > low) : !(number >= low))
+            fail(node->source(), std::string("design.") + key + " must be " + (open ? "above " : "at least ") +
+                                     (low == 0 ? "0" : std::to_string(low)));
+        if (number > high) fail(node->source(), std::string("design.") + key + " is too large");
+        into = number;
+    }
+    void positive(const char* key, double& into) const { number(key, into, 0, true); }
+    void factor(const char* key, double& into) const {
+        const toml::node* node = table_.get(key);
+        if (!node) return;
+        into = value(*node, key);
+        if (!(into >= 1)) fail(node->source(), std::string("design.") + key + " must be at least 1");
+    }
+    void optionalNumber(const char* key, std::optional<double>& into, double low, bool open) const {
+        if (!table_.get(key)) return;
+        double number = 0;
+        this->number(key, number, low, open);
+        into = number;
+    }
+    void optionalPositive(const char* key, std::optional<double>& into) const { optionalNumber(key, into, 0, true); }
+
+    const toml::table& table_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::optional<DesignInputs> readDesignFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        say("cannot open '" + path + "': " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) {
+        say("cannot read '" + path + "'");
+        return std::nullopt;
+    }
+    try {
+        const toml::table document = toml::parse(content.str(), path);
+        const toml::table* design = document.get_as<toml::table>("design");
+        for (auto&& [key, node] : document)
+            if (key.str() != "design")
+                throw TableError{position(path, key.source()) + "a design file holds the [design] table alone, not '" +
+                                 std::string(key.str()) + "'"};
+        if (design == nullptr) throw TableError{path + ": no [design] table"};
+        return DesignTable(*design, path).read();
+    } catch (const toml::parse_error& error) {
+        say(position(path, error.source()) + std::string(error.description()));
+    } catch (const TableError& error) {
+        say(error.text);
+    }
+    return std::nullopt;
+}
+
+}  // namespace palancola
