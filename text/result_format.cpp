@@ -20,7 +20,7 @@ namespace palancola {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+__extension__ using Wide = unsigned __int128;
 
 // The mask's "#" before the point are the integer positions, those after it
 // the decimal positions.
