@@ -1,0 +1,349 @@
+// The design checks on the worked example, by hand from its diagrams CSV;
+// the deflection against a double integration of the CSV's moment of our
+// own; what each missing input leaves unchecked; and the pressures of each
+// side against the net pressure of the analysis, to the bit.
+#include "analysis/analysis.h"
+#include "analysis/numbers.h"
+#include "analysis/numeric_mode.h"
+#include "analysis/side_pressures.h"
+#include "csv/diagrams.h"
+#include "design/checks.h"
+#include "design/design.h"
+#include "tests/generated_profiles.h"
+#include "tests/worked_example.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace palancola;
+
+namespace {
+
+// The diagrams CSV of an analysis, as numbers: column by name, row by node.
+class Diagrams {
+public:
+    explicit Diagrams(const std::string& csv) {
+        std::istringstream in(csv);
+        std::string line;
+        std::getline(in, line);
+        names_ = cells(line);
+        while (std::getline(in, line)) rows_.push_back(cells(line));
+    }
+    double at(const std::string& column, int node) const {
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            if (names_[i] == column) return std::strtod(rows_.at(static_cast<std::size_t>(node))[i].c_str(), nullptr);
+        ADD_FAILURE() << "no column " << column;
+        return NAN;
+    }
+
+private:
+    static std::vector<std::string> cells(const std::string& line) {
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            out.push_back(line.substr(start, comma - start));
+        out.push_back(line.substr(start));
+        return out;
+    }
+    std::vector<std::string> names_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
+struct Example {
+    Wall wall = workedExampleWall();
+    std::unique_ptr<AnalysisResults> results;
+    Example() {
+        setNumericMode();
+        results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
+    }
+    DesignOutcome design(const DesignInputs& inputs, const FactoredSoilAnalysis& factored = {nullptr, "none"}) const {
+        return designWall(inputs, wall.data, wall.profile, *results, factored);
+    }
+    Diagrams diagrams() const {
+        const auto sides = std::make_unique<SidePressures>(sidePressures(wall.data, wall.profile));
+        return Diagrams(diagramsCsv(*results, sides.get()));
+    }
+};
+
+const CheckRow& rowTitled(const DesignOutcome& design, const std::string& start) {
+    for (const CheckRow& row : design.rows)
+        if (row.title.rfind(start, 0) == 0) return row;
+    static const CheckRow none;
+    ADD_FAILURE() << "no row " << start;
+    return none;
+}
+
+DesignInputs fullSection() {
+    DesignInputs in;
+    in.anchorSpacing_m = 2.4;
+    in.anchorInclination_deg = 15;
+    in.anchorResistance_kN = 400;
+    in.yieldStrength_MPa = 355;
+    in.sectionModulus_cm3 = 1300;
+    in.shearArea_cm2 = 70;
+    in.stiffness_kNm2 = 56000;
+    return in;
+}
+
+TEST(DesignChecks, WorkedExampleByHandFromTheDiagrams) {
+    const Example example;
+    const Diagrams csv = example.diagrams();
+    // The net pressure turns between nodes 366 and 367, below the floor at
+    // 5 m (the top of layer 2, the first with soil on the left).
+    EXPECT_DOUBLE_EQ(csv.at("net_pressure_kPa", 366), 0.24289894);
+    EXPECT_DOUBLE_EQ(csv.at("net_pressure_kPa", 367), -0.56710434);
+    EXPECT_DOUBLE_EQ(csv.at("depth_m", 366), 5.49);
+    const double z0 = 5.49 + 0.015 * 0.24289894 / (0.24289894 + 0.56710434);  // 5.494498
+    const double x = 7.59 - z0;
+    // The block: the optimized toe at 7.59 m, its anchor force, the largest
+    // moment of the pile and the shear at its toe, as the CSV has them.
+    EXPECT_NEAR(csv.at("optimized_moment_kNm", 247), 39.902, 5e-4);  // 3.705 m
+    EXPECT_NEAR(csv.at("optimized_shear_kN", 506), 78.633, 5e-4);
+
+    DesignInputs in = fullSection();
+    const DesignOutcome blum = example.design(in);
+    const DesignValues& v = blum.values;
+    EXPECT_DOUBLE_EQ(*v.excavationDepth_m, 5.0);
+    EXPECT_NEAR(*v.zeroPressureDepth_m, z0, 1e-6);
+    EXPECT_NEAR(*v.blumEmbedment_m, 0.2 * x, 1e-6);     // 0.419 m
+    EXPECT_NEAR(*v.floorEmbedment_m, 0.2 * 2.59, 1e-6);  // 0.518 m
+    EXPECT_DOUBLE_EQ(*v.designLength_m, 8.05);           // 7.59 + 0.419 = 8.009, up to 8.05
+    EXPECT_NEAR(*v.lengthUtilisation, 8.05 / 15, 1e-9);
+    // One anchor of a row at 2.4 m, 15° down: 40.931 × 2.4 = 98.234 kN
+    // horizontal, 98.234 / cos 15° = 101.699 kN along it, 26.322 kN down.
+    EXPECT_NEAR(*v.anchorHorizontal_kN, 98.2344, 1e-3);
+    EXPECT_NEAR(*v.anchorAxial_kN, 101.699, 1e-3);
+    EXPECT_NEAR(*v.anchorVertical_kN, 26.3215, 1e-3);
+    EXPECT_NEAR(*v.anchorUtilisation, 101.699 / 400, 1e-5);
+    // W_req = 39.902 kNm/m / 355 MPa = 112.40 cm³/m; M_Rd = 1300 × 355 = 461.5 kNm/m.
+    EXPECT_NEAR(*v.designMoment_kNm, 39.902, 5e-4);
+    EXPECT_NEAR(*v.requiredModulus_cm3, 112.400, 2e-3);
+    EXPECT_DOUBLE_EQ(*v.momentResistance_kNm, 461.5);
+    // V_Ed is the toe's 78.633 kN/m; V_Rd = 70 cm² × 355 MPa / √3 = 1434.7 kN/m.
+    EXPECT_NEAR(*v.designShear_kN, 78.633, 5e-4);
+    EXPECT_NEAR(*v.shearResistance_kN, 1434.72, 1e-2);
+    const CheckRow& shear = rowTitled(blum, "Taglio");
+    EXPECT_NE(shear.values.find("-6.550 kN/m sopra, 34.248 kN/m sotto"), std::string::npos) << shear.values;
+    EXPECT_EQ(shear.status, CheckStatus::ok);
+    EXPECT_TRUE(shear.note.empty());
+
+    in.embedmentRule = EmbedmentRule::floor;
+    EXPECT_DOUBLE_EQ(*example.design(in).values.designLength_m, 8.15);  // 7.59 + 0.518 = 8.108
+}
+
+TEST(DesignChecks, OutcomesAtTheirLimits) {
+    const Example example;
+    DesignInputs in = fullSection();
+    in.anchorResistance_kN = 101.0;  // T = 101.699 kN
+    in.sectionModulus_cm3 = 112.0;   // W_req = 112.40 cm³/m
+    in.shearArea_cm2 = 7.0;          // V_Rd = 143.5 kN/m, V_Ed above half of it
+    const DesignOutcome design = example.design(in);
+    EXPECT_EQ(rowTitled(design, "Ancoraggio").status, CheckStatus::notOk);
+    EXPECT_EQ(rowTitled(design, "Flessione, resistenza").status, CheckStatus::notOk);
+    const CheckRow& shear = rowTitled(design, "Taglio");
+    EXPECT_EQ(shear.status, CheckStatus::ok);
+    EXPECT_NE(shear.note.find("interagiscono"), std::string::npos);
+    in.anchorResistance_kN = 102.0;
+    in.sectionModulus_cm3 = 113.0;
+    const DesignOutcome enough = example.design(in);
+    EXPECT_EQ(rowTitled(enough, "Ancoraggio").status, CheckStatus::ok);
+    EXPECT_EQ(rowTitled(enough, "Flessione, resistenza").status, CheckStatus::ok);
+}
+
+// -(1/EI) times the double integral of the CSV's moment from the toe, by
+// the trapezoid rule in double: positive toward the excavation.
+TEST(DesignChecks, DeflectionIsTheDoubleIntegralOfTheMomentOverEI) {
+    const Example example;
+    const Diagrams csv = example.diagrams();
+    const double stiffness = 56000;
+    const int toe = 506;
+    std::vector<double> slope(toe + 1, 0.0), integral(toe + 1, 0.0);
+    for (int k = toe - 1; k >= 0; --k) {
+        const double h = csv.at("depth_m", k + 1) - csv.at("depth_m", k);
+        slope[k] = slope[k + 1] + h * (csv.at("optimized_moment_kNm", k) + csv.at("optimized_moment_kNm", k + 1)) / 2;
+        integral[k] = integral[k + 1] + h * (slope[k] + slope[k + 1]) / 2;
+    }
+    int largest = 0;
+    for (int k = 0; k <= toe; ++k)
+        if (std::fabs(integral[k]) > std::fabs(integral[largest])) largest = k;
+    const double maxDeflection = -integral[largest] / stiffness * 1000, topDeflection = -integral[0] / stiffness * 1000;
+
+    DesignInputs in;
+    in.stiffness_kNm2 = stiffness;
+    const DesignValues v = example.design(in).values;
+    EXPECT_NEAR(*v.maxDeflection_mm, maxDeflection, 1e-3 * std::fabs(maxDeflection));
+    EXPECT_NEAR(*v.topDeflection_mm, topDeflection, 1e-3 * std::fabs(topDeflection));
+    EXPECT_NEAR(*v.maxDeflectionDepth_m, csv.at("depth_m", largest), 0.0151);
+    EXPECT_GT(*v.maxDeflection_mm, 0);  // the span bulges toward the excavation
+    EXPECT_LT(*v.topDeflection_mm, 0);  // the head above the anchor leans back
+}
+
+TEST(DesignChecks, NtcCombinationsTakeTheirAnalyses) {
+    const Example example;
+    DesignInputs in = fullSection();
+    in.approach = DesignApproach::ntc2018;
+    const DesignOutcome dialogue = example.design(in, {nullptr, ENTERED_COEFFICIENTS});
+    // Combination 1: the effects of the soil as entered, times 1.3.
+    EXPECT_NEAR(*dialogue.values.anchorAxialDesign_kN, 1.3 * 101.699, 2e-3);
+    EXPECT_NEAR(*dialogue.values.designMoment_kNm, 1.3 * 39.902, 1e-3);
+    EXPECT_NEAR(*dialogue.values.designShear_kN, 1.3 * 78.633, 1e-3);
+    EXPECT_NEAR(*dialogue.values.requiredModulus_cm3, 1.3 * 112.400, 3e-3);
+    // Combination 2 needs the soil's phi': without it the embedment is not checked.
+    for (const char* title : {"Punto di pressione nulla", "Infissione aggiuntiva Δt, regola", "Lunghezza di progetto"}) {
+        const CheckRow& row = rowTitled(dialogue, title);
+        EXPECT_EQ(row.status, CheckStatus::notChecked) << title;
+        EXPECT_EQ(row.note, ENTERED_COEFFICIENTS) << title;
+    }
+    EXPECT_FALSE(dialogue.values.designLength_m);
+    ASSERT_EQ(dialogue.combinations.size(), 2u);
+    EXPECT_EQ(dialogue.combinations[1].missing, ENTERED_COEFFICIENTS);
+
+    // With an analysis of the factored soil, the embedment is its own, with
+    // its effects times 1.
+    Wall weaker = workedExampleWall();
+    weaker.profile.layers[2].passiveCoefficient = 2.4f;
+    const auto factored = std::make_unique<AnalysisResults>(analyse(weaker.data, weaker.profile));
+    const DesignOutcome ntc = example.design(in, {factored.get(), ""});
+    EXPECT_EQ(*ntc.values.theoreticalLength_m, factored->optimized.solution.pileLength);
+    EXPECT_GT(*ntc.values.theoreticalLength_m, 7.59f);
+    EXPECT_NEAR(*ntc.values.zeroPressureDepth_m, *zeroPressureDepth_m(*factored, 5.0), 0);
+    EXPECT_NEAR(*ntc.values.anchorAxialDesign_kN, 1.3 * 101.699, 2e-3);  // still combination 1
+    EXPECT_EQ(*ntc.combinations[1].anchorForce_kN, double(factored->optimized.solution.anchorForce));
+}
+
+// A check that lacks an input says what it lacks.
+TEST(DesignChecks, EveryMissingInputSaysWhat) {
+    // The passive side of layer 2 by its cohesion alone, without a weight.
+    const auto noLeftWeight = [](DesignInputs&, Wall& wall) {
+        SoilLayer& layer = wall.profile.layers[2];
+        layer.dryWeightLeft = layer.saturatedWeightLeft = 0;
+        layer.cohesion = 40;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(DesignInputs&, Wall&);
+        const char* row;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"no anchor resistance", [](DesignInputs& in, Wall&) { in.anchorResistance_kN.reset(); }, "Ancoraggio",
+         "manca anchor_resistance (resistenza di progetto di un tirante, kN)"},
+        {"no fy", [](DesignInputs& in, Wall&) { in.yieldStrength_MPa.reset(); }, "Flessione, modulo", "manca fy (MPa)"},
+        {"no fy, resistance", [](DesignInputs& in, Wall&) { in.yieldStrength_MPa.reset(); }, "Flessione, resistenza",
+         "manca fy (MPa)"},
+        {"no W", [](DesignInputs& in, Wall&) { in.sectionModulus_cm3.reset(); }, "Flessione, resistenza",
+         "manca W (cm³/m)"},
+        {"no A_v", [](DesignInputs& in, Wall&) { in.shearArea_cm2.reset(); }, "Taglio", "manca A_v (cm²/m)"},
+        {"no fy, shear", [](DesignInputs& in, Wall&) { in.yieldStrength_MPa.reset(); }, "Taglio", "manca fy (MPa)"},
+        {"no A_v nor fy",
+         [](DesignInputs& in, Wall&) {
+             in.shearArea_cm2.reset();
+             in.yieldStrength_MPa.reset();
+         },
+         "Taglio", "mancano A_v (cm²/m) e fy (MPa)"},
+        {"no EI", [](DesignInputs& in, Wall&) { in.stiffness_kNm2.reset(); }, "Deformata", "manca EI (kNm²/m)"},
+        {"a trial pile's line", [](DesignInputs& in, Wall&) { in.pile = 1; }, "Deformata",
+         "la linea elastica a piede incastrato passa per l'ancoraggio solo per il palo ottimizzato"},
+        {"no soil on the left",
+         noLeftWeight,
+         "Fondo scavo", "nessuno strato ha terreno sul lato sinistro: indicare excavation_depth"},
+        {"no floor, no z0",
+         noLeftWeight,
+         "Punto di pressione nulla", "manca il fondo scavo H"},
+        {"no floor, no Blum",
+         noLeftWeight,
+         "Infissione aggiuntiva Δt, regola", "manca z₀"},
+        {"floor below the toe", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 8.0; },
+         "Infissione aggiuntiva Δt, sull", "il piede teorico non è sotto il fondo scavo"},
+        {"no turn below the floor", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; },
+         "Punto di pressione nulla", "la pressione netta non passa da positiva a negativa sotto H"},
+        {"rule without its dt", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; }, "Lunghezza",
+         "manca Δt della regola scelta (embedment_rule)"},
+        {"a trial past the profile", [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; },
+         "Ancoraggio", "il palo non ha una forza di ancoraggio"},
+        {"a trial past the profile, length",
+         [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Lunghezza",
+         "il Ia ipotesi non ha soluzione dentro il profilo"},
+        {"a trial past the profile, moment",
+         [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Flessione, modulo",
+         "il palo non ha momenti"},
+    };
+    for (const Case& c : cases) {
+        DesignInputs in = fullSection();
+        Wall wall = workedExampleWall();
+        c.change(in, wall);
+        const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
+        const DesignOutcome design = designWall(in, wall.data, wall.profile, *results, {nullptr, ""});
+        const CheckRow& row = rowTitled(design, c.row);
+        EXPECT_EQ(row.status, CheckStatus::notChecked) << c.what;
+        EXPECT_EQ(row.note, c.note) << c.what;
+        EXPECT_FALSE(row.utilisation) << c.what;
+    }
+}
+
+TEST(DesignClauses, HandWorkedCases) {
+    // Rounded up to the step, a sum on a step staying on it.
+    EXPECT_DOUBLE_EQ(designLength_m(7.59, 0.41, 0.05), 8.0);
+    EXPECT_DOUBLE_EQ(designLength_m(7.59, 0.411, 0.05), 8.05);
+    EXPECT_DOUBLE_EQ(designLength_m(10.0, 0.0, 0.25), 10.0);
+    EXPECT_DOUBLE_EQ(designLength_m(10.01, 0.0, 0.25), 10.25);
+    // A horizontal anchor: all of it axial, nothing vertical.
+    const AnchorLoads flat = anchorLoads(50, 2, 0);
+    EXPECT_DOUBLE_EQ(flat.axial_kN, 100);
+    EXPECT_DOUBLE_EQ(flat.vertical_kN, 0);
+    const AnchorLoads steep = anchorLoads(50, 2, 60);  // cos 60° = 1/2
+    EXPECT_NEAR(steep.axial_kN, 200, 1e-9);
+    EXPECT_NEAR(steep.vertical_kN, 200 * std::sqrt(3.0) / 2, 1e-9);
+    // 100 kNm/m at 355 MPa: 281.7 cm³/m; a U-pile's beta_B 0.8 asks for more.
+    EXPECT_NEAR(requiredModulus_cm3_per_m(100, 355, 1.0, 1.0), 281.690, 1e-3);
+    EXPECT_NEAR(requiredModulus_cm3_per_m(100, 355, 1.0, 0.8), 352.113, 1e-3);
+    EXPECT_NEAR(momentResistance_kNm_per_m(281.690, 355, 1.0, 1.0), 100.0, 1e-3);
+    // 100 cm²/m at 355 MPa: 3550 kN / √3 = 2049.6 kN/m.
+    EXPECT_NEAR(shearResistance_kN_per_m(100, 355, 1.0), 2049.593, 1e-3);
+    // h² / 4 × sum / EI: a sum of 4 000 000 with h = 0.01 m and EI 1000 kNm²/m is 100 mm.
+    EXPECT_NEAR(deflection_mm(4000000.0f, 0.01f, 1000), 100.0, 1e-4);
+}
+
+TEST(DesignChecks, FloorFromTheLayers) {
+    SoilProfile profile;
+    ProblemData data;
+    data.layerCount = 3;
+    // Water standing in the excavation (saturated weight 10, no dry weight)
+    // is no soil; the floor is the top of layer 3.
+    setLayer(profile, 1, {2, 0, 0.3f, 0, 0, 0, 100, 18, 20, 100});
+    setLayer(profile, 2, {1.5f, 0, 0.3f, 0, 0, 10, 0, 18, 20, 100});
+    setLayer(profile, 3, {10, 0, 0.3f, 3.3f, 18, 20, 0, 18, 20, 100});
+    EXPECT_DOUBLE_EQ(*excavationDepthFromLayers_m(data, profile), 3.5);
+    data.layerCount = 2;
+    EXPECT_FALSE(excavationDepthFromLayers_m(data, profile));
+}
+
+::testing::AssertionResult sameBits(float a, float b) {
+    if (std::memcmp(&a, &b, sizeof a) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " and " << b;
+}
+
+// Right total minus left total, formed as the net pressure forms it.
+TEST(SidePressures, TheirDifferenceIsTheNetPressureToTheBit) {
+    setNumericMode();
+    std::vector<GeneratedWall> walls = plausibleWalls(40, 2024);
+    for (GeneratedWall& wall : adversarialWalls(40, 2025)) walls.push_back(wall);
+    for (const GeneratedWall& wall : walls) {
+        const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
+        const auto sides = std::make_unique<SidePressures>(sidePressures(wall.data, wall.profile));
+        for (int k = 1; k < NODE_COUNT; ++k) {
+            const float right = toSingle(Extended(sides->poreRight[k]) + sides->earthRight[k]);
+            const float left = toSingle(Extended(sides->poreLeft[k]) + sides->earthLeft[k]);
+            ASSERT_TRUE(sameBits(toSingle(Extended(right) - left), results->unloaded.netPressure[k])) << "node " << k;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# --design FILE: the [design] table of a TOML file asks for the design
+# checks.
+#  - a file with a fault is one line "palancola: FILE:LINE:COLUMN: ..." on
+#    standard error and status 1, before any question is asked;
+#  - --design without an output that shows the checks is a usage error;
+#  - with a good file the dialogue's bytes are those of a run without it,
+#    the report holds "4. Verifiche", and the diagrams keep their columns
+#    and gain the four pressures of each side;
+#  - a study's rows keep their cells and gain the design's columns after
+#    them, empty on a line that holds no case.
+source "$(dirname "$0")/lib/piped.sh"
+golden_in=$tests_dir/golden/worked_example.in
+golden_out=$tests_dir/golden/worked_example.out
+
+cat >"$work/good.toml" <<'TOML'
+# The worked example's section and anchors.
+[design]
+approach = "none"
+anchor_spacing = 2.4
+anchor_inclination = 15
+anchor_resistance = 400
+fy = 355
+W = 1300
+A_v = 70
+EI = 56000
+TOML
+
+# bad <name> <expected line of standard error> <file content>
+bad() {
+    local name=$1 expected=$2 status=0
+    printf '%s\n' "$3" >"$work/$name.toml"
+    "$program" --design "$work/$name.toml" --report "$work/$name.html" <"$golden_in" >"$work/$name.out" \
+        2>"$work/$name.err" || status=$?
+    [ "$status" = 1 ] || fail "$name: exit status $status, not 1"
+    [ -s "$work/$name.out" ] && fail "$name: the dialogue ran"
+    [ -e "$work/$name.html" ] && fail "$name: a report was written"
+    [ "$(wc -l <"$work/$name.err")" = 1 ] || fail "$name: not one line on standard error: $(cat "$work/$name.err")"
+    grep -qxF "palancola: $work/$name.toml:$expected" "$work/$name.err" || fail "$name: $(cat "$work/$name.err")"
+}
+bad unknown_key "3:1: unknown key 'fyk' in [design]" $'[design]\nfy = 355\nfyk = 355'
+bad string_for_number "2:6: design.fy must be a number" $'[design]\nfy = "355"'
+bad negative "2:6: design.EI must be above 0" $'[design]\nEI = -1'
+bad approach "2:12: design.approach must be \"none\" or \"NTC2018\"" $'[design]\napproach = "EC7"'
+bad factor_without_basis "2:12: design.gamma_G1 applies only with approach = \"NTC2018\"" $'[design]\ngamma_G1 = 1.3'
+bad factor_below_one "3:12: design.gamma_G1 must be at least 1" $'[design]\napproach = "NTC2018"\ngamma_G1 = 0.9'
+bad pile "2:8: design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"" $'[design]\npile = "trial4"'
+bad beta "2:10: design.beta_B must lie above 0 and at most 1" $'[design]\nbeta_B = 1.2'
+bad other_table "1:2: a design file holds the [design] table alone, not 'wall'" $'[wall]\nanchor = 1.5\n[design]'
+bad syntax "2:6: Error while parsing value: could not determine value type" $'[design]\nfy = = 3'
+status=0
+printf '# nothing\n' >"$work/no_table.toml"
+"$program" --design "$work/no_table.toml" --report "$work/x.html" <"$golden_in" >/dev/null 2>"$work/no_table.err" || status=$?
+[ "$status" = 1 ] || fail "no [design]: exit status $status"
+grep -qxF "palancola: $work/no_table.toml: no [design] table" "$work/no_table.err" || fail "no [design]: $(cat "$work/no_table.err")"
+status=0
+"$program" --design "$work/missing.toml" --report "$work/x.html" <"$golden_in" >/dev/null 2>"$work/missing.err" || status=$?
+[ "$status" = 1 ] || fail "missing file: exit status $status"
+grep -qxF "palancola: cannot open '$work/missing.toml': No such file or directory" "$work/missing.err" ||
+    fail "missing file: $(cat "$work/missing.err")"
+
+# Without an output the checks would be lost.
+status=0
+"$program" --design "$work/good.toml" <"$golden_in" >/dev/null 2>"$work/usage.err" || status=$?
+[ "$status" = 2 ] || fail "--design alone: exit status $status, not 2"
+grep -qxF "palancola: option needs --report, --diagrams or --batch: '--design'" "$work/usage.err" ||
+    fail "--design alone: $(cat "$work/usage.err")"
+
+# A good file: the dialogue unchanged, the report's checks, the diagrams'
+# columns kept and four more.
+status=0
+"$program" --design "$work/good.toml" --report "$work/good.html" --diagrams "$work/good.csv" <"$golden_in" \
+    >"$work/good.out" 2>"$work/good.err" || status=$?
+[ "$status" = 0 ] || fail "good: exit status $status: $(cat "$work/good.err")"
+[ -s "$work/good.err" ] && fail "good: wrote to standard error: $(cat "$work/good.err")"
+cmp -s "$work/good.out" "$golden_out" || fail "good: the dialogue's output changed"
+grep -q '<h2>4. Verifiche</h2>' "$work/good.html" || fail "good: no checks in the report"
+grep -q '<td class="status ok">OK</td>' "$work/good.html" || fail "good: no check passed"
+"$program" --diagrams "$work/plain.csv" <"$golden_in" >/dev/null
+cut -d, -f1-13 "$work/good.csv" | cmp -s - "$work/plain.csv" || fail "good: the diagrams' columns changed"
+head -n 1 "$work/good.csv" | grep -q ',left_earth_pressure_kPa,left_pore_pressure_kPa,right_earth_pressure_kPa,right_pore_pressure_kPa$' ||
+    fail "good: no pressures of each side"
+
+# A study: the legacy cells, then the design's; a bad line's design cells empty.
+tr '\n' ' ' <"$golden_in" | sed 's/ *$//' >"$work/study.txt"
+printf '\n1.5 8 7 6\n' >>"$work/study.txt"
+"$program" --batch -j 1 "$work/study.txt" >"$work/plain_rows.csv" 2>/dev/null || true
+status=0
+"$program" --batch -j 1 --design "$work/good.toml" "$work/study.txt" >"$work/rows.csv" 2>"$work/rows.err" || status=$?
+[ "$status" = 1 ] || fail "study: exit status $status, not 1 (one bad line)"
+legacy_columns=$(head -n 1 "$work/plain_rows.csv" | awk -F, '{ print NF }')
+cut -d, -f1-"$legacy_columns" "$work/rows.csv" | cmp -s - "$work/plain_rows.csv" || fail "study: the legacy cells changed"
+awk -F, -v n="$legacy_columns" '
+    NR == 1 { for (i = n + 1; i <= NF; i++) column[$i] = i; if ($(n + 1) != "design_excavation_depth_m") print "header: " $0; next }
+    NR == 2 {
+        if ($(column["design_length_m"]) != 8.05) print "design length " $(column["design_length_m"])
+        if ($(column["design_excavation_depth_m"]) != 5) print "floor " $(column["design_excavation_depth_m"])
+        if ($(column["design_anchor_utilisation"]) == "") print "no anchor utilisation"
+        if ($(column["design_deflection_max_mm"]) == "") print "no deflection"
+    }
+    NR == 3 { for (i = n + 1; i <= NF; i++) if ($i != "") print "a bad line has design cell " i ": " $i }
+' "$work/rows.csv" >"$work/rows.faults"
+[ -s "$work/rows.faults" ] && fail "study: $(cat "$work/rows.faults")"
+
+exit "$failures"
