@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     case Mode::help: printUsage(); return 0;
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
-    case Mode::batch: break;
+    case Mode::batch:
     case Mode::dialogue: break;
     }
     // A design asked for is read before any work, so that a fault in it

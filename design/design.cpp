@@ -61,13 +61,22 @@ CheckRow notChecked(std::string title, std::string formula, std::string missing)
     return row;
 }
 
+CheckRow computed(std::string title, std::string formula, std::string values) {
+    CheckRow row;
+    row.title = std::move(title);
+    row.formula = std::move(formula);
+    row.values = std::move(values);
+    row.status = CheckStatus::computed;
+    return row;
+}
+
 CheckStatus limitStatus(double utilisation) { return utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk; }
 
 // The analyses the checks take, and what they are called.
 struct Basis {
     const AnalysisResults* structural;  // anchor, bending, shear: effects × structuralFactor
     double structuralFactor;
-    const AnalysisResults* embedment;   // null when combination 2 could not be analysed
+    const AnalysisResults* embedment;  // null when combination 2 could not be analysed
     std::string embedmentMissing;
     std::string structuralName;  // "combinazione 1 (A1+M1+R1), valori di progetto", ...
     std::string embedmentName;
@@ -76,9 +85,12 @@ struct Basis {
 Basis basisOf(const DesignInputs& inputs, const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored) {
     if (inputs.approach == DesignApproach::none)
         return {&asEntered, 1.0, &asEntered, "", "valori caratteristici", "valori caratteristici"};
-    return {&asEntered,        inputs.gammaG1,
-            factored.results,  factored.missing,
-            "combinazione 1 (A1+M1+R1), valori di progetto", "combinazione 2 (A2+M2+R1), valori di progetto"};
+    return {&asEntered,
+            inputs.gammaG1,
+            factored.results,
+            factored.missing,
+            "combinazione 1 (A1+M1+R1), valori di progetto",
+            "combinazione 2 (A2+M2+R1), valori di progetto"};
 }
 
 void addExcavation(DesignOutcome& out, const ProblemData& problem, const SoilProfile& profile) {
@@ -90,17 +102,14 @@ void addExcavation(DesignOutcome& out, const ProblemData& problem, const SoilPro
         out.excavationDerived = true;
     }
     if (!depth) {
-        out.rows.push_back(notChecked(title, formula,
-                                      "nessuno strato ha terreno sul lato sinistro: indicare excavation_depth"));
+        out.rows.push_back(
+            notChecked(title, formula, "nessuno strato ha terreno sul lato sinistro: indicare excavation_depth"));
         return;
     }
     out.values.excavationDepth_m = depth;
-    CheckRow row;
-    row.title = title;
-    row.formula = formula;
-    row.values = "H = " + fixed(*depth, 3) + " m (" + (out.excavationDerived ? "dedotto dagli strati" : "dato") + ")";
-    row.status = CheckStatus::computed;
-    out.rows.push_back(row);
+    out.rows.push_back(
+        computed(title, formula,
+                 "H = " + fixed(*depth, 3) + " m (" + (out.excavationDerived ? "dedotto dagli strati" : "dato") + ")"));
 }
 
 void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults& asEntered) {
@@ -111,15 +120,16 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
         "prima profondità sotto H in cui la pressione netta passa da positiva a negativa, interpolata tra i nodi";
     const std::string fraction = fixed(in.embedmentFraction, 2);
     const std::string blumTitle = "Infissione aggiuntiva Δt, regola di Blum";
-    const std::string blumFormula = "Δt = f·x, x = L₀ − z₀ dal punto di pressione nulla al piede teorico, f = " + fraction;
+    const std::string blumFormula =
+        "Δt = f·x, x = L₀ − z₀ dal punto di pressione nulla al piede teorico, f = " + fraction;
     const std::string floorTitle = "Infissione aggiuntiva Δt, sull'infissione sotto il fondo scavo";
     const std::string floorFormula = "Δt = f·(L₀ − H), f = " + fraction;
     const char* lengthTitle = "Lunghezza di progetto";
-    const std::string lengthFormula = "L = L₀ + Δt (" +
-                                      std::string(in.embedmentRule == EmbedmentRule::blum ? "regola di Blum"
-                                                                                          : "sotto il fondo scavo") +
-                                      ") arrotondata per eccesso al passo di " + fixed(in.lengthStep_m, 2) +
-                                      " m; il piede di progetto deve restare dentro il profilo descritto";
+    const std::string lengthFormula =
+        "L = L₀ + Δt (" +
+        std::string(in.embedmentRule == EmbedmentRule::blum ? "regola di Blum" : "sotto il fondo scavo") +
+        ") arrotondata per eccesso al passo di " + fixed(in.lengthStep_m, 2) +
+        " m; il piede di progetto deve restare dentro il profilo descritto";
 
     std::string missing;
     const PileResult* pile = nullptr;
@@ -127,7 +137,8 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
         missing = basis.embedmentMissing;
     } else {
         pile = &pileOf(*basis.embedment, in.pile);
-        if (!solved(*pile)) missing = "il " + std::string(designedPileName(in.pile)) + " non ha soluzione dentro il profilo";
+        if (!solved(*pile))
+            missing = "il " + std::string(designedPileName(in.pile)) + " non ha soluzione dentro il profilo";
     }
     if (!missing.empty()) {
         for (const auto& [title, formula] : {std::pair<std::string, std::string>{zeroTitle, zeroFormula},
@@ -143,19 +154,14 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
 
     // z0 and the two rules.
     if (!v.excavationDepth_m) {
-        missing = "manca il fondo scavo H";
-        out.rows.push_back(notChecked(zeroTitle, zeroFormula, missing));
+        out.rows.push_back(notChecked(zeroTitle, zeroFormula, "manca il fondo scavo H"));
     } else if (const std::optional<double> z0 = zeroPressureDepth_m(*basis.embedment, *v.excavationDepth_m)) {
         v.zeroPressureDepth_m = z0;
-        CheckRow row;
-        row.title = zeroTitle;
-        row.formula = zeroFormula;
-        row.values = "z₀ = " + fixed(*z0, 3) + " m (" + basis.embedmentName + ")";
-        row.status = CheckStatus::computed;
-        out.rows.push_back(row);
+        out.rows.push_back(
+            computed(zeroTitle, zeroFormula, "z₀ = " + fixed(*z0, 3) + " m (" + basis.embedmentName + ")"));
     } else {
-        out.rows.push_back(notChecked(zeroTitle, zeroFormula,
-                                      "la pressione netta non passa da positiva a negativa sotto H"));
+        out.rows.push_back(
+            notChecked(zeroTitle, zeroFormula, "la pressione netta non passa da positiva a negativa sotto H"));
     }
 
     if (!v.zeroPressureDepth_m) {
@@ -164,28 +170,20 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
         out.rows.push_back(notChecked(blumTitle, blumFormula, "z₀ non è sopra il piede teorico"));
     } else {
         v.blumEmbedment_m = blumAdditionalEmbedment_m(in.embedmentFraction, theoretical, *v.zeroPressureDepth_m);
-        CheckRow row;
-        row.title = blumTitle;
-        row.formula = blumFormula;
-        row.values = theoreticalText + ", x = " + fixed(theoretical - *v.zeroPressureDepth_m, 3) + " m, Δt = " +
-                     fixed(*v.blumEmbedment_m, 3) + " m";
-        row.status = CheckStatus::computed;
-        out.rows.push_back(row);
+        out.rows.push_back(computed(blumTitle, blumFormula,
+                                    theoreticalText + ", x = " + fixed(theoretical - *v.zeroPressureDepth_m, 3) +
+                                        " m, Δt = " + fixed(*v.blumEmbedment_m, 3) + " m"));
     }
 
     if (!v.excavationDepth_m) {
-        out.rows.push_back(notChecked(floorTitle, floorFormula, missing));
+        out.rows.push_back(notChecked(floorTitle, floorFormula, "manca il fondo scavo H"));
     } else if (*v.excavationDepth_m >= theoretical) {
         out.rows.push_back(notChecked(floorTitle, floorFormula, "il piede teorico non è sotto il fondo scavo"));
     } else {
         v.floorEmbedment_m = floorAdditionalEmbedment_m(in.embedmentFraction, theoretical, *v.excavationDepth_m);
-        CheckRow row;
-        row.title = floorTitle;
-        row.formula = floorFormula;
-        row.values = theoreticalText + ", L₀ − H = " + fixed(theoretical - *v.excavationDepth_m, 3) + " m, Δt = " +
-                     fixed(*v.floorEmbedment_m, 3) + " m";
-        row.status = CheckStatus::computed;
-        out.rows.push_back(row);
+        out.rows.push_back(computed(floorTitle, floorFormula,
+                                    theoreticalText + ", L₀ − H = " + fixed(theoretical - *v.excavationDepth_m, 3) +
+                                        " m, Δt = " + fixed(*v.floorEmbedment_m, 3) + " m"));
     }
 
     const std::optional<double> chosen =
@@ -201,25 +199,22 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     row.formula = lengthFormula;
     row.values = theoreticalText + ", Δt = " + fixed(*chosen, 3) + " m, L = " + fixed(*v.designLength_m, 2) + " m";
     row.limit = "L ≤ " + fixed(profile, 3) + " m (profondità del profilo)";
-    if (profile > 0) {
-        v.lengthUtilisation = *v.designLength_m / profile;
-        row.utilisation = v.lengthUtilisation;
-        row.status = limitStatus(*row.utilisation);
-        out.rows.push_back(row);
-    } else {
-        out.rows.push_back(notChecked(lengthTitle, lengthFormula, "il profilo non ha profondità"));
-    }
+    // A pile with a solution lies in a profile of some depth.
+    v.lengthUtilisation = *v.designLength_m / profile;
+    row.utilisation = v.lengthUtilisation;
+    row.status = limitStatus(*row.utilisation);
+    out.rows.push_back(row);
 }
 
 void addAnchor(DesignOutcome& out, const Basis& basis) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* title = "Ancoraggio, per singolo tirante";
-    const std::string formula = "orizzontale A·s, assiale T = A·s / cos α, verticale T·sin α (carico assiale sulla "
-                                "paratia); T_d = " +
-                                std::string(in.approach == DesignApproach::none ? "T" : "γG1·T") +
-                                " ≤ R_d, s = " + fixed(in.anchorSpacing_m, 2) + " m, α = " +
-                                fixed(in.anchorInclination_deg, 1) + "°";
+    const std::string formula =
+        "orizzontale A·s, assiale T = A·s / cos α, verticale T·sin α (carico assiale sulla "
+        "paratia); T_d = " +
+        std::string(in.approach == DesignApproach::none ? "T" : "γG1·T") +
+        " ≤ R_d, s = " + fixed(in.anchorSpacing_m, 2) + " m, α = " + fixed(in.anchorInclination_deg, 1) + "°";
     const PileResult& pile = pileOf(*basis.structural, in.pile);
     if (!solved(pile) || !std::isfinite(pile.solution.anchorForce)) {
         out.rows.push_back(notChecked(title, formula, "il palo non ha una forza di ancoraggio"));
@@ -233,10 +228,10 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
     CheckRow row;
     row.title = title;
     row.formula = formula;
-    row.values = "A = " + fixed(pile.solution.anchorForce, 3) + " kN/m; orizzontale " +
-                 fixed(loads.horizontal_kN, 2) + " kN, T = " + fixed(loads.axial_kN, 2) + " kN, verticale " +
-                 fixed(loads.vertical_kN, 2) + " kN (caratteristici); T_d = " + fixed(*v.anchorAxialDesign_kN, 2) +
-                 " kN (" + basis.structuralName + ")";
+    row.values = "A = " + fixed(pile.solution.anchorForce, 3) + " kN/m; orizzontale " + fixed(loads.horizontal_kN, 2) +
+                 " kN, T = " + fixed(loads.axial_kN, 2) + " kN, verticale " + fixed(loads.vertical_kN, 2) +
+                 " kN (caratteristici); T_d = " + fixed(*v.anchorAxialDesign_kN, 2) + " kN (" + basis.structuralName +
+                 ")";
     if (!in.anchorResistance_kN) {
         row.status = CheckStatus::notChecked;
         row.note = "manca anchor_resistance (resistenza di progetto di un tirante, kN)";
@@ -257,10 +252,10 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* requiredTitle = "Flessione, modulo di resistenza richiesto";
-    const std::string requiredFormula = "M_Ed = " + std::string(in.approach == DesignApproach::none ? "" : "γG1·") +
-                                        "max(M⁺, |M⁻|) del palo; W_req = M_Ed·γM0 / (βB·fy), γM0 = " +
-                                        fixed(in.gammaM0, 2) + ", βB = " + fixed(in.betaB, 2) +
-                                        " (EN 1993-5 §5.2.2)";
+    const std::string requiredFormula =
+        "M_Ed = " + std::string(in.approach == DesignApproach::none ? "" : "γG1·") +
+        "max(M⁺, |M⁻|) del palo; W_req = M_Ed·γM0 / (βB·fy), γM0 = " + fixed(in.gammaM0, 2) +
+        ", βB = " + fixed(in.betaB, 2) + " (EN 1993-5 §5.2.2)";
     const char* resistanceTitle = "Flessione, resistenza della sezione";
     const char* resistanceFormula = "M_Rd = βB·W·fy / γM0 ≥ M_Ed (EN 1993-5 §5.2.2)";
     const PileResult& pile = pileOf(*basis.structural, in.pile);
@@ -291,8 +286,8 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     CheckRow required;
     required.title = requiredTitle;
     required.formula = requiredFormula;
-    required.values = momentText + "; fy = " + fixed(fy, 0) + " MPa, W_req = " + fixed(*v.requiredModulus_cm3, 1) +
-                      " cm³/m";
+    required.values =
+        momentText + "; fy = " + fixed(fy, 0) + " MPa, W_req = " + fixed(*v.requiredModulus_cm3, 1) + " cm³/m";
     required.status = CheckStatus::computed;
     out.rows.push_back(required);
 
@@ -304,8 +299,9 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     CheckRow resistance;
     resistance.title = resistanceTitle;
     resistance.formula = resistanceFormula;
-    resistance.values = "W = " + fixed(*in.sectionModulus_cm3, 1) + " cm³/m, M_Rd = " +
-                        fixed(*v.momentResistance_kNm, 2) + " kNm/m; M_Ed = " + fixed(moment, 3) + " kNm/m";
+    resistance.values = "W = " + fixed(*in.sectionModulus_cm3, 1) +
+                        " cm³/m, M_Rd = " + fixed(*v.momentResistance_kNm, 2) + " kNm/m; M_Ed = " + fixed(moment, 3) +
+                        " kNm/m";
     resistance.limit = "M_Ed ≤ M_Rd";
     v.momentUtilisation = moment / *v.momentResistance_kNm;
     resistance.utilisation = v.momentUtilisation;
@@ -342,8 +338,8 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
     if (!in.shearArea_cm2 || !in.yieldStrength_MPa) {
         row.status = CheckStatus::notChecked;
         row.note = !in.shearArea_cm2 && !in.yieldStrength_MPa ? "mancano A_v (cm²/m) e fy (MPa)"
-                   : !in.shearArea_cm2                      ? "manca A_v (cm²/m)"
-                                                            : "manca fy (MPa)";
+                   : !in.shearArea_cm2                        ? "manca A_v (cm²/m)"
+                                                              : "manca fy (MPa)";
         out.rows.push_back(row);
         return;
     }
@@ -354,8 +350,9 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
     row.utilisation = v.shearUtilisation;
     row.status = limitStatus(*row.utilisation);
     if (shear > 0.5 * *v.shearResistance_kN)
-        row.note = "V_Ed supera 0,5·V_Rd: flessione e taglio interagiscono, ridurre la resistenza a flessione "
-                   "(EN 1993-5 §5.2.2)";
+        row.note =
+            "V_Ed supera 0,5·V_Rd: flessione e taglio interagiscono, ridurre la resistenza a flessione "
+            "(EN 1993-5 §5.2.2)";
     out.rows.push_back(row);
 }
 
@@ -365,8 +362,9 @@ void addDeflection(DesignOutcome& out, const AnalysisResults& asEntered) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* title = "Deformata (SLE)";
-    const char* formula = "linea elastica della verifica a piede incastrato, w = (h²/4)·ΣΣ / EI, rispetto a un "
-                          "ancoraggio indeformabile e al piede incastrato";
+    const char* formula =
+        "linea elastica della verifica a piede incastrato, w = (h²/4)·ΣΣ / EI, rispetto a un "
+        "ancoraggio indeformabile e al piede incastrato";
     const ElasticLine& line = asEntered.optimizedLine;
     if (in.pile != 0) {
         out.rows.push_back(notChecked(title, formula,
@@ -391,10 +389,10 @@ void addDeflection(DesignOutcome& out, const AnalysisResults& asEntered) {
     CheckRow row;
     row.title = title;
     row.formula = formula;
-    row.values = "EI = " + fixed(*in.stiffness_kNm2, 0) + " kNm²/m; massima " + fixed(std::fabs(*v.maxDeflection_mm), 1) +
-                 " mm " + direction(*v.maxDeflection_mm) + " a " + fixed(*v.maxDeflectionDepth_m, 3) +
-                 " m; in testa " + fixed(std::fabs(*v.topDeflection_mm), 1) + " mm " + direction(*v.topDeflection_mm) +
-                 " (valori caratteristici, terreno come inserito)";
+    row.values = "EI = " + fixed(*in.stiffness_kNm2, 0) + " kNm²/m; massima " +
+                 fixed(std::fabs(*v.maxDeflection_mm), 1) + " mm " + direction(*v.maxDeflection_mm) + " a " +
+                 fixed(*v.maxDeflectionDepth_m, 3) + " m; in testa " + fixed(std::fabs(*v.topDeflection_mm), 1) +
+                 " mm " + direction(*v.topDeflection_mm) + " (valori caratteristici, terreno come inserito)";
     row.status = CheckStatus::computed;
     out.rows.push_back(row);
 }
@@ -485,9 +483,8 @@ DesignOutcome designWall(const DesignInputs& inputs, const ProblemData& problem,
     } else {
         out.combinations.push_back(combinationValues("combinazione 1 (A1+M1+R1)", inputs.gammaG1, 1, &asEntered, "",
                                                      inputs.pile, out.values.excavationDepth_m));
-        out.combinations.push_back(combinationValues("combinazione 2 (A2+M2+R1)", 1, inputs.gammaPhi,
-                                                     factored.results, factored.missing, inputs.pile,
-                                                     out.values.excavationDepth_m));
+        out.combinations.push_back(combinationValues("combinazione 2 (A2+M2+R1)", 1, inputs.gammaPhi, factored.results,
+                                                     factored.missing, inputs.pile, out.values.excavationDepth_m));
     }
     addEmbedment(out, basis, asEntered);
     addAnchor(out, basis);

@@ -92,7 +92,7 @@ struct PressureRow {
 
 struct DesignOutcome {
     DesignInputs inputs;
-    bool excavationDerived = false;  // H from the layers, not given
+    bool excavationDerived = false;               // H from the layers, not given
     std::vector<CombinationValues> combinations;  // one without a basis, two under NTC 2018
     std::vector<CheckRow> rows;
     DesignValues values;

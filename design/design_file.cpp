@@ -36,8 +36,10 @@ public:
         }
         if (const toml::node* node = table_.get("approach")) {
             const std::string approach = text(*node, "approach");
-            if (approach == "NTC2018") in.approach = DesignApproach::ntc2018;
-            else if (approach != "none") fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
+            if (approach == "NTC2018")
+                in.approach = DesignApproach::ntc2018;
+            else if (approach != "none")
+                fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
         }
         for (const char* factor : {"gamma_G1", "gamma_phi", "gamma_c"})
             if (const toml::node* node = table_.get(factor); node && in.approach == DesignApproach::none)
@@ -56,8 +58,10 @@ public:
         }
         if (const toml::node* node = table_.get("embedment_rule")) {
             const std::string rule = text(*node, "embedment_rule");
-            if (rule == "floor") in.embedmentRule = EmbedmentRule::floor;
-            else if (rule != "blum") fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
+            if (rule == "floor")
+                in.embedmentRule = EmbedmentRule::floor;
+            else if (rule != "blum")
+                fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
         }
         optionalNumber("excavation_depth", in.excavationDepth_m, 0, false);
         number("embedment_fraction", in.embedmentFraction, 0, false, 1);
@@ -79,11 +83,24 @@ public:
 
 private:
     static bool known(const std::string& name) {
-        static const char* const KEYS[] = {"approach",        "gamma_G1",       "gamma_phi",          "gamma_c",
-                                           "pile",            "excavation_depth", "embedment_rule",   "embedment_fraction",
-                                           "length_step",     "anchor_spacing", "anchor_inclination", "anchor_resistance",
-                                           "fy",              "gamma_M0",       "beta_B",             "W",
-                                           "A_v",             "EI"};
+        static const char* const KEYS[] = {"approach",
+                                           "gamma_G1",
+                                           "gamma_phi",
+                                           "gamma_c",
+                                           "pile",
+                                           "excavation_depth",
+                                           "embedment_rule",
+                                           "embedment_fraction",
+                                           "length_step",
+                                           "anchor_spacing",
+                                           "anchor_inclination",
+                                           "anchor_resistance",
+                                           "fy",
+                                           "gamma_M0",
+                                           "beta_B",
+                                           "W",
+                                           "A_v",
+                                           "EI"};
         for (const char* key : KEYS)
             if (name == key) return true;
         return false;

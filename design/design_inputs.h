@@ -30,7 +30,7 @@ struct DesignInputs {
     double gammaPhi = 1.25;
     double gammaC = 1.25;
 
-    int pile = 0;  // the pile designed: 0 the optimized one, 1 to 3 the trials
+    int pile = 0;                             // the pile designed: 0 the optimized one, 1 to 3 the trials
     std::optional<double> excavationDepth_m;  // H; derived from the layers when absent
 
     EmbedmentRule embedmentRule = EmbedmentRule::blum;
@@ -38,13 +38,13 @@ struct DesignInputs {
     double lengthStep_m = 0.05;  // the design length is rounded up to it
 
     double anchorSpacing_m = 1.0;
-    double anchorInclination_deg = 0.0;  // below the horizontal
+    double anchorInclination_deg = 0.0;         // below the horizontal
     std::optional<double> anchorResistance_kN;  // design resistance of one anchor
 
     // The steel section per metre of wall (EN 1993-5).
     std::optional<double> yieldStrength_MPa;  // fy
     double gammaM0 = 1.0;
-    double betaB = 1.0;  // below 1 for U-piles whose interlocks may slip
+    double betaB = 1.0;                        // below 1 for U-piles whose interlocks may slip
     std::optional<double> sectionModulus_cm3;  // W
     std::optional<double> shearArea_cm2;       // A_v
     std::optional<double> stiffness_kNm2;      // EI

@@ -22,21 +22,6 @@ std::string optionalText(const std::optional<double>& value, int decimals, const
     return fixed(*value, decimals) + unit;
 }
 
-void appendCell(std::string& html, const char* tag, const char* cellClass, const std::string& text) {
-    html += '<';
-    html += tag;
-    if (cellClass) {
-        html += " class=\"";
-        html += cellClass;
-        html += '"';
-    }
-    html += '>';
-    appendEscaped(html, text);
-    html += "</";
-    html += tag;
-    html += '>';
-}
-
 void appendBasis(std::string& html, const DesignOutcome& design) {
     const DesignInputs& in = design.inputs;
     const bool ntc = in.approach == DesignApproach::ntc2018;
@@ -52,8 +37,9 @@ void appendBasis(std::string& html, const DesignOutcome& design) {
         appendEscaped(html,
                       "Nessun approccio di progetto (approach = \"none\"): ogni coefficiente vale 1 e ogni valore è "
                       "caratteristico. I risultati non sono valori di progetto secondo una norma.");
-    html += "</p>\n<table class=\"data\" id=\"design-basis\">\n<thead><tr><th>Chiave</th><th>Valore</th>"
-            "<th>Significato</th></tr></thead>\n<tbody>\n";
+    html +=
+        "</p>\n<table class=\"data\" id=\"design-basis\">\n<thead><tr><th>Chiave</th><th>Valore</th>"
+        "<th>Significato</th></tr></thead>\n<tbody>\n";
     auto row = [&](const char* key, const std::string& value, const char* meaning) {
         html += "<tr>";
         appendCell(html, "th", nullptr, key);
@@ -94,8 +80,10 @@ void appendCombinations(std::string& html, const DesignOutcome& design) {
         html += "<tr>";
         appendCell(html, "th", nullptr, label);
         for (const CombinationValues& c : design.combinations) {
-            if (!c.missing.empty()) appendCell(html, "td", "none", "non analizzata: " + c.missing);
-            else appendCell(html, "td", "number", value(c));
+            if (!c.missing.empty())
+                appendCell(html, "td", "none", "non analizzata: " + c.missing);
+            else
+                appendCell(html, "td", "number", value(c));
         }
         html += "</tr>\n";
     };
@@ -108,14 +96,16 @@ void appendCombinations(std::string& html, const DesignOutcome& design) {
     row("max(M⁺, |M⁻|) (kNm/m)", [](const CombinationValues& c) { return optionalText(c.designMoment_kNm, 3); });
     row("max |V| (kN/m)", [](const CombinationValues& c) { return optionalText(c.designShear_kN, 3); });
     html += "</tbody>\n</table>\n<p class=\"note\">";
-    appendEscaped(html, "Gli effetti sono già moltiplicati per il coefficiente della combinazione. Una combinazione non "
-                        "analizzata lascia non verificate le verifiche che la prendono.");
+    appendEscaped(html,
+                  "Gli effetti sono già moltiplicati per il coefficiente della combinazione. Una combinazione non "
+                  "analizzata lascia non verificate le verifiche che la prendono.");
     html += "</p>\n";
 }
 
 void appendChecks(std::string& html, const DesignOutcome& design) {
-    html += "<table class=\"checks\" id=\"design-checks\">\n<thead><tr><th>Verifica</th><th>Formula</th>"
-            "<th>Valori</th><th>Limite</th><th>Utilizzo</th><th>Esito</th></tr></thead>\n<tbody>\n";
+    html +=
+        "<table class=\"checks\" id=\"design-checks\">\n<thead><tr><th>Verifica</th><th>Formula</th>"
+        "<th>Valori</th><th>Limite</th><th>Utilizzo</th><th>Esito</th></tr></thead>\n<tbody>\n";
     for (const CheckRow& row : design.rows) {
         html += "<tr>";
         appendCell(html, "th", nullptr, row.title);
@@ -135,14 +125,14 @@ void appendChecks(std::string& html, const DesignOutcome& design) {
 }
 
 void appendPressures(std::string& html, const DesignOutcome& design) {
-    html += "<h3>Pressioni dei due lati</h3>\n<table class=\"layers\" id=\"design-pressures\">\n<thead>\n"
-            "<tr><th rowspan=\"2\">Dove</th><th rowspan=\"2\">Nodo</th><th rowspan=\"2\">Profondità<br>(m)</th>"
-            "<th colspan=\"2\">Lato sinistro (passivo)</th><th colspan=\"2\">Lato destro (attivo)</th>"
-            "<th rowspan=\"2\">Netta<br>(kN/m²)</th></tr>\n"
-            "<tr><th>terreno<br>(kN/m²)</th><th>acqua<br>(kN/m²)</th><th>terreno<br>(kN/m²)</th>"
-            "<th>acqua<br>(kN/m²)</th></tr>\n</thead>\n<tbody>\n";
-    if (design.pressures.empty())
-        html += "<tr><td colspan=\"8\" class=\"none\">Nessun nodo da mostrare.</td></tr>\n";
+    html +=
+        "<h3>Pressioni dei due lati</h3>\n<table class=\"layers\" id=\"design-pressures\">\n<thead>\n"
+        "<tr><th rowspan=\"2\">Dove</th><th rowspan=\"2\">Nodo</th><th rowspan=\"2\">Profondità<br>(m)</th>"
+        "<th colspan=\"2\">Lato sinistro (passivo)</th><th colspan=\"2\">Lato destro (attivo)</th>"
+        "<th rowspan=\"2\">Netta<br>(kN/m²)</th></tr>\n"
+        "<tr><th>terreno<br>(kN/m²)</th><th>acqua<br>(kN/m²)</th><th>terreno<br>(kN/m²)</th>"
+        "<th>acqua<br>(kN/m²)</th></tr>\n</thead>\n<tbody>\n";
+    if (design.pressures.empty()) html += "<tr><td colspan=\"8\" class=\"none\">Nessun nodo da mostrare.</td></tr>\n";
     for (const PressureRow& row : design.pressures) {
         html += "<tr>";
         appendCell(html, "th", nullptr, row.where);
@@ -153,10 +143,11 @@ void appendPressures(std::string& html, const DesignOutcome& design) {
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n<p class=\"note\">";
-    appendEscaped(html, "Valori caratteristici, con il terreno come inserito, ai nodi del calcolo (le stesse colonne "
-                        "nel CSV dei diagrammi): a un confine tra strati l'ultimo nodo dello strato sopra e il primo "
-                        "di quello sotto; alle falde, al fondo scavo e a z₀ il nodo più vicino. Netta = (terreno + "
-                        "acqua) a destra − (terreno + acqua) a sinistra.");
+    appendEscaped(html,
+                  "Valori caratteristici, con il terreno come inserito, ai nodi del calcolo (le stesse colonne "
+                  "nel CSV dei diagrammi): a un confine tra strati l'ultimo nodo dello strato sopra e il primo "
+                  "di quello sotto; alle falde, al fondo scavo e a z₀ il nodo più vicino. Netta = (terreno + "
+                  "acqua) a destra − (terreno + acqua) a sinistra.");
     html += "</p>\n";
 }
 
@@ -169,8 +160,9 @@ std::string checksSection(const DesignOutcome& design) {
     html += "<h3>Verifiche del " + escapeHtml(designedPileName(design.inputs.pile)) + "</h3>\n";
     appendChecks(html, design);
     html += "<p class=\"note\">";
-    appendEscaped(html, "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
-                        "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
+    appendEscaped(html,
+                  "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
+                  "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
     html += "</p>\n";
     appendPressures(html, design);
     return html;

@@ -24,6 +24,10 @@ int enteredLayerCount(const ProblemData& problem);
 std::string maskText(float value);
 std::string trimmedMaskText(float value);
 
+// A cell of a table, <tag class="cellClass">text</tag>, the class left out
+// when null, the text escaped.
+void appendCell(std::string& html, const char* tag, const char* cellClass, const std::string& text);
+
 // The data as entered, the result tables, the drawings.
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const AnalysisResults& results);

@@ -26,18 +26,6 @@ std::string trimmedMaskText(float value) {
     return start == std::string::npos ? text : text.substr(start);
 }
 
-namespace {
-
-// A value typed in, as short as it reads back to the same single (what was
-// typed, unless it had more digits than a single holds); NAN and INF as the
-// screens write them.
-std::string enteredText(float value) {
-    if (!std::isfinite(value)) return trimmedMaskText(value);
-    char text[32];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end.ptr);
-}
-
 void appendCell(std::string& html, const char* tag, const char* cellClass, const std::string& text) {
     html += '<';
     html += tag;
@@ -51,6 +39,18 @@ void appendCell(std::string& html, const char* tag, const char* cellClass, const
     html += "</";
     html += tag;
     html += ">";
+}
+
+namespace {
+
+// A value typed in, as short as it reads back to the same single (what was
+// typed, unless it had more digits than a single holds); NAN and INF as the
+// screens write them.
+std::string enteredText(float value) {
+    if (!std::isfinite(value)) return trimmedMaskText(value);
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
 }
 
 struct DataItem {

@@ -2,13 +2,13 @@
 // the deflection against a double integration of the CSV's moment of our
 // own; what each missing input leaves unchecked; and the pressures of each
 // side against the net pressure of the analysis, to the bit.
+#include "design/design.h"
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
 #include "analysis/numeric_mode.h"
 #include "analysis/side_pressures.h"
 #include "csv/diagrams.h"
 #include "design/checks.h"
-#include "design/design.h"
 #include "tests/generated_profiles.h"
 #include "tests/worked_example.h"
 
@@ -112,7 +112,7 @@ TEST(DesignChecks, WorkedExampleByHandFromTheDiagrams) {
     const DesignValues& v = blum.values;
     EXPECT_DOUBLE_EQ(*v.excavationDepth_m, 5.0);
     EXPECT_NEAR(*v.zeroPressureDepth_m, z0, 1e-6);
-    EXPECT_NEAR(*v.blumEmbedment_m, 0.2 * x, 1e-6);     // 0.419 m
+    EXPECT_NEAR(*v.blumEmbedment_m, 0.2 * x, 1e-6);      // 0.419 m
     EXPECT_NEAR(*v.floorEmbedment_m, 0.2 * 2.59, 1e-6);  // 0.518 m
     EXPECT_DOUBLE_EQ(*v.designLength_m, 8.05);           // 7.59 + 0.419 = 8.009, up to 8.05
     EXPECT_NEAR(*v.lengthUtilisation, 8.05 / 15, 1e-9);
@@ -196,7 +196,8 @@ TEST(DesignChecks, NtcCombinationsTakeTheirAnalyses) {
     EXPECT_NEAR(*dialogue.values.designShear_kN, 1.3 * 78.633, 1e-3);
     EXPECT_NEAR(*dialogue.values.requiredModulus_cm3, 1.3 * 112.400, 3e-3);
     // Combination 2 needs the soil's phi': without it the embedment is not checked.
-    for (const char* title : {"Punto di pressione nulla", "Infissione aggiuntiva Δt, regola", "Lunghezza di progetto"}) {
+    for (const char* title :
+         {"Punto di pressione nulla", "Infissione aggiuntiva Δt, regola", "Lunghezza di progetto"}) {
         const CheckRow& row = rowTitled(dialogue, title);
         EXPECT_EQ(row.status, CheckStatus::notChecked) << title;
         EXPECT_EQ(row.note, ENTERED_COEFFICIENTS) << title;
@@ -251,21 +252,18 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
         {"no EI", [](DesignInputs& in, Wall&) { in.stiffness_kNm2.reset(); }, "Deformata", "manca EI (kNm²/m)"},
         {"a trial pile's line", [](DesignInputs& in, Wall&) { in.pile = 1; }, "Deformata",
          "la linea elastica a piede incastrato passa per l'ancoraggio solo per il palo ottimizzato"},
-        {"no soil on the left",
-         noLeftWeight,
-         "Fondo scavo", "nessuno strato ha terreno sul lato sinistro: indicare excavation_depth"},
-        {"no floor, no z0",
-         noLeftWeight,
-         "Punto di pressione nulla", "manca il fondo scavo H"},
-        {"no floor, no Blum",
-         noLeftWeight,
-         "Infissione aggiuntiva Δt, regola", "manca z₀"},
+        {"no soil on the left", noLeftWeight, "Fondo scavo",
+         "nessuno strato ha terreno sul lato sinistro: indicare excavation_depth"},
+        {"no floor, no z0", noLeftWeight, "Punto di pressione nulla", "manca il fondo scavo H"},
+        {"no floor, no Blum", noLeftWeight, "Infissione aggiuntiva Δt, regola", "manca z₀"},
         {"floor below the toe", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 8.0; },
          "Infissione aggiuntiva Δt, sull", "il piede teorico non è sotto il fondo scavo"},
         {"no turn below the floor", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; },
          "Punto di pressione nulla", "la pressione netta non passa da positiva a negativa sotto H"},
         {"rule without its dt", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; }, "Lunghezza",
          "manca Δt della regola scelta (embedment_rule)"},
+        {"a trial above z0", [](DesignInputs& in, Wall& wall) { in.pile = 3, wall.data.trialLengths[2] = 5.4f; },
+         "Infissione aggiuntiva Δt, regola", "z₀ non è sopra il piede teorico"},
         {"a trial past the profile", [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; },
          "Ancoraggio", "il palo non ha una forza di ancoraggio"},
         {"a trial past the profile, length",
