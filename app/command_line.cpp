@@ -18,6 +18,8 @@ namespace palancola {
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
     "  or:  palancola --batch [-j N] [FILE]\n"
+    "  or:  palancola --case FILE [--answers | OPTION...]\n"
+    "  or:  palancola --case FILE --batch [-j N] SWEEP.csv\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
     "Italian at the terminal, or reads the answers from standard input.\n"
@@ -32,6 +34,10 @@ static const char USAGE[] =
     "                        absent or '-') and write a CSV row for each\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
     "      --first-line=N    number the first line of the input N (default 1)\n"
+    "      --case FILE       the wall from a case file (TOML): write its result blocks;\n"
+    "                        with --batch, the base of a study of its keys (CSV)\n"
+    "      --answers         with --case, write the dialogue's answers for the case\n"
+    "      --save-answers FILE  keep the answers of the dialogue in FILE\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
@@ -60,7 +66,8 @@ constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE };
+    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE, CASE, ANSWERS,
+           SAVE_ANSWERS };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
@@ -75,12 +82,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
+        // A case file, and the answers of the dialogue kept.
+        {"case", required_argument, nullptr, CASE},
+        {"answers", no_argument, nullptr, ANSWERS},
+        {"save-answers", required_argument, nullptr, SAVE_ANSWERS},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
     const char* headerOption = nullptr;  // the last of --project, --author, --checker given
     const char* outputOption = nullptr;  // the last of --diagrams, --report given
     const char* studyOption = nullptr;   // -j or --first-line, which need --batch
+    const char* answersOption = nullptr; // --answers, which needs --case and nothing else
     opterr = 0;  // the messages are the program's own
     for (;;) {
         const int previous = optind;
@@ -124,6 +136,19 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.firstLine = number;
             studyOption = given;
             break;
+        case CASE:
+        case SAVE_ANSWERS:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            (option == CASE ? line.caseFile : line.answersFile) = optarg;
+            if (option == SAVE_ANSWERS) outputOption = given;
+            break;
+        case ANSWERS:
+            line.answersOnly = true;
+            answersOption = given;
+            break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: line.mode = usageError("unknown option", given); return line;
         }
@@ -134,8 +159,24 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
     }
     if (line.mode != Mode::batch) {
-        if (studyOption) line.mode = usageError("option needs --batch:", studyOption);
+        if (studyOption) {
+            line.mode = usageError("option needs --batch:", studyOption);
+            return line;
+        }
+        if (!line.caseFile.empty()) {
+            // A case file answers no questions, and its answers are all it writes.
+            if (!line.answersFile.empty()) line.mode = usageError("option is not for a case file:", "--save-answers");
+            else if (answersOption && (outputOption || headerOption))
+                line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
+            else line.mode = Mode::caseFile;
+            return line;
+        }
+        if (answersOption) line.mode = usageError("option needs --case:", answersOption);
         // Operands are ignored, as the dialogue has always done.
+        return line;
+    }
+    if (answersOption) {
+        line.mode = usageError("option is not for a study (--batch):", answersOption);
         return line;
     }
     // The report and the diagrams are those of one wall, not of a study.
