@@ -18,6 +18,8 @@ namespace palancola {
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
     "  or:  palancola --batch [-j N] [FILE]\n"
+    "  or:  palancola --case FILE [--answers | OPTION...]\n"
+    "  or:  palancola --case FILE --batch [-j N] SWEEP.csv\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
     "Italian at the terminal, or reads the answers from standard input.\n"
@@ -28,12 +30,15 @@ static const char USAGE[] =
     "      --project TEXT    the project, in the report's header\n"
     "      --author TEXT     who computed it, in the report's header\n"
     "      --checker TEXT    who checked it, in the report's header\n"
-    "      --design FILE     check a design by the [design] table of FILE (TOML): in\n"
-    "                        the report, the diagrams and the study's rows\n"
+    "      --design FILE     the design checks of FILE's [design] table (TOML)\n"
     "      --batch [FILE]    analyse one case per line of FILE (standard input when\n"
     "                        absent or '-') and write a CSV row for each\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
     "      --first-line=N    number the first line of the input N (default 1)\n"
+    "      --case FILE       the wall from a case file (TOML): write its result blocks;\n"
+    "                        with --batch, the base of a study of its keys (CSV)\n"
+    "      --answers         with --case, write the dialogue's answers for the case\n"
+    "      --save-answers FILE  keep the answers of the dialogue in FILE\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
@@ -62,7 +67,8 @@ constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE, DESIGN };
+    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE, CASE, ANSWERS,
+           SAVE_ANSWERS, DESIGN };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
@@ -77,7 +83,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
-        // The design checks, for the outputs of either way of working.
+        // A case file, and the answers of the dialogue kept.
+        {"case", required_argument, nullptr, CASE},
+        {"answers", no_argument, nullptr, ANSWERS},
+        {"save-answers", required_argument, nullptr, SAVE_ANSWERS},
+        // The design checks of the dialogue's outputs or a study's rows; a
+        // case file holds its own.
         {"design", required_argument, nullptr, DESIGN},
         {nullptr, 0, nullptr, 0},
     };
@@ -85,6 +96,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     const char* headerOption = nullptr;  // the last of --project, --author, --checker given
     const char* outputOption = nullptr;  // the last of --diagrams, --report given
     const char* studyOption = nullptr;   // -j or --first-line, which need --batch
+    const char* answersOption = nullptr; // --answers, which needs --case and nothing else
     const char* designOption = nullptr;  // --design, which needs an output that shows the checks
     opterr = 0;  // the messages are the program's own
     for (;;) {
@@ -129,6 +141,19 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.firstLine = number;
             studyOption = given;
             break;
+        case CASE:
+        case SAVE_ANSWERS:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            (option == CASE ? line.caseFile : line.answersFile) = optarg;
+            if (option == SAVE_ANSWERS) outputOption = given;
+            break;
+        case ANSWERS:
+            line.answersOnly = true;
+            answersOption = given;
+            break;
         case DESIGN:
             if (*optarg == '\0') {
                 line.mode = usageError("option needs a file name:", given);
@@ -147,11 +172,29 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
     }
     if (line.mode != Mode::batch) {
-        if (studyOption) line.mode = usageError("option needs --batch:", studyOption);
+        if (studyOption) {
+            line.mode = usageError("option needs --batch:", studyOption);
+            return line;
+        }
+        if (!line.caseFile.empty()) {
+            // A case file answers no questions, and its answers are all it
+            // writes; its design is its own [design] table.
+            if (!line.answersFile.empty()) line.mode = usageError("option is not for a case file:", "--save-answers");
+            else if (answersOption && (outputOption || headerOption))
+                line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
+            else if (designOption) line.mode = usageError("option is not for a case file:", designOption);
+            else line.mode = Mode::caseFile;
+            return line;
+        }
+        if (answersOption) line.mode = usageError("option needs --case:", answersOption);
         // Without an output the checks would be lost.
         else if (designOption && outputOption == nullptr)
             line.mode = usageError("option needs --report, --diagrams or --batch:", designOption);
         // Operands are ignored, as the dialogue has always done.
+        return line;
+    }
+    if (answersOption) {
+        line.mode = usageError("option is not for a study (--batch):", answersOption);
         return line;
     }
     // The report and the diagrams are those of one wall, not of a study.

@@ -5,7 +5,7 @@
 
 namespace palancola {
 
-enum class Mode { dialogue, batch, help, version, usageError };
+enum class Mode { dialogue, batch, caseFile, help, version, usageError };
 
 // The files written after the dialogue has run to its end, and the texts of
 // the report's header; each empty when not given.
@@ -25,6 +25,13 @@ struct CommandLine {
     std::string batchFile;
     int jobs = 0;
     long firstLine = 1;
+    // --case: the case file of the wall (with --batch, the base of a study
+    // whose file of cases is a CSV of keys); --answers: print the dialogue's
+    // answers for it instead of its results.
+    std::string caseFile;
+    bool answersOnly = false;
+    // --save-answers: the file that keeps the dialogue's answers as typed.
+    std::string answersFile;
     OutputRequest outputs;
     // --design: the file whose [design] table asks for the design checks
     // of the report, the diagrams and the study rows; empty when not given.

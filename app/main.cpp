@@ -4,6 +4,7 @@
 // writes the diagrams and a calculation report.
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
+#include "app/case_run.h"
 #include "app/command_line.h"
 #include "dialogue/data_entry.h"
 #include "app/outputs.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     case Mode::help: printUsage(); return 0;
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
+    case Mode::caseFile: return runCase(commandLine);
     case Mode::batch:
     case Mode::dialogue: break;
     }

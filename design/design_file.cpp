@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#define TOML_HEADER_ONLY 1
 #include <toml++/toml.h>
 
 #include "io/streams.h"
@@ -26,7 +25,9 @@ std::string position(const std::string& path, const toml::source_region& where) 
 
 class DesignTable {
 public:
-    DesignTable(const toml::table& table, std::string path) : table_(table), path_(std::move(path)) {}
+    // In a case file the floor is the case's own excavation_depth.
+    DesignTable(const toml::table& table, std::string path, bool inCase)
+        : table_(table), path_(std::move(path)), inCase_(inCase) {}
 
     DesignInputs read() {
         DesignInputs in;
@@ -63,6 +64,8 @@ public:
             else if (rule != "blum")
                 fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
         }
+        if (const toml::node* node = table_.get("excavation_depth"); node && inCase_)
+            fail(node->source(), "design.excavation_depth: the floor is the case's excavation_depth");
         optionalNumber("excavation_depth", in.excavationDepth_m, 0, false);
         number("embedment_fraction", in.embedmentFraction, 0, false, 1);
         positive("length_step", in.lengthStep_m);
@@ -150,9 +153,27 @@ private:
 
     const toml::table& table_;
     std::string path_;
+    bool inCase_;
 };
 
 }  // namespace
+
+// The [design] table of a TOML text; with alone, the text may hold nothing
+// else. Absent when the text has no [design] table.
+static std::optional<DesignInputs> designOfText(std::string_view text, const std::string& path, bool alone) {
+    const toml::parse_result document = toml::parse(text, path);
+    if (!document)
+        throw TableError{position(path, document.error().source()) + std::string(document.error().description())};
+    if (alone)
+        for (auto&& [key, node] : document.table())
+            if (key.str() != "design")
+                throw TableError{position(path, key.source()) + "a design file holds the [design] table alone, not '" +
+                                 std::string(key.str()) + "'"};
+    const toml::node* design = document.table().get("design");
+    if (design == nullptr) return std::nullopt;
+    if (!design->is_table()) throw TableError{position(path, design->source()) + "design must be a table"};
+    return DesignTable(*design->as_table(), path, !alone).read();
+}
 
 std::optional<DesignInputs> readDesignFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -167,20 +188,23 @@ std::optional<DesignInputs> readDesignFile(const std::string& path) {
         return std::nullopt;
     }
     try {
-        const toml::table document = toml::parse(content.str(), path);
-        const toml::table* design = document.get_as<toml::table>("design");
-        for (auto&& [key, node] : document)
-            if (key.str() != "design")
-                throw TableError{position(path, key.source()) + "a design file holds the [design] table alone, not '" +
-                                 std::string(key.str()) + "'"};
-        if (design == nullptr) throw TableError{path + ": no [design] table"};
-        return DesignTable(*design, path).read();
-    } catch (const toml::parse_error& error) {
-        say(position(path, error.source()) + std::string(error.description()));
+        std::optional<DesignInputs> design = designOfText(content.str(), path, true);
+        if (!design) say(path + ": no [design] table");
+        return design;
     } catch (const TableError& error) {
         say(error.text);
     }
     return std::nullopt;
+}
+
+bool readCaseDesign(std::string_view text, const std::string& path, std::optional<DesignInputs>& design) {
+    try {
+        design = designOfText(text, path, false);
+        return true;
+    } catch (const TableError& error) {
+        say(error.text);
+    }
+    return false;
 }
 
 }  // namespace palancola

@@ -22,6 +22,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "design/design_inputs.h"
 
@@ -31,5 +32,10 @@ namespace palancola {
 // Whatever is wrong with it has been said on standard error ("palancola:
 // FILE:LINE:COLUMN: ...") when it returns none.
 std::optional<DesignInputs> readDesignFile(const std::string& path);
+
+// The [design] table of a case file's text, beside the case's own keys:
+// none when the file has no such table. False when the table has a fault,
+// which has then been said on standard error.
+bool readCaseDesign(std::string_view text, const std::string& path, std::optional<DesignInputs>& design);
 
 }  // namespace palancola

@@ -8,7 +8,10 @@
 #    the report holds "4. Verifiche", and the diagrams keep their columns
 #    and gain the four pressures of each side;
 #  - a study's rows keep their cells and gain the design's columns after
-#    them, empty on a line that holds no case.
+#    them, empty on a line that holds no case;
+#  - a case file's own [design] table under NTC 2018: combination 2 is the
+#    dialogue's run of the soil with tan phi' and c' divided by 1.25, by
+#    hand; with Ka and Kp given as numbers it is not analysed, and says why.
 source "$(dirname "$0")/lib/piped.sh"
 golden_in=$tests_dir/golden/worked_example.in
 golden_out=$tests_dir/golden/worked_example.out
@@ -101,5 +104,58 @@ awk -F, -v n="$legacy_columns" '
     NR == 3 { for (i = n + 1; i <= NF; i++) if ($i != "") print "a bad line has design cell " i ": " $i }
 ' "$work/rows.csv" >"$work/rows.faults"
 [ -s "$work/rows.faults" ] && fail "study: $(cat "$work/rows.faults")"
+
+# A case file with its [design] table.
+write_case() {  # <file> <phi> <c> [design table lines...]
+    local file=$1 phi=$2 c=$3
+    shift 3
+    printf '%s\n' 'anchor_depth = 1.5' 'excavation_depth = 5.0' 'trial_lengths = [8.4, 7.8, 7.2]' '[[soil]]' \
+        'name = "sabbia"' 'bottom = 16.0' 'gamma = 18.0' 'gamma_sat = 20.0' "c = $c" "phi = $phi" "$@" >"$file"
+}
+write_case "$work/ntc.toml" 32.0 5.0 '[design]' 'approach = "NTC2018"'
+phi_d=$(python3 -c 'import math; print(repr(math.degrees(math.atan(math.tan(math.radians(32.0)) / 1.25))))')
+write_case "$work/by_hand.toml" "$phi_d" 4.0
+status=0
+"$program" --case "$work/ntc.toml" --report "$work/ntc.html" >/dev/null 2>"$work/ntc.err" || status=$?
+[ "$status" = 0 ] || fail "NTC case: exit status $status: $(cat "$work/ntc.err")"
+"$program" --case "$work/by_hand.toml" --answers | "$program" | tr -d '\r' >"$work/by_hand.out"
+hand_length=$(awk -F': *' '/^Lunghezza palo ottimizzato/ { print $2; exit }' "$work/by_hand.out")
+hand_anchor=$(awk -F': *' '/^Forza ancoraggio/ { print $2; exit }' "$work/by_hand.out")
+# The second combination's column of the report's table of combinations.
+combination2() {
+    python3 - "$1" "$2" <<'PY'
+import html, re, sys
+page = open(sys.argv[1], encoding="utf-8").read()
+table = page[page.index('id="design-combinations"'):]
+table = table[:table.index("</table>")]
+for row in re.findall(r"<tr>(.*?)</tr>", table, re.S):
+    cells = [html.unescape(re.sub(r"<[^>]+>", "", c)) for c in re.findall(r"<t[hd][^>]*>(.*?)</t[hd]>", row, re.S)]
+    if cells[0].startswith(sys.argv[2]):
+        print(cells[2])
+PY
+}
+[ "$(combination2 "$work/ntc.html" 'Lunghezza teorica')" = "$hand_length" ] ||
+    fail "NTC case: combination 2's length $(combination2 "$work/ntc.html" 'Lunghezza teorica'), by hand $hand_length"
+[ "$(combination2 "$work/ntc.html" 'Forza di ancoraggio')" = "$hand_anchor" ] ||
+    fail "NTC case: combination 2's anchor $(combination2 "$work/ntc.html" 'Forza di ancoraggio'), by hand $hand_anchor"
+grep -q 'Lunghezza di progetto</th>.*>OK</td>' "$work/ntc.html" || fail "NTC case: no design length"
+
+# Ka and Kp as numbers: no combination 2, and the reason.
+sed 's/^phi = .*/ka = 0.3\nkp = 3.3/' "$work/ntc.toml" >"$work/given.toml"
+"$program" --case "$work/given.toml" --report "$work/given.html" >/dev/null 2>&1 || fail "case with Ka, Kp: failed"
+grep -q 'non verificato: il terreno 1 (sabbia) ha Ka e Kp dati come numeri' "$work/given.html" ||
+    fail "case with Ka, Kp: no reason"
+
+# The floor is the case's own; --design is not for a case file.
+write_case "$work/floor.toml" 32.0 5.0 '[design]' 'excavation_depth = 4.0'
+status=0
+"$program" --case "$work/floor.toml" --report "$work/x.html" >"$work/floor.out" 2>"$work/floor.err" || status=$?
+[ "$status" = 1 ] || fail "case with a floor in [design]: exit status $status"
+[ -s "$work/floor.out" ] && fail "case with a floor in [design]: results written"
+grep -qxF "palancola: $work/floor.toml:12:20: design.excavation_depth: the floor is the case's excavation_depth" \
+    "$work/floor.err" || fail "case with a floor in [design]: $(cat "$work/floor.err")"
+status=0
+"$program" --case "$work/ntc.toml" --design "$work/good.toml" --report "$work/x.html" >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "--case with --design: exit status $status"
 
 exit "$failures"

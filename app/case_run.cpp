@@ -1,0 +1,54 @@
+#include "app/case_run.h"
+
+#include <ctime>
+#include <unistd.h>
+
+#include "analysis/analysis.h"
+#include "analysis/numeric_mode.h"
+#include "app/case_design.h"
+#include "app/outputs.h"
+#include "case/case_records.h"
+#include "design/design_file.h"
+#include "dialogue/answers.h"
+#include "dialogue/result_screens.h"
+#include "io/streams.h"
+
+namespace palancola {
+
+static bool writeToStandardOutput(const std::string& text) {
+    const int error = writeAll(STDOUT_FILENO, text);
+    if (error == 0) return true;
+    endWithStreamError("cannot write to standard output", error);
+}
+
+int runCase(const CommandLine& commandLine) {
+    const CaseFileReading reading = readCaseFile(commandLine.caseFile);
+    if (!reading.faults.empty()) {
+        for (const std::string& fault : reading.faults) say(fault);
+        return 1;
+    }
+    const CaseFile& caseFile = reading.caseFile;
+    const CaseRecords records = caseRecords(caseFile);
+    if (commandLine.answersOnly) return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
+    // The design's table is read before the work, as the rest of the file.
+    std::optional<DesignInputs> designInputs;
+    if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
+
+    setNumericMode();
+    const std::time_t analysedAt = std::time(nullptr);
+    const AnalysisResults results = analyse(records.problem, records.profile);
+    writeToStandardOutput(resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));
+    for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
+        if (records.coefficients[i].passiveFrictionHigh)
+            warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +
+                 "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
+    }
+    std::optional<DesignOutcome> design;
+    if (designInputs) design = designCase(caseFile, *designInputs, records.problem, records.profile, results);
+    return writeOutputs(commandLine.outputs, records.problem, records.profile, results, analysedAt,
+                        design ? &*design : nullptr)
+               ? 0
+               : 1;
+}
+
+}  // namespace palancola
