@@ -45,11 +45,10 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float
 // GCC keeps the formula whole when its value passes through an
 // association barrier; clang does when the build tells it that floating-
 // point exceptions are strict (-ffp-exception-behavior=strict, set by the
-// build for clang), which forbids it to change the operations. A test of
-// the build disassembles the analysis library and fails on any SSE
-// arithmetic in it; a second test builds one source with the guard left
-// out (PALANCOLA_WITHOUT_X87_GUARD, which the build never sets) and expects
-// the first to catch it.
+// build for clang), which forbids it to change the operations. So the
+// analysis holds no SSE arithmetic at all. PALANCOLA_WITHOUT_X87_GUARD,
+// which the build never sets, leaves the guard out, to show what it keeps
+// out.
 #if defined(PALANCOLA_WITHOUT_X87_GUARD)
 inline float toSingle(Extended value) { return static_cast<float>(value); }
 #elif defined(__clang__)

@@ -150,7 +150,7 @@ TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
     ASSERT_EQ(line.toeIndex, 506);
     EXPECT_EQ(line.slopeSum[506], 0.0f);
     EXPECT_EQ(line.deflectionSum[506], 0.0f);
-    EXPECT_NEAR(line.deflectionSum[100], literal.searchFlags[494], 1.0f);  // about 13103
+    EXPECT_EQ(bits(line.deflectionSum[100]), bits(literal.searchFlags[494]));  // about 13103
     // The span below the anchor bows toward the excavation, the top leans
     // back: about a thousand times the deflection left at the anchor.
     EXPECT_GT(line.deflectionSum[250], 1e6f);
