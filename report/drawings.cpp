@@ -459,7 +459,7 @@ void appendLegend(std::string& svg, const AnalysisResults& results) {
                "<line stroke=\"%s\" stroke-width=\"2.6\" stroke-dasharray=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" "
                "y2=\"%.1f\"/>\n",
                style.colour, style.dash, x, y, x + 34, y);
-        std::string name = PILE_NAMES[pile];
+        std::string name = PILES[pile].name;
         if (pileAt(results, pile).toeIndex < 0) name += ": nessuna soluzione nel profilo";
         appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", name);
     }
