@@ -52,7 +52,9 @@ static std::optional<Key> singleShiftKey(unsigned char final) {
 // ESC [ parameters final: its key, none when it is none the editor uses. The
 // first parameter is the key number of the "~" form, the second the
 // modifiers plus one: Shift alone (2) leaves the key as it is, any other
-// modifier makes it a key the editor does not use.
+// modifier makes it a key the editor does not use. rxvt-unicode gives the
+// modifiers in the final byte instead, "$" for Shift, "^" for Ctrl and "@"
+// for both, and its shifted cursor keys as a to d: they act as the key.
 static std::optional<Key> controlSequenceKey(const unsigned char* sequence, int length) {
     int parameters[2] = {0, 0};
     int count = 0;
@@ -69,7 +71,9 @@ static std::optional<Key> controlSequenceKey(const unsigned char* sequence, int 
     }
     if (count > 2 || parameters[1] > 2) return std::nullopt;
     const unsigned char final = sequence[length - 1];
-    if (final != '~') return cursorKey(final);
+    if (final >= 'a' && final <= 'd' && count == 0) return cursorKey(static_cast<unsigned char>(final - 'a' + 'A'));
+    const bool numberedKey = final == '~' || final == '$' || final == '^' || final == '@';
+    if (!numberedKey) return cursorKey(final);
     switch (parameters[0]) {
     case 1: case 7: return Key::home;
     case 4: case 8: return Key::end;
@@ -161,9 +165,13 @@ static bool continueSequence(KeyDecoder& decoder, unsigned char byte, KeyQueue& 
         decoder.length = KEY_SEQUENCE_MAX - 1;
     }
     sequence[decoder.length++] = byte;
-    // Parameters and intermediates, then a final byte from @ to ~.
+    // Parameters and intermediates, then a final byte from @ to ~; but
+    // rxvt-unicode's "$" after a key number (ESC [ 7 $, Shift+Home) ends
+    // the sequence, although ECMA-48 makes it an intermediate byte.
     const bool opensLinuxFunctionKey = decoder.length == 3 && sequence[1] == '[' && byte == '[';
-    if (linuxFunctionKey || (byte >= 0x40 && !opensLinuxFunctionKey)) {
+    const bool rxvtShiftedKey = sequence[1] == '[' && byte == '$' && decoder.length >= 4 &&
+                                sequence[decoder.length - 2] >= '0' && sequence[decoder.length - 2] <= '9';
+    if (linuxFunctionKey || rxvtShiftedKey || (byte >= 0x40 && !opensLinuxFunctionKey)) {
         std::optional<Key> key;
         if (!decoder.tooLong && !linuxFunctionKey)
             key = sequence[1] == 'O' ? (decoder.length == 3 ? singleShiftKey(byte) : std::nullopt)

@@ -34,6 +34,13 @@ TEST(KeyDecoder, TheEditorsKeysInTheFormsOfXtermTmuxRxvtAndTheLinuxConsole) {
         {"\x1b[3~", {Key::forwardDelete}},
         // Shift leaves the key as it is.
         {"\x1b[1;2A", {Key::up}}, {"\x1b[1;2H", {Key::home}}, {"\x1b[3;2~", {Key::forwardDelete}},
+        // rxvt-unicode: Shift, Ctrl and both in the final byte, and the
+        // shifted cursor keys; the key typed after each counts.
+        {"\x1b[7$1", keyList({Key::home, '1'})}, {"\x1b[8$2", keyList({Key::end, '2'})},
+        {"\x1b[3$3", keyList({Key::forwardDelete, '3'})}, {"\x1b[7^4", keyList({Key::home, '4'})},
+        {"\x1b[8^", {Key::end}}, {"\x1b[3^", {Key::forwardDelete}}, {"\x1b[7@5", keyList({Key::home, '5'})},
+        {"\x1b[8@", {Key::end}}, {"\x1b[3@", {Key::forwardDelete}},
+        {"\x1b[a\x1b[b\x1b[c\x1b[d", {Key::up, Key::down, Key::right, Key::left}},
         // The keypad in application mode: Enter, the signs and the digits,
         // also rxvt-unicode's navigation keys, which send the digit forms.
         {"\x1bOM", {Key::enter}},
@@ -52,6 +59,9 @@ TEST(KeyDecoder, KeysTheEditorDoesNotUseAreReadWholeAndGiveNothing) {
         "\x1bOP", "\x1bOS", "\x1b[[A", "\x1b[[E", "\x1b[15~", "\x1b[24~", "\x1b[2~", "\x1b[5~", "\x1b[6~",
         "\x1b[Z", "\x1b[1;5D", "\x1b[1;3C", "\x1b[1;5H", "\x1b[3;5~", "\x1b[24;5~", "\x1b[1;2P", "\x1bO5P",
         "\x1bOX", "\x1b[99~", "\x1b[?1;2c", "\x1b[X", "\x1b[1;2;3A",
+        // rxvt-unicode's Insert, Page Up and Down, F5 with Shift, Ctrl or
+        // both, and its Ctrl with the cursor keys.
+        "\x1b[2$", "\x1b[5^", "\x1b[6@", "\x1b[15$", "\x1b[15^", "\x1bOa", "\x1bOd",
     };
     for (const char* bytes : ignored) {
         EXPECT_EQ(decode(std::string(bytes) + "z"), keyList({'z'})) << testing::PrintToString(std::string(bytes));
