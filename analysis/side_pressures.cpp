@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/numbers.h"
+#include "analysis/numeric_mode.h"
 
 namespace palancola {
 
@@ -24,6 +25,7 @@ SideAtNode sideAtNode(float depth, float waterDepth, float dryWeight, float satu
 }  // namespace
 
 SidePressures sidePressures(const ProblemData& problem, const SoilProfile& profile) {
+    const NumericMode mode;
     SidePressures sides;
     const float sliceHeight = toSingle(Extended(profileDepth(problem, profile)) / SLICE_COUNT);
     float verticalStressLeft = 0.0f;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "app/case_design.h"
 #include "app/outputs.h"
 #include "case/case_records.h"
@@ -34,7 +33,6 @@ int runCase(const CommandLine& commandLine) {
     std::optional<DesignInputs> designInputs;
     if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
 
-    setNumericMode();
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);
     writeToStandardOutput(resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));

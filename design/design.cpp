@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/piles.h"
 #include "analysis/side_pressures.h"
 #include "design/checks.h"
 
@@ -23,10 +24,7 @@ const char* statusText(CheckStatus status) {
     return "";
 }
 
-const char* designedPileName(int pile) {
-    static const char* const NAMES[] = {"palo ottimizzato", "Ia ipotesi", "IIa ipotesi", "IIIa ipotesi"};
-    return pile >= 0 && pile < 4 ? NAMES[pile] : "";
-}
+const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
 
 namespace {
 
@@ -34,10 +32,6 @@ std::string fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
-}
-
-const PileResult& pileOf(const AnalysisResults& results, int pile) {
-    return pile == 0 ? results.optimized : results.trials[pile - 1];
 }
 
 bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
@@ -136,7 +130,7 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     if (basis.embedment == nullptr) {
         missing = basis.embedmentMissing;
     } else {
-        pile = &pileOf(*basis.embedment, in.pile);
+        pile = &pileAt(*basis.embedment, in.pile);
         if (!solved(*pile))
             missing = "il " + std::string(designedPileName(in.pile)) + " non ha soluzione dentro il profilo";
     }
@@ -215,7 +209,7 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
         "paratia); T_d = " +
         std::string(in.approach == DesignApproach::none ? "T" : "γG1·T") +
         " ≤ R_d, s = " + fixed(in.anchorSpacing_m, 2) + " m, α = " + fixed(in.anchorInclination_deg, 1) + "°";
-    const PileResult& pile = pileOf(*basis.structural, in.pile);
+    const PileResult& pile = pileAt(*basis.structural, in.pile);
     if (!solved(pile) || !std::isfinite(pile.solution.anchorForce)) {
         out.rows.push_back(notChecked(title, formula, "il palo non ha una forza di ancoraggio"));
         return;
@@ -258,7 +252,7 @@ void addBending(DesignOutcome& out, const Basis& basis) {
         ", βB = " + fixed(in.betaB, 2) + " (EN 1993-5 §5.2.2)";
     const char* resistanceTitle = "Flessione, resistenza della sezione";
     const char* resistanceFormula = "M_Rd = βB·W·fy / γM0 ≥ M_Ed (EN 1993-5 §5.2.2)";
-    const PileResult& pile = pileOf(*basis.structural, in.pile);
+    const PileResult& pile = pileAt(*basis.structural, in.pile);
     const std::optional<double> largest = solved(pile) ? largestMoment(pile) : std::nullopt;
     if (!largest) {
         const char* missing = "il palo non ha momenti";
@@ -316,7 +310,7 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
     const std::string formula = "V_Ed = " + std::string(in.approach == DesignApproach::none ? "" : "γG1·") +
                                 "max |V| dalla testa al piede teorico (a favore di sicurezza: verso il piede il taglio "
                                 "sale alla forza sostitutiva); V_Rd = A_v·fy / (√3·γM0) (EN 1993-5 §5.2.2)";
-    const PileResult& pile = pileOf(*basis.structural, in.pile);
+    const PileResult& pile = pileAt(*basis.structural, in.pile);
     if (!solved(pile) || !pile.extremes.shear.found) {
         out.rows.push_back(notChecked(title, formula, "il palo non ha soluzione dentro il profilo"));
         return;
@@ -408,7 +402,7 @@ CombinationValues combinationValues(std::string name, double effectFactor, doubl
         c.missing = missing;
         return c;
     }
-    const PileResult& pile = pileOf(*results, pileIndex);
+    const PileResult& pile = pileAt(*results, pileIndex);
     if (!solved(pile)) {
         c.missing = "nessuna soluzione dentro il profilo";
         return c;

@@ -8,6 +8,7 @@
 
 #include <toml++/toml.h>
 
+#include "analysis/piles.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -49,11 +50,10 @@ public:
         factor("gamma_phi", in.gammaPhi);
         factor("gamma_c", in.gammaC);
         if (const toml::node* node = table_.get("pile")) {
-            static const char* const PILES[] = {"optimized", "trial1", "trial2", "trial3"};
             const std::string pile = text(*node, "pile");
             in.pile = -1;
-            for (int i = 0; i < 4; ++i)
-                if (pile == PILES[i]) in.pile = i;
+            for (int i = 0; i < PILE_COUNT; ++i)
+                if (pile == PILES[i].key) in.pile = i;
             if (in.pile < 0)
                 fail(node->source(), "design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"");
         }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/piles.h"
 #include "report/html.h"
 #include "report/parts.h"
 
@@ -47,12 +48,11 @@ void appendBasis(std::string& html, const DesignOutcome& design) {
         appendCell(html, "td", nullptr, meaning);
         html += "</tr>\n";
     };
-    static const char* const PILES[] = {"optimized", "trial1", "trial2", "trial3"};
     row("approach", ntc ? "NTC2018" : "none", "base di progetto");
     row("gamma_G1", fixed(ntc ? in.gammaG1 : 1.0, 2), "sugli effetti delle azioni, combinazione 1 (tab. 6.2.I, A1)");
     row("gamma_phi", fixed(ntc ? in.gammaPhi : 1.0, 2), "su tan φ′, combinazione 2 (tab. 6.2.II, M2)");
     row("gamma_c", fixed(ntc ? in.gammaC : 1.0, 2), "su c′, combinazione 2 (tab. 6.2.II, M2)");
-    row("pile", PILES[in.pile], designedPileName(in.pile));
+    row("pile", PILES[in.pile].key, designedPileName(in.pile));
     row("excavation_depth", in.excavationDepth_m ? fixed(*in.excavationDepth_m, 3) + " m" : "dedotto dagli strati",
         "fondo scavo H");
     row("embedment_rule", in.embedmentRule == EmbedmentRule::blum ? "blum" : "floor",

@@ -5,7 +5,6 @@
 #include "design/design.h"
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
-#include "analysis/numeric_mode.h"
 #include "analysis/side_pressures.h"
 #include "csv/diagrams.h"
 #include "design/checks.h"
@@ -60,7 +59,6 @@ struct Example {
     Wall wall = workedExampleWall();
     std::unique_ptr<AnalysisResults> results;
     Example() {
-        setNumericMode();
         results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
     }
     DesignOutcome design(const DesignInputs& inputs, const FactoredSoilAnalysis& factored = {nullptr, "none"}) const {
@@ -268,7 +266,7 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
          "Ancoraggio", "il palo non ha una forza di ancoraggio"},
         {"a trial past the profile, length",
          [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Lunghezza",
-         "il Ia ipotesi non ha soluzione dentro il profilo"},
+         "il palo Ia ipotesi non ha soluzione dentro il profilo"},
         {"a trial past the profile, moment",
          [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Flessione, modulo",
          "il palo non ha momenti"},
@@ -330,7 +328,6 @@ TEST(DesignChecks, FloorFromTheLayers) {
 
 // Right total minus left total, formed as the net pressure forms it.
 TEST(SidePressures, TheirDifferenceIsTheNetPressureToTheBit) {
-    setNumericMode();
     std::vector<GeneratedWall> walls = plausibleWalls(40, 2024);
     for (GeneratedWall& wall : adversarialWalls(40, 2025)) walls.push_back(wall);
     for (const GeneratedWall& wall : walls) {
