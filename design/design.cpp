@@ -200,6 +200,19 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     out.rows.push_back(row);
 }
 
+// The structural checks take combination 1; where combination 2 gives the
+// larger effect, the row says so, for the engineer to weigh.
+void noteLargerEffect(const DesignOutcome& out, CheckRow& row, std::optional<double> CombinationValues::*effect,
+                      const char* unit) {
+    if (out.combinations.size() < 2) return;
+    const std::optional<double>& first = out.combinations[0].*effect;
+    const std::optional<double>& second = out.combinations[1].*effect;
+    if (!first || !second || !(std::fabs(*second) > std::fabs(*first))) return;
+    if (!row.note.empty()) row.note += "; ";
+    row.note += "la combinazione 2 dà un effetto maggiore (" + fixed(*second, 3) + " contro " + fixed(*first, 3) + " " +
+                unit + ")";
+}
+
 void addAnchor(DesignOutcome& out, const Basis& basis) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
@@ -239,6 +252,7 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
         row.utilisation = v.anchorUtilisation;
         row.status = limitStatus(*row.utilisation);
     }
+    noteLargerEffect(out, row, &CombinationValues::anchorForce_kN, "kN/m");
     out.rows.push_back(row);
 }
 
@@ -300,6 +314,7 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     v.momentUtilisation = moment / *v.momentResistance_kNm;
     resistance.utilisation = v.momentUtilisation;
     resistance.status = limitStatus(*resistance.utilisation);
+    noteLargerEffect(out, resistance, &CombinationValues::designMoment_kNm, "kNm/m");
     out.rows.push_back(resistance);
 }
 
@@ -334,6 +349,7 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
         row.note = !in.shearArea_cm2 && !in.yieldStrength_MPa ? "mancano A_v (cm²/m) e fy (MPa)"
                    : !in.shearArea_cm2                        ? "manca A_v (cm²/m)"
                                                               : "manca fy (MPa)";
+        noteLargerEffect(out, row, &CombinationValues::designShear_kN, "kN/m");
         out.rows.push_back(row);
         return;
     }
@@ -347,6 +363,7 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
         row.note =
             "V_Ed supera 0,5·V_Rd: flessione e taglio interagiscono, ridurre la resistenza a flessione "
             "(EN 1993-5 §5.2.2)";
+    noteLargerEffect(out, row, &CombinationValues::designShear_kN, "kN/m");
     out.rows.push_back(row);
 }
 

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "design/checks.h"
 #include "report/html.h"
 #include "report/parts.h"
 #include "report/svg_chart.h"
@@ -143,6 +144,39 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     appendFrame(svg, column);
 }
 
+// The design on the wall: the floor across the column, the zero-pressure
+// point on the wall, and the wall carried on from the theoretical toe of
+// the designed pile to its design toe, each named on the retained side.
+void appendDesignMarks(std::string& svg, const DesignOutcome& design, const DepthScale& depth) {
+    const Column& column = SOIL;
+    const double wall = column.middle();
+    const DesignValues& v = design.values;
+    const auto inDrawing = [&](const std::optional<double>& at) { return at && *at >= 0 && *at <= depth.axis.high; };
+    if (inDrawing(v.excavationDepth_m)) {
+        const double y = depth.y(*v.excavationDepth_m);
+        appendLine(svg, "class=\"floor\"", column.left, y, wall, y);
+        appendText(svg, column.left + 2, y - 4, "start", " class=\"tick\"", "fondo scavo");
+    }
+    if (inDrawing(v.theoreticalLength_m) && inDrawing(v.designLength_m)) {
+        const double top = depth.y(*v.theoreticalLength_m), bottom = depth.y(*v.designLength_m);
+        appendLine(svg, "class=\"design-toe\"", wall, top, wall, bottom);
+        appendLine(svg, "stroke=\"#1f4e9c\" stroke-width=\"3\"", wall - 10, bottom, wall + 10, bottom);
+    }
+    // The names to the right of the wall, each clear of the one above.
+    double lastLabel = -1e9;
+    const std::pair<const std::optional<double>*, const char*> marks[] = {
+        {&v.zeroPressureDepth_m, "z₀"}, {&v.theoreticalLength_m, "L₀"}, {&v.designLength_m, "L prog."}};
+    for (const auto& [at, name] : marks) {
+        if (!inDrawing(*at)) continue;
+        const double y = depth.y(**at);
+        if (at == &v.zeroPressureDepth_m)
+            appendSvg(svg, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"#b3261e\"/>\n", wall, y);
+        const double label = std::max(y + 4, lastLabel + 13);
+        appendText(svg, wall + 13, label, "start", " class=\"design-mark\"", name);
+        lastLabel = label;
+    }
+}
+
 // A chart of the four piles, or of the curves given.
 void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
                      const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
@@ -199,7 +233,8 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
 const float* pileShear(const PileResult& pile) { return pile.shear; }
 const float* pileMoment(const PileResult& pile) { return pile.moment; }
 
-void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
+void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth,
+                       const DesignOutcome* design) {
     const Column& column = NET_PRESSURE;
     const Curve curve{results.unloaded.netPressure, NODE_COUNT - 1};
     const Chart chart = chartOver(column, &curve, 1);
@@ -208,10 +243,40 @@ void appendNetPressure(std::string& svg, const AnalysisResults& results, const D
     if (hasFiniteValue(curve)) {
         appendValueAxis(svg, chart);
         appendDepthLine(svg, "anchor", column, depth, anchorDepth);
+        if (design && design->values.excavationDepth_m)
+            appendDepthLine(svg, "floor", column, depth, static_cast<float>(*design->values.excavationDepth_m));
+        if (design && design->values.zeroPressureDepth_m)
+            appendDepthLine(svg, "zero-point", column, depth, static_cast<float>(*design->values.zeroPressureDepth_m));
         appendCurve(svg, chart, depth, results.sliceHeight, curve, NET_PRESSURE_COLOUR, "none", "2.2");
     } else {
         appendNoValues(svg, column, "nessun valore finito");
     }
+    appendFrame(svg, column);
+}
+
+// The elastic line of the optimized pile in millimetres, for the stiffness
+// of a design: toward the excavation on the left.
+void appendDeflection(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth,
+                      double stiffness) {
+    const Column& column = ELASTIC_LINE;
+    const ElasticLine& line = results.optimizedLine;
+    appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), EI di progetto"});
+    appendPanelStart(svg, "panel-elastic-line", column, depth);
+    float leftward[NODE_COUNT];
+    for (int node = 0; node <= line.toeIndex; ++node)
+        leftward[node] = static_cast<float>(-deflection_mm(line.deflectionSum[node], results.sliceHeight, stiffness));
+    const Curve curve{leftward, line.toeIndex};
+    if (!hasFiniteValue(curve)) {
+        appendNoValues(svg, column, line.toeIndex < 0 ? "nessuna soluzione" : "nessun valore finito");
+        appendFrame(svg, column);
+        return;
+    }
+    Chart chart = chartOver(column, &curve, 1);
+    appendValueAxis(svg, chart);
+    appendText(svg, column.left + 2, PLOT_TOP + 14, "start", " class=\"tick\"", "← scavo");
+    appendText(svg, column.right() - 2, PLOT_TOP + 14, "end", " class=\"tick\"", "terreno →");
+    appendDepthLine(svg, "anchor", column, depth, anchorDepth);
+    appendCurve(svg, chart, depth, results.sliceHeight, curve, PILE_STYLES[0].colour, "none", "2.6");
     appendFrame(svg, column);
 }
 
@@ -280,7 +345,8 @@ void appendLegend(std::string& svg, const AnalysisResults& results) {
 
 }  // namespace
 
-std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results) {
+std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                           const DesignOutcome* design) {
     std::string html = "<h2>3. Diagrammi</h2>\n";
     const float profileDepth = results.profileDepth;
     if (!(profileDepth > 0 && std::isfinite(profileDepth) && std::isfinite(results.sliceHeight))) {
@@ -303,13 +369,15 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     svg += "\">\n";
     const float anchor = problem.anchorDepth;
     appendSoilColumn(svg, problem, profile, results, depth);
+    if (design) appendDesignMarks(svg, *design, depth);
     appendDepthAxis(svg, SOIL, depth);
-    appendNetPressure(svg, results, depth, anchor);
+    appendNetPressure(svg, results, depth, anchor, design);
     appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
                     pileShear, false);
     appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "dei quattro pali", "(kNm/m)"}}, results,
                     depth, anchor, pileMoment, true);
-    appendElasticLine(svg, results, depth, anchor);
+    if (design && design->inputs.stiffness_kNm2) appendDeflection(svg, results, depth, anchor, *design->inputs.stiffness_kNm2);
+    else appendElasticLine(svg, results, depth, anchor);
     appendLegend(svg, results);
     svg += "</svg>\n";
 
@@ -324,6 +392,13 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
                   "momento dal piede verso l'alto, con il piede incastrato, che la ricerca della lunghezza usa per il "
                   "palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala è arbitraria e conta solo "
                   "la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
+    if (design)
+        appendEscaped(html,
+                      " Progetto (sezione 4): fondo scavo H tratteggiato nel terreno e nella pressione netta, z₀ il "
+                      "punto di pressione nulla, L₀ il piede teorico e L prog. il piede di progetto del " +
+                          std::string(designedPileName(design->inputs.pile)) +
+                          "; con EI la linea elastica è in millimetri, rispetto a un ancoraggio indeformabile e al "
+                          "piede incastrato.");
     html += "</figcaption>\n</figure>\n";
     return html;
 }

@@ -21,7 +21,10 @@ void appendCell(std::string& html, const char* tag, const char* cellClass, const
 // The data as entered, the result tables, the drawings.
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const AnalysisResults& results);
-std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
+// With a design, its marks: the excavation floor, the zero-pressure point,
+// the theoretical and the design toe, and the elastic line in millimetres.
+std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                           const DesignOutcome* design = nullptr);
 // The design: its basis, the combinations side by side, one row per check,
 // the pressures of each side at the depths a checker starts from.
 std::string checksSection(const DesignOutcome& design);

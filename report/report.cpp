@@ -48,11 +48,6 @@ figure { margin: 0; }
 svg.drawings { display: block; width: 100%; height: auto; }
 figcaption { font-size: 8pt; color: #333; margin-top: 1mm; }
 .no-drawing { font-size: 11pt; margin: 10mm 0; padding: 4mm; border: 0.3mm solid #999; }
-table.checks { width: 100%; font-size: 7.5pt; }
-table.checks tbody th { width: 18%; }
-td.status { white-space: normal; }
-td.status.ok { color: #1d6b2a; font-weight: 600; }
-td.status.not-ok { color: #b3261e; font-weight: 600; }
 svg text { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; fill: #111; }
 svg .title { font-size: 15px; font-weight: bold; }
 svg .subtitle { font-size: 12.5px; fill: #333; }
@@ -82,6 +77,18 @@ svg .extreme { stroke: #fff; stroke-width: 1.2; }
   .sheet:last-child { break-after: auto; }
   svg.drawings { max-height: 228mm; }
 }
+)";
+
+// The design's checks and its marks in the drawings, only in a report that
+// has them.
+static const char DESIGN_STYLE[] = R"(table.checks { width: 100%; font-size: 7.5pt; }
+table.checks tbody th { width: 18%; }
+td.status.ok { color: #1d6b2a; font-weight: 600; }
+td.status.not-ok { color: #b3261e; font-weight: 600; }
+svg .floor { stroke: #5a4520; stroke-width: 2; stroke-dasharray: 7 3; }
+svg .zero-point { stroke: #b3261e; stroke-width: 1.2; stroke-dasharray: 2 3; }
+svg .design-toe { stroke: #1f4e9c; stroke-width: 6; stroke-dasharray: 5 3; }
+svg .design-mark { font-size: 12px; font-weight: bold; fill: #1f4e9c; }
 )";
 
 // A field to sign: the text given, or an empty cell to fill in by hand.
@@ -131,12 +138,13 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
                                                : "Palancola: relazione di calcolo, " + header.project);
     html += "</title>\n<style>";
     html += STYLE;
+    if (design) html += DESIGN_STYLE;
     html += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
     html += inputSection(problem, profile, results);
     html += resultSection(results);
     html += "</section>\n<section class=\"sheet\">\n";
-    html += drawingSection(problem, profile, results);
+    html += drawingSection(problem, profile, results, design);
     if (design) {
         html += "</section>\n<section class=\"sheet\">\n";
         html += checksSection(*design);

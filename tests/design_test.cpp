@@ -58,9 +58,7 @@ private:
 struct Example {
     Wall wall = workedExampleWall();
     std::unique_ptr<AnalysisResults> results;
-    Example() {
-        results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
-    }
+    Example() { results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile)); }
     DesignOutcome design(const DesignInputs& inputs, const FactoredSoilAnalysis& factored = {nullptr, "none"}) const {
         return designWall(inputs, wall.data, wall.profile, *results, factored);
     }
@@ -215,6 +213,15 @@ TEST(DesignChecks, NtcCombinationsTakeTheirAnalyses) {
     EXPECT_NEAR(*ntc.values.zeroPressureDepth_m, *zeroPressureDepth_m(*factored, 5.0), 0);
     EXPECT_NEAR(*ntc.values.anchorAxialDesign_kN, 1.3 * 101.699, 2e-3);  // still combination 1
     EXPECT_EQ(*ntc.combinations[1].anchorForce_kN, double(factored->optimized.solution.anchorForce));
+    // Combination 2's anchor force, 43.876 kN/m, is below combination 1's
+    // 1.3 × 40.931 = 53.210 kN/m: no remark. With a weaker soil it is the
+    // larger, and the row says so.
+    EXPECT_TRUE(rowTitled(ntc, "Ancoraggio").note.empty());
+    weaker.profile.layers[1].activeCoefficient = 0.45f;
+    const auto weakest = std::make_unique<AnalysisResults>(analyse(weaker.data, weaker.profile));
+    const DesignOutcome larger = example.design(in, {weakest.get(), ""});
+    ASSERT_GT(*larger.combinations[1].anchorForce_kN, *larger.combinations[0].anchorForce_kN);
+    EXPECT_NE(rowTitled(larger, "Ancoraggio").note.find("la combinazione 2 dà un effetto maggiore"), std::string::npos);
 }
 
 // A check that lacks an input says what it lacks.
