@@ -376,8 +376,10 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
                     pileShear, false);
     appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "dei quattro pali", "(kNm/m)"}}, results,
                     depth, anchor, pileMoment, true);
-    if (design && design->inputs.stiffness_kNm2) appendDeflection(svg, results, depth, anchor, *design->inputs.stiffness_kNm2);
-    else appendElasticLine(svg, results, depth, anchor);
+    if (design && design->inputs.stiffness_kNm2)
+        appendDeflection(svg, results, depth, anchor, *design->inputs.stiffness_kNm2);
+    else
+        appendElasticLine(svg, results, depth, anchor);
     appendLegend(svg, results);
     svg += "</svg>\n";
 
