@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
-#include "app/case_design.h"
+#include "design/case_design.h"
 #include "app/outputs.h"
 #include "case/case_records.h"
 #include "design/design_file.h"

@@ -1,4 +1,4 @@
-#include "app/case_design.h"
+#include "design/case_design.h"
 
 #include <cmath>
 #include <memory>
