@@ -7,6 +7,7 @@
 #include "analysis/numbers.h"
 #include "analysis/side_pressures.h"
 #include "csv/diagrams.h"
+#include "design/case_design.h"
 #include "design/checks.h"
 #include "tests/generated_profiles.h"
 #include "tests/worked_example.h"
@@ -312,6 +313,34 @@ TEST(DesignClauses, HandWorkedCases) {
     EXPECT_NEAR(shearResistance_kN_per_m(100, 355, 1.0), 2049.593, 1e-3);
     // h² / 4 × sum / EI: a sum of 4 000 000 with h = 0.01 m and EI 1000 kNm²/m is 100 mm.
     EXPECT_NEAR(deflection_mm(4000000.0f, 0.01f, 1000), 100.0, 1e-4);
+}
+
+// tan 30° / 1.25 = 0.46188, atan 24.791°; c′ 10 / 1.25 = 8; δ of 20° to
+// atan(tan 20° / 1.25) = 16.234°.
+TEST(DesignCombination2, TanPhiAndCohesionDividedOnTheCase) {
+    CaseFile caseFile;
+    caseFile.deltaActive = 20.0;
+    caseFile.soils.resize(2);
+    caseFile.soils[0].phi = 30.0;
+    caseFile.soils[0].c = 10.0f;
+    caseFile.soils[1].phi = 36.0;
+    std::string missing;
+    const std::optional<CaseFile> factored = factoredStrength(caseFile, 1.25, 1.25, missing);
+    ASSERT_TRUE(factored);
+    EXPECT_NEAR(*factored->soils[0].phi, 24.7913, 1e-4);
+    EXPECT_FLOAT_EQ(factored->soils[0].c, 8.0f);
+    EXPECT_NEAR(*factored->soils[1].phi, 30.1666, 1e-4);  // atan(0.72654 / 1.25)
+    EXPECT_NEAR(*factored->deltaActive, 16.2343, 1e-4);
+    EXPECT_FALSE(factored->deltaPassive);
+    EXPECT_TRUE(missing.empty());
+
+    caseFile.soils[1].phi.reset();
+    caseFile.soils[1].name = "argilla";
+    caseFile.soils[1].ka = 0.4f;
+    caseFile.soils[1].kp = 2.5f;
+    EXPECT_FALSE(factoredStrength(caseFile, 1.25, 1.25, missing));
+    EXPECT_EQ(missing,
+              "il terreno 2 (argilla) ha Ka e Kp dati come numeri: la combinazione 2 riduce tan φ′ e richiede φ′");
 }
 
 TEST(DesignChecks, FloorFromTheLayers) {
