@@ -243,10 +243,13 @@ void appendNetPressure(std::string& svg, const AnalysisResults& results, const D
     if (hasFiniteValue(curve)) {
         appendValueAxis(svg, chart);
         appendDepthLine(svg, "anchor", column, depth, anchorDepth);
-        if (design && design->values.excavationDepth_m)
-            appendDepthLine(svg, "floor", column, depth, static_cast<float>(*design->values.excavationDepth_m));
-        if (design && design->values.zeroPressureDepth_m)
-            appendDepthLine(svg, "zero-point", column, depth, static_cast<float>(*design->values.zeroPressureDepth_m));
+        if (design) {
+            // A depth of the design, a double, where the drawing holds it.
+            for (const auto& [lineClass, at] : {std::pair{"floor", design->values.excavationDepth_m},
+                                                std::pair{"zero-point", design->values.zeroPressureDepth_m}})
+                if (at && *at >= 0 && *at <= depth.axis.high)
+                    appendDepthLine(svg, lineClass, column, depth, static_cast<float>(*at));
+        }
         appendCurve(svg, chart, depth, results.sliceHeight, curve, NET_PRESSURE_COLOUR, "none", "2.2");
     } else {
         appendNoValues(svg, column, "nessun valore finito");
