@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "design/checks.h"
@@ -266,8 +267,11 @@ void appendDeflection(std::string& svg, const AnalysisResults& results, const De
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), EI di progetto"});
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     float leftward[NODE_COUNT];
-    for (int node = 0; node <= line.toeIndex; ++node)
-        leftward[node] = static_cast<float>(-deflection_mm(line.deflectionSum[node], results.sliceHeight, stiffness));
+    for (int node = 0; node <= line.toeIndex; ++node) {
+        // A deflection beyond the singles is drawn as none.
+        const double mm = -deflection_mm(line.deflectionSum[node], results.sliceHeight, stiffness);
+        leftward[node] = std::fabs(mm) <= std::numeric_limits<float>::max() ? static_cast<float>(mm) : NAN;
+    }
     const Curve curve{leftward, line.toeIndex};
     if (!hasFiniteValue(curve)) {
         appendNoValues(svg, column, line.toeIndex < 0 ? "nessuna soluzione" : "nessun valore finito");
