@@ -191,7 +191,8 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     CheckRow row;
     row.title = lengthTitle;
     row.formula = lengthFormula;
-    row.values = theoreticalText + ", Δt = " + fixed(*chosen, 3) + " m, L = " + fixed(*v.designLength_m, 2) + " m";
+    row.values = theoreticalText + ", Δt = " + fixed(*chosen, 3) + " m, L = " + fixed(*v.designLength_m, 2) + " m (" +
+                 basis.embedmentName + ")";
     row.limit = "L ≤ " + fixed(profile, 3) + " m (profondità del profilo)";
     // A pile with a solution lies in a profile of some depth.
     v.lengthUtilisation = *v.designLength_m / profile;
