@@ -38,7 +38,10 @@ int runCase(const CommandLine& commandLine) {
             warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +
                  "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
     }
-    return writeOutputs(commandLine.outputs, records.problem, records.profile, results, analysedAt) ? 0 : 1;
+    RunInput input;
+    input.caseFile = &caseFile;
+    input.caseRecords = &records;
+    return writeOutputs(commandLine.outputs, input, records.problem, records.profile, results, analysedAt) ? 0 : 1;
 }
 
 }  // namespace palancola

@@ -10,6 +10,7 @@
 #include "app/outputs.h"
 #include "dialogue/result_screens.h"
 #include "batch/study.h"
+#include "batch/sweep.h"
 #include "console/standard_console.h"
 #include "io/streams.h"
 
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
     case Mode::help: printUsage(); return 0;
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
-    case Mode::batch: return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+    case Mode::batch:
+        if (!commandLine.caseFile.empty())
+            return runSweep(commandLine.caseFile, {commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+        return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
     case Mode::caseFile: return runCase(commandLine);
     case Mode::dialogue: break;
     }
@@ -39,5 +43,7 @@ int main(int argc, char** argv) {
     showResults(console, results);
     console.finishInput();
     // The files asked for follow the whole dialogue, whatever becomes of them.
-    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt) ? 0 : 1;
+    RunInput input;
+    input.answers = console.answersAsTyped();
+    return writeOutputs(commandLine.outputs, input, problem, profile, results, analysedAt) ? 0 : 1;
 }

@@ -80,13 +80,14 @@ void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
     }
 }
 
-void analyseCase(Case& c) {
+void analyseCase(Case& c, const CaseLines& lines) {
     if (c.input.tooLong) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
+        c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
         ProblemData problem;
         SoilProfile profile;
-        c.fault = enterCase(c.input.text, problem, profile);
+        c.fault = lines.enter(c.input.text, c.row, problem, profile);
         if (c.fault.empty()) {
             appendCaseRow(c.row, c.line, analyse(problem, profile));
             return;
@@ -104,14 +105,14 @@ public:
     Crew& operator=(const Crew&) = delete;
     ~Crew() { join(); }
 
-    void start(Block& block, int jobs, Progress& progress) {
+    void start(Block& block, int jobs, const CaseLines& lines, Progress& progress) {
         const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         for (std::size_t i = 0; i < threads; ++i) {
-            threads_.emplace_back([&block, &progress] {
+            threads_.emplace_back([&block, &lines, &progress] {
                 // Every thread computes in the mode the results depend on.
                 setNumericMode();
                 for (std::size_t k; (k = block.next++) < block.cases.size();) {
-                    analyseCase(block.cases[k]);
+                    analyseCase(block.cases[k], lines);
                     progress.caseDone(block.cases[k].input.bytes);
                 }
             });
@@ -154,14 +155,17 @@ unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine) {
+}  // namespace
+
+int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
+    const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     Progress progress(progressWanted(), bytesToRead(fd));
-    if (const int error = writeAll(STDOUT_FILENO, caseRowsHeader())) {
+    if (const int error = writeAll(STDOUT_FILENO, lines.headerStart + caseRowsHeader())) {
         progress.say(cannot("write to", "standard output", error));
         return 1;
     }
 
-    StudyInput input(fd, firstLine);
+    StudyInput input(fd, settings.firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
@@ -170,13 +174,13 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     Crew crew;
 
     readBlock(input, *current, maxCases);
-    if (!current->cases.empty()) crew.start(*current, jobs, progress);
+    if (!current->cases.empty()) crew.start(*current, jobs, lines, progress);
     while (!current->cases.empty()) {
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
         readBlock(input, *next, maxCases);
         crew.join();
-        if (!next->cases.empty()) crew.start(*next, jobs, progress);
+        if (!next->cases.empty()) crew.start(*next, jobs, lines, progress);
         if (!writeBlock(*current, progress, anyFault)) return 1;
         std::swap(current, next);
     }
@@ -187,11 +191,12 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     return anyFault ? 1 : 0;
 }
 
-}  // namespace
-
 int runStudy(const StudySettings& settings) {
-    const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
-    if (settings.file.empty() || settings.file == "-") return runOn(STDIN_FILENO, "standard input", jobs, settings.firstLine);
+    // Each line the dialogue's answers, and nothing in front of the rows.
+    const CaseLines answers{"", 0, [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
+                                return enterCase(line, problem, profile);
+                            }};
+    if (settings.file.empty() || settings.file == "-") return runStudyOn(STDIN_FILENO, "standard input", settings, answers);
 
     const int fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -200,7 +205,7 @@ int runStudy(const StudySettings& settings) {
         std::fputs(message.c_str(), stderr);
         return 1;
     }
-    const int status = runOn(fd, "'" + settings.file + "'", jobs, settings.firstLine);
+    const int status = runStudyOn(fd, "'" + settings.file + "'", settings, answers);
     close(fd);
     return status;
 }
