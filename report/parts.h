@@ -2,6 +2,7 @@
 // records; report.cpp puts them together.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "analysis/results.h"
 #include "case/case_records.h"
