@@ -43,7 +43,10 @@ int runCase(const CommandLine& commandLine) {
     }
     std::optional<DesignOutcome> design;
     if (designInputs) design = designCase(caseFile, *designInputs, records.problem, records.profile, results);
-    return writeOutputs(commandLine.outputs, records.problem, records.profile, results, analysedAt,
+    RunInput input;
+    input.caseFile = &caseFile;
+    input.caseRecords = &records;
+    return writeOutputs(commandLine.outputs, input, records.problem, records.profile, results, analysedAt,
                         design ? &*design : nullptr)
                ? 0
                : 1;

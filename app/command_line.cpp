@@ -18,8 +18,7 @@ namespace palancola {
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
     "  or:  palancola --batch [-j N] [FILE]\n"
-    "  or:  palancola --case FILE [--answers | OPTION...]\n"
-    "  or:  palancola --case FILE --batch [-j N] SWEEP.csv\n"
+    "  or:  palancola --case FILE [--answers | --batch SWEEP.csv | OPTION...]\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
     "Italian at the terminal, or reads the answers from standard input.\n"
@@ -35,10 +34,9 @@ static const char USAGE[] =
     "                        absent or '-') and write a CSV row for each\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
     "      --first-line=N    number the first line of the input N (default 1)\n"
-    "      --case FILE       the wall from a case file (TOML): write its result blocks;\n"
-    "                        with --batch, the base of a study of its keys (CSV)\n"
-    "      --answers         with --case, write the dialogue's answers for the case\n"
-    "      --save-answers FILE  keep the answers of the dialogue in FILE\n"
+    "      --case FILE       the wall of a case file (TOML): its result blocks\n"
+    "      --answers         with --case: the dialogue's answers for it instead\n"
+    "      --save-answers FILE  keep the dialogue's answers, as typed, in FILE\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
@@ -147,7 +145,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 line.mode = usageError("option needs a file name:", given);
                 return line;
             }
-            (option == CASE ? line.caseFile : line.answersFile) = optarg;
+            (option == CASE ? line.caseFile : line.outputs.answersFile) = optarg;
             if (option == SAVE_ANSWERS) outputOption = given;
             break;
         case ANSWERS:
@@ -179,7 +177,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         if (!line.caseFile.empty()) {
             // A case file answers no questions, and its answers are all it
             // writes; its design is its own [design] table.
-            if (!line.answersFile.empty()) line.mode = usageError("option is not for a case file:", "--save-answers");
+            if (!line.outputs.answersFile.empty())
+                line.mode = usageError("option is not for a case file:", "--save-answers");
             else if (answersOption && (outputOption || headerOption))
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
             else if (designOption) line.mode = usageError("option is not for a case file:", designOption);
@@ -188,13 +187,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
         if (answersOption) line.mode = usageError("option needs --case:", answersOption);
         // Without an output the checks would be lost.
-        else if (designOption && outputOption == nullptr)
+        else if (designOption && line.outputs.reportFile.empty() && line.outputs.diagramsFile.empty())
             line.mode = usageError("option needs --report, --diagrams or --batch:", designOption);
         // Operands are ignored, as the dialogue has always done.
         return line;
     }
     if (answersOption) {
         line.mode = usageError("option is not for a study (--batch):", answersOption);
+        return line;
+    }
+    // A study of a case file's keys checks the design of the case's own table.
+    if (designOption && !line.caseFile.empty()) {
+        line.mode = usageError("option is not for a case file:", designOption);
         return line;
     }
     // The report and the diagrams are those of one wall, not of a study.

@@ -15,6 +15,7 @@ struct OutputRequest {
     std::string project;       // --project
     std::string author;        // --author: computed by
     std::string checker;       // --checker: checked by
+    std::string answersFile;   // --save-answers: the dialogue's answers as typed
 };
 
 struct CommandLine {
@@ -30,8 +31,6 @@ struct CommandLine {
     // answers for it instead of its results.
     std::string caseFile;
     bool answersOnly = false;
-    // --save-answers: the file that keeps the dialogue's answers as typed.
-    std::string answersFile;
     OutputRequest outputs;
     // --design: the file whose [design] table asks for the design checks
     // of the report, the diagrams and the study rows; empty when not given.

@@ -9,6 +9,7 @@
 #include "app/outputs.h"
 #include "dialogue/result_screens.h"
 #include "batch/study.h"
+#include "batch/sweep.h"
 #include "console/standard_console.h"
 #include "design/design.h"
 #include "design/design_file.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     case Mode::usageError: return 2;
     case Mode::caseFile: return runCase(commandLine);
     case Mode::batch:
+        // A study of a case file's keys checks the design of the case's own table.
+        if (!commandLine.caseFile.empty())
+            return runSweep(commandLine.caseFile, {commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+        break;
     case Mode::dialogue: break;
     }
     // A design asked for is read before any work, so that a fault in it
@@ -47,6 +52,9 @@ int main(int argc, char** argv) {
     std::optional<DesignOutcome> checks;
     if (design) checks = designWall(*design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS});
     // The files asked for follow the whole dialogue, whatever becomes of them.
-    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt, checks ? &*checks : nullptr) ? 0
-                                                                                                                 : 1;
+    RunInput input;
+    input.answers = console.answersAsTyped();
+    return writeOutputs(commandLine.outputs, input, problem, profile, results, analysedAt, checks ? &*checks : nullptr)
+               ? 0
+               : 1;
 }

@@ -5,15 +5,25 @@
 
 #include "analysis/results.h"
 #include "app/command_line.h"
+#include "case/case_records.h"
 #include "design/design.h"
 
 namespace palancola {
 
+// What the run was computed from, for the files to carry: the dialogue's
+// answers as typed, or a case file with the records made from it.
+struct RunInput {
+    std::string answers;
+    const CaseFile* caseFile = nullptr;
+    const CaseRecords* caseRecords = nullptr;
+};
+
 // Writes each file asked for; false when one of them could not be written,
 // which has then been said on standard error. A failure does not keep the
-// other file from being written. With a design, the report holds its checks
-// and the diagrams the pressures of each side.
-bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
-                  const AnalysisResults& results, std::time_t analysedAt, const DesignOutcome* design);
+// other files from being written. With a design, the report holds its
+// checks and the diagrams the pressures of each side.
+bool writeOutputs(const OutputRequest& request, const RunInput& input, const ProblemData& problem,
+                  const SoilProfile& profile, const AnalysisResults& results, std::time_t analysedAt,
+                  const DesignOutcome* design);
 
 }  // namespace palancola

@@ -80,28 +80,28 @@ void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
     }
 }
 
-// The row's design cells go after its last cell, before its line feed.
-void analyseCase(Case& c, const std::optional<DesignInputs>& design) {
+// A design's cells go after the row's last cell, before its line feed.
+void analyseCase(Case& c, const CaseLines& lines) {
     if (c.input.tooLong) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
+        c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
         ProblemData problem;
         SoilProfile profile;
-        c.fault = enterCase(c.input.text, problem, profile);
+        c.fault = lines.enter(c.input.text, c.row, problem, profile);
         if (c.fault.empty()) {
             const AnalysisResults results = analyse(problem, profile);
             appendCaseRow(c.row, c.line, results);
-            if (design) {
+            if (lines.design) {
                 c.row.pop_back();
-                const FactoredSoilAnalysis noFactoredSoil{nullptr, ENTERED_COEFFICIENTS};
-                appendDesignCells(c.row, designWall(*design, problem, profile, results, noFactoredSoil).values);
+                appendDesignCells(c.row, lines.design(c.input.text, problem, profile, results));
                 c.row += '\n';
             }
             return;
         }
     }
     appendFaultRow(c.row, c.line, c.fault);
-    if (design) {
+    if (lines.design) {
         c.row.pop_back();
         appendEmptyDesignCells(c.row);
         c.row += '\n';
@@ -117,12 +117,12 @@ public:
     Crew& operator=(const Crew&) = delete;
     ~Crew() { join(); }
 
-    void start(Block& block, int jobs, Progress& progress, const std::optional<DesignInputs>& design) {
+    void start(Block& block, int jobs, const CaseLines& lines, Progress& progress) {
         const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         for (std::size_t i = 0; i < threads; ++i) {
-            threads_.emplace_back([&block, &progress, &design] {
+            threads_.emplace_back([&block, &lines, &progress] {
                 for (std::size_t k; (k = block.next++) < block.cases.size();) {
-                    analyseCase(block.cases[k], design);
+                    analyseCase(block.cases[k], lines);
                     progress.caseDone(block.cases[k].input.bytes);
                 }
             });
@@ -165,10 +165,13 @@ unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine, const std::optional<DesignInputs>& design) {
+}  // namespace
+
+int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
+    const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     Progress progress(progressWanted(), bytesToRead(fd));
-    std::string header = caseRowsHeader();
-    if (design) {
+    std::string header = lines.headerStart + caseRowsHeader();
+    if (lines.design) {
         header.pop_back();
         header += designColumnsHeader();
         header += '\n';
@@ -178,7 +181,7 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const std::
         return 1;
     }
 
-    StudyInput input(fd, firstLine);
+    StudyInput input(fd, settings.firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
@@ -187,13 +190,13 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const std::
     Crew crew;
 
     readBlock(input, *current, maxCases);
-    if (!current->cases.empty()) crew.start(*current, jobs, progress, design);
+    if (!current->cases.empty()) crew.start(*current, jobs, lines, progress);
     while (!current->cases.empty()) {
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
         readBlock(input, *next, maxCases);
         crew.join();
-        if (!next->cases.empty()) crew.start(*next, jobs, progress, design);
+        if (!next->cases.empty()) crew.start(*next, jobs, lines, progress);
         if (!writeBlock(*current, progress, anyFault)) return 1;
         std::swap(current, next);
     }
@@ -204,12 +207,18 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const std::
     return anyFault ? 1 : 0;
 }
 
-}  // namespace
-
 int runStudy(const StudySettings& settings) {
-    const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
-    if (settings.file.empty() || settings.file == "-")
-        return runOn(STDIN_FILENO, "standard input", jobs, settings.firstLine, settings.design);
+    // Each line the dialogue's answers, and nothing in front of the rows.
+    CaseLines answers{"", 0, [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
+                          return enterCase(line, problem, profile);
+                      }};
+    // The answers give Ka and Kp as numbers: no combination 2.
+    if (settings.design)
+        answers.design = [&design = *settings.design](std::string_view, const ProblemData& problem,
+                                                      const SoilProfile& profile, const AnalysisResults& results) {
+            return designWall(design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS}).values;
+        };
+    if (settings.file.empty() || settings.file == "-") return runStudyOn(STDIN_FILENO, "standard input", settings, answers);
 
     const int fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -218,7 +227,7 @@ int runStudy(const StudySettings& settings) {
         std::fputs(message.c_str(), stderr);
         return 1;
     }
-    const int status = runOn(fd, "'" + settings.file + "'", jobs, settings.firstLine, settings.design);
+    const int status = runStudyOn(fd, "'" + settings.file + "'", settings, answers);
     close(fd);
     return status;
 }

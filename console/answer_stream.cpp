@@ -22,11 +22,11 @@ Field AnswerStream::nextField() {
     return field;
 }
 
-float AnswerStream::answer() {
-    const Field field = nextField();
+Field AnswerStream::answer() {
+    Field field = nextField();
     // Nothing but blanks before the end of the input: the answer was not there.
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
-    return fieldToReal(field);
+    return field;
 }
 
 void AnswerStream::pauseAnswer() { nextField(); }

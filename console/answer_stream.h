@@ -12,9 +12,9 @@ class AnswerStream {
 public:
     explicit AnswerStream(int fd) : position_(fd) {}
 
-    // The value of the next field: the answer to a question. Past the end
-    // of the input it is 0, and counted as missing.
-    float answer();
+    // The next field: the answer to a question. Past the end of the input
+    // it is empty (the value 0), and counted as missing.
+    Field answer();
     // The next field, whose value is not used: the answer to a pause,
     // which the input may leave out.
     void pauseAnswer();

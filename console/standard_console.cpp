@@ -8,6 +8,7 @@
 #include "console/window_asker.h"
 #include "terminal/terminal.h"
 #include "text/charset.h"
+#include "text/answer_text.h"
 #include "text/field_reader.h"
 
 namespace palancola {
@@ -47,23 +48,30 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
 
 // Every value typed at a terminal is read here: a prompt, a line, and its
 // first field.
-float StandardConsole::readPromptedReal(std::string_view prompt) {
+Field StandardConsole::readPromptedField(std::string_view prompt) {
     const std::string line = asker_->askLine(prompt);
     ReadPosition position(line);
-    return fieldToReal(readField(position));
+    return readField(position);
+}
+
+// An answer kept as it was typed, and its value.
+float StandardConsole::keep(const Field& answer) {
+    answersAsTyped_ += typedAnswerText(answer.text);
+    answersAsTyped_ += '\n';
+    return fieldToReal(answer);
 }
 
 float StandardConsole::ask(std::string_view question) {
-    if (!asker_) return stream_.answer();
-    return readPromptedReal(question);
+    return keep(asker_ ? readPromptedField(question) : stream_.answer());
 }
 
 void StandardConsole::pause(std::string_view text) {
+    answersAsTyped_ += '\n';
     if (!asker_) {
         stream_.pauseAnswer();
         return;
     }
-    readPromptedReal(text);
+    readPromptedField(text);
 }
 
 void StandardConsole::finishInput() {

@@ -7,6 +7,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/answer_stream.h"
@@ -30,9 +31,13 @@ public:
     // After the last answer of the dialogue: from a file or a pipe, the
     // warning of answers missing, and the unused input given back.
     void finishInput();
+    // The answers so far as typed, a line each, a pause an empty line: the
+    // text of an input file that gives the same run again.
+    const std::string& answersAsTyped() const { return answersAsTyped_; }
 
 private:
-    float readPromptedReal(std::string_view prompt);
+    Field readPromptedField(std::string_view prompt);
+    float keep(const Field& answer);
 
     // Standard output's window, when it is a terminal that takes escape
     // sequences; otherwise output is plain bytes.
@@ -43,6 +48,7 @@ private:
     // the answers come from standard input's stream.
     std::unique_ptr<LineAsker> asker_;
     AnswerStream stream_;
+    std::string answersAsTyped_;
 };
 
 }  // namespace palancola

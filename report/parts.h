@@ -2,9 +2,11 @@
 // records; report.cpp puts them together.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "analysis/piles.h"
 #include "analysis/results.h"
+#include "case/case_records.h"
 #include "design/design.h"
 
 namespace palancola {
@@ -28,5 +30,13 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
 // The design: its basis, the combinations side by side, one row per check,
 // the pressures of each side at the depths a checker starts from.
 std::string checksSection(const DesignOutcome& design);
+
+// The input the run was computed from, as a link that downloads it from
+// the page itself under its name, and the command that runs it again;
+// empty when there are no bytes.
+std::string inputDownload(const std::string& name, std::string_view bytes, const std::string& command);
+// A case file's soils as entered, its levels, and how each Ka and Kp was
+// obtained.
+std::string caseSection(const CaseFile& caseFile, const CaseRecords& records);
 
 }  // namespace palancola

@@ -47,6 +47,8 @@ table.results tbody th { white-space: nowrap; }
 figure { margin: 0; }
 svg.drawings { display: block; width: 100%; height: auto; }
 figcaption { font-size: 8pt; color: #333; margin-top: 1mm; }
+.warning { font-weight: 600; color: #8a1c1c; }
+td.name { text-align: left; }
 .no-drawing { font-size: 11pt; margin: 10mm 0; padding: 4mm; border: 0.3mm solid #999; }
 svg text { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; fill: #111; }
 svg .title { font-size: 15px; font-weight: bold; }
@@ -123,11 +125,19 @@ static std::string headerPart(const ReportHeader& header) {
         appendEscaped(html, header.inputFile);
         html += "</code>.";
         break;
+    case InputSource::caseFile:
+        appendEscaped(html, "Dati letti dal file di caso ");
+        html += "<code>";
+        appendEscaped(html, header.inputFile);
+        html += "</code>.";
+        break;
     case InputSource::terminal: appendEscaped(html, "Dati inseriti al terminale."); break;
     case InputSource::pipe: appendEscaped(html, "Dati letti da una pipe."); break;
     case InputSource::other: break;
     }
-    html += "</p>\n</header>\n";
+    html += "</p>\n";
+    html += inputDownload(header.inputName, header.inputBytes, header.rerunCommand);
+    html += "</header>\n";
     return html;
 }
 
@@ -141,6 +151,8 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     if (design) html += DESIGN_STYLE;
     html += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
+    if (header.caseFile != nullptr && header.caseRecords != nullptr)
+        html += caseSection(*header.caseFile, *header.caseRecords);
     html += inputSection(problem, profile, results);
     html += resultSection(results);
     html += "</section>\n<section class=\"sheet\">\n";

@@ -14,4 +14,10 @@ std::string answerText(float value) {
     return csvNumber(value);
 }
 
+std::string typedAnswerText(const std::string& fieldText) {
+    const std::size_t last = fieldText.find_last_of(" \t,");
+    if (last == std::string::npos) return fieldText;
+    return '"' + fieldText.substr(0, last + 1) + '"' + fieldText.substr(last + 1);
+}
+
 }  // namespace palancola

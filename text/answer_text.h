@@ -11,4 +11,11 @@ namespace palancola {
 // its sign but not its payload.
 std::string answerText(float value);
 
+// The text of a field as the field reader took it (its quotes gone), as an
+// answer that reads back to the same field: what ends a field, a blank or a
+// comma, can only have stood in quotes, so the text up to the last of them
+// goes back into quotes. The reader took no quote inside those, and takes
+// one after them, outside quotes, as a character.
+std::string typedAnswerText(const std::string& fieldText);
+
 }  // namespace palancola

@@ -6,7 +6,11 @@
 #  - the tables hold the values of the four result blocks exactly as
 #    examples/<name>.out shows them, and the own extremes beside them;
 #  - each drawing's plot area shows the colours of the curves it draws;
-#  - the print is a PDF of A4 pages.
+#  - the print is a PDF of A4 pages;
+#  - the page carries its input (the answers, or the case file), which runs
+#    again to the same output.
+# The same for the report of each example's case file, which shows its
+# soils as well.
 # Chromium is found on PATH, or named by $CHROMIUM. Without it the test
 # fails under CI=true and is skipped otherwise. With $REPORT_SCREENSHOTS set
 # (the build sets it to tests/report_browser), the screenshots and a crop of
@@ -41,26 +45,47 @@ browse() {
 shots=${REPORT_SCREENSHOTS:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 
-for input in "$examples"/*.in; do
-    name=$(basename "$input" .in)
-    report=$work/$name.html
-    "$program" --report "$report" --project "Esempio $name" <"$input" >/dev/null ||
-        fail "$name: the report was not written"
-    grep -Eiq 'https?:|ftp:|src=|href=|url\(|@import' "$report" &&
-        fail "$name: the report refers to something outside it"
+# check_report <name> <report>: the report of the example in the browser.
+check_report() {
+    local name=$1 report=$2
+    # Nothing outside the page: its one link holds its input (data:).
+    grep -Eiq 'https?:|ftp:|src=|url\(|@import' "$report" && fail "$name: the report refers to something outside it"
+    grep -Eio 'href="[^"]*' "$report" | grep -vq '^href="data:' && fail "$name: a link leads outside the report"
 
     python3 "$page_tool" probe "$report" "$work/$name.probe.html"
     browse --window-size=900,1200 --dump-dom "file://$work/$name.probe.html" >"$work/$name.dom.html" ||
         fail "$name: the browser did not give the page"
     height=$(sed -n 's/^page [0-9]* \([0-9]*\)$/\1/p' "$work/$name.dom.html")
-    [ -n "$height" ] || { fail "$name: the page was not measured"; continue; }
+    [ -n "$height" ] || { fail "$name: the page was not measured"; return; }
     browse --window-size="900,$height" --screenshot="$work/$name.png" "file://$work/$name.probe.html" >/dev/null ||
         fail "$name: no screenshot"
     browse --no-pdf-header-footer --print-to-pdf="$work/$name.pdf" "file://$report" >/dev/null || fail "$name: no print"
 
-    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/$name.out" \
+    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/${name%.case}.out" \
         ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
+    # The input the page carries, as the browser gives it.
+    python3 "$page_tool" input "$work/$name.dom.html" "$work/$name.input" || fail "$name: no input on the page"
+}
+
+for input in "$examples"/*.in; do
+    name=$(basename "$input" .in)
+    report=$work/$name.html
+    "$program" --report "$report" --project "Esempio $name" <"$input" >/dev/null ||
+        fail "$name: the report was not written"
+    check_report "$name" "$report"
+    # Its answers, run again, give the same screens.
+    "$program" <"$work/$name.input" | cmp -s - "$examples/$name.out" || fail "$name: the page's answers give another run"
+
+    # The report of the example's case file: the same values, its soils,
+    # and the case file itself to download.
+    "$program" --case "$examples/$name.toml" --report "$work/$name.case.html" >/dev/null ||
+        fail "$name: the case file's report was not written"
+    check_report "$name.case" "$work/$name.case.html"
+    cmp -s "$work/$name.case.input" "$examples/$name.toml" || fail "$name: the page does not carry the case file"
+    soils=$(grep -c '^\[\[soil\]\]' "$examples/$name.toml")
+    python3 "$page_tool" rows "$work/$name.case.dom.html" case-soils | grep -qx "$soils" ||
+        fail "$name: the case file's soils are not on the page"
 done
 
 if [ "$failures" != 0 ]; then
