@@ -37,8 +37,7 @@ static const char USAGE[] =
     "      --case FILE       the wall of a case file (TOML): its result blocks\n"
     "      --answers         with --case: the dialogue's answers for it instead\n"
     "      --save-answers FILE  keep the dialogue's answers, as typed, in FILE\n"
-    "      --help            show this help and exit\n"
-    "      --version         show the version and exit\n"
+    "      --help, --version show this help, or the version, and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when the work failed, 2 for a usage error.\n";
 

@@ -10,6 +10,8 @@
 #include "case/case_records.h"
 #include "case/case_rules.h"
 #include "batch/line_reader.h"
+#include "design/case_design.h"
+#include "design/design_file.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -60,6 +62,9 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
         for (const std::string& fault : reading.faults) say(fault);
         return 1;
     }
+    // The design of the case's own [design] table, for every line.
+    std::optional<DesignInputs> design;
+    if (!readCaseDesign(reading.caseFile.text, caseFile, design)) return 1;
     // The base without its text: each case copies it.
     CaseFile base = reading.caseFile;
     base.text.clear();
@@ -118,6 +123,15 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
                 profile = records.profile;
                 return "";
             };
+            // The line's case again, for the combination 2 of its design.
+            if (design)
+                lines.design = [&base, &keys, &design](std::string_view line, const ProblemData& problem,
+                                                        const SoilProfile& profile, const AnalysisResults& results) {
+                    const std::vector<std::string_view> cells = cellsOf(line);
+                    CaseFile c = base;
+                    for (std::size_t i = 0; i < keys.size(); ++i) setCaseKey(c, keys[i], cells[i]);
+                    return designCase(c, *design, problem, profile, results).values;
+                };
             StudySettings after = settings;
             ++after.firstLine;  // the keys' line is the first
             status = runStudyOn(fd, name, after, lines);

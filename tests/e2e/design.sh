@@ -140,6 +140,24 @@ PY
     fail "NTC case: combination 2's anchor $(combination2 "$work/ntc.html" 'Forza di ancoraggio'), by hand $hand_anchor"
 grep -q 'Lunghezza di progetto</th>.*>OK</td>' "$work/ntc.html" || fail "NTC case: no design length"
 
+# A study of the case's keys: each row's design is its own case's, with its
+# own combination 2; the base case's row holds the report's design length.
+report_length=$(grep -o 'L = [0-9.]* m (combinazione 2' "$work/ntc.html" | sed 's/L = \([0-9.]*\) m.*/\1/')
+printf 'soil.1.phi\n32.0\n28.0\n' >"$work/sweep.csv"
+status=0
+"$program" --case "$work/ntc.toml" --batch "$work/sweep.csv" >"$work/sweep_rows.csv" 2>"$work/sweep.err" || status=$?
+[ "$status" = 0 ] || fail "sweep: exit status $status: $(cat "$work/sweep.err")"
+awk -F, -v expected="$report_length" '
+    NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+    NR == 2 && $(column["design_length_m"]) + 0 != expected + 0 { print "base row: " $(column["design_length_m"]) " for " expected }
+    NR == 3 && !($(column["design_length_m"]) + 0 > expected + 0) { print "weaker soil, no longer pile: " $(column["design_length_m"]) }
+' "$work/sweep_rows.csv" >"$work/sweep.faults"
+[ -n "$report_length" ] || fail "sweep: no design length in the report"
+[ -s "$work/sweep.faults" ] && fail "sweep: $(cat "$work/sweep.faults")"
+status=0
+"$program" --case "$work/ntc.toml" --batch --design "$work/good.toml" "$work/sweep.csv" >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "--case --batch with --design: exit status $status"
+
 # Ka and Kp as numbers: no combination 2, and the reason.
 sed 's/^phi = .*/ka = 0.3\nkp = 3.3/' "$work/ntc.toml" >"$work/given.toml"
 "$program" --case "$work/given.toml" --report "$work/given.html" >/dev/null 2>&1 || fail "case with Ka, Kp: failed"
