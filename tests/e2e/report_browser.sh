@@ -45,7 +45,8 @@ browse() {
 shots=${REPORT_SCREENSHOTS:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 
-# check_report <name> <report>: the report of the example in the browser.
+# check_report <name> <report>: the report of the example in the browser,
+# whose screens are those of examples/<name up to its first dot>.out.
 check_report() {
     local name=$1 report=$2
     # Nothing outside the page: its one link holds its input (data:).
@@ -61,7 +62,7 @@ check_report() {
         fail "$name: no screenshot"
     browse --no-pdf-header-footer --print-to-pdf="$work/$name.pdf" "file://$report" >/dev/null || fail "$name: no print"
 
-    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/${name%.case}.out" \
+    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/${name%%.*}.out" \
         ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
     # The input the page carries, as the browser gives it.
@@ -87,6 +88,15 @@ for input in "$examples"/*.in; do
     python3 "$page_tool" rows "$work/$name.case.dom.html" case-soils | grep -qx "$soils" ||
         fail "$name: the case file's soils are not on the page"
 done
+
+# The worked example with a design: the same values and drawings, with the
+# design's marks; its checks one row each, on a page of their own.
+printf '%s\n' '[design]' 'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 70' 'EI = 56000' >"$work/design.toml"
+"$program" --design "$work/design.toml" --report "$work/worked_example.design.html" <"$examples/worked_example.in" \
+    >/dev/null || fail "design: the report was not written"
+check_report worked_example.design "$work/worked_example.design.html"
+python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx 10 ||
+    fail "design: not ten checks on the page"
 
 if [ "$failures" != 0 ]; then
     echo "--- browser log:" >&2
