@@ -209,9 +209,10 @@ int runStudyOn(int fd, const std::string& name, const StudySettings& settings, c
 
 int runStudy(const StudySettings& settings) {
     // Each line the dialogue's answers, and nothing in front of the rows.
-    CaseLines answers{"", 0, [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
-                          return enterCase(line, problem, profile);
-                      }};
+    CaseLines answers;
+    answers.enter = [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
+        return enterCase(line, problem, profile);
+    };
     // The answers give Ka and Kp as numbers: no combination 2.
     if (settings.design)
         answers.design = [&design = *settings.design](std::string_view, const ProblemData& problem,
