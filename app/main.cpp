@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     case Mode::batch:
         // A study of a case file's keys checks the design of the case's own table.
         if (!commandLine.caseFile.empty())
-            return runSweep(commandLine.caseFile, {commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+            return runSweep(commandLine.caseFile,
+                            {commandLine.batchFile, commandLine.jobs, commandLine.firstLine, std::nullopt});
         break;
     case Mode::dialogue: break;
     }
