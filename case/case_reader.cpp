@@ -4,7 +4,7 @@
 //
 // The one file of the program that includes toml++: its parser is
 // compiled here alone.
-#include <toml++/toml.h>
+#include "case/toml.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -171,6 +171,13 @@ struct FaultCase {
 const FaultCase FAULTS[] = {
     // TOML itself.
     {"gamma = 17.0", "gamma = ", "wall.toml:11:9: Error while parsing key-value pair: expected value, saw '\\n'"},
+    // A key outside ASCII must be quoted (and toml++ 3.3 must not meet it
+    // undefined), a character beyond ASCII in a string is text.
+    {"phi = 30", "φ = 30", "wall.toml:23:1: Error while parsing root table: expected keys, tables, whitespace or comments, saw 'φ'"},
+    {"phi = 30", "\"φ\" = 30", "wall.toml:23:1: unknown key 'φ'"},
+    {"name = \"argilla\"\nbottom = 24.0\ngamma = 19.0\ngamma_sat = 20.5",
+     "name = \"argilla \u00e8\"\nbottom = 24.0\ngamma = 19.0\ngamma_sat = 18",
+     "wall.toml:29:13: soil.3 (argilla è): gamma_sat = 18 is below the dry unit weight gamma = 19"},
     // Keys: unknown, missing, of the wrong type.
     {"phi = 30", "phii = 30", "wall.toml:23:1: unknown key 'phii'"},
     {"anchor_depth = 1.5\n", "", "wall.toml:1:1: missing key anchor_depth"},
