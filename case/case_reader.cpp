@@ -7,6 +7,7 @@
 #include "case/toml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -112,9 +113,11 @@ public:
 
     void fault(SourcePosition at, std::string message) { faults_.emplace_back(at, std::move(message)); }
 
-private:
-public:
-    std::string name(std::string_view key) const { return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key); }
+    // The key's name as a study gives it: "soil.2.phi".
+    std::string name(std::string_view key) const {
+        return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
+    }
+
 private:
     std::string where() const { return prefix_.empty() ? "" : " in " + prefix_; }
 
@@ -124,16 +127,20 @@ private:
     }
 
     // The text of a number in the file, without the underscores that TOML
-    // allows between its digits.
+    // allows between its digits. Its column counts characters, not bytes.
     std::string numberText(const toml::source_region& region) const {
         std::size_t at = 0;
-        for (auto line = region.begin.line; line > 1 && at != std::string_view::npos; --line) {
+        for (auto line = region.begin.line; line > 1 && at < text_.size(); --line) {
             at = text_.find('\n', at);
-            if (at != std::string_view::npos) ++at;
+            at = at == std::string_view::npos ? text_.size() : at + 1;
+        }
+        const auto continuation = [this](std::size_t i) { return (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80; };
+        for (auto column = region.begin.column; column > 1 && at < text_.size(); --column) {
+            ++at;
+            while (at < text_.size() && continuation(at)) ++at;
         }
         std::string number;
-        if (at == std::string_view::npos) return number;
-        for (at += region.begin.column - 1; at < text_.size(); ++at) {
+        for (; at < text_.size(); ++at) {
             const char c = text_[at];
             if (c == '_') continue;
             if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-')) break;

@@ -118,17 +118,26 @@ TEST(CaseRecords, FloorOnASoilBottomAndNoWater) {
 }
 
 TEST(CaseRecords, NumbersAreReadFromTheirTextAsTheDialogueReadsThem) {
-    // 0.1000000052154064 is the double nearest to that decimal; rounded
-    // again to single it would give 0.10000000149 (ties to even at the
-    // midpoint), while the decimal itself lies just above the midpoint.
-    // Read as the dialogue reads it, the decimal rounds once.
+    // The decimal lies a hair above the midpoint 0.1000000126659870147705078125
+    // of two singles. Its nearest double is that midpoint, which rounds on
+    // to the even single below; read once, as the dialogue reads it, the
+    // decimal rounds to the single above.
     std::string text = THREE_SOILS;
-    text.replace(text.find("ka = 0.36"), 9, "ka = 0.100000005215406417846679687500001");
+    text.replace(text.find("ka = 0.36"), 9, "ka = 0.10000001266598701477050781250001");
     const CaseFile caseFile = parsed(text);
-    EXPECT_TRUE(sameBits(*caseFile.soils[0].ka, std::strtof("0.100000005215406417846679687500001", nullptr)));
+    EXPECT_TRUE(sameBits(*caseFile.soils[0].ka, std::strtof("0.10000001266598701477050781250001", nullptr)));
+    EXPECT_FALSE(sameBits(*caseFile.soils[0].ka, static_cast<float>(0.10000001266598701477050781250001)));
     text = THREE_SOILS;
     text.replace(text.find("bottom = 10.0"), 13, "bottom = 1_0.0_0");
     EXPECT_EQ(parsed(text).soils[1].bottom, 10.0f);
+    // After characters of two bytes on the same line: the columns of the
+    // parser count characters.
+    const CaseFile inline_ = parsed(
+        "anchor_depth = 1\nexcavation_depth = 2\nsoil = [{ name = \"èèèè\", bottom = 5.5, gamma = 1.25, "
+        "gamma_sat = 2.5, c = 0.5, ka = 0.10000001266598701477050781250001, kp = 3 }]\n");
+    EXPECT_EQ(inline_.soils[0].bottom, 5.5f);
+    EXPECT_EQ(inline_.soils[0].c, 0.5f);
+    EXPECT_TRUE(sameBits(*inline_.soils[0].ka, std::strtof("0.10000001266598701477050781250001", nullptr)));
 }
 
 TEST(EarthPressure, CoefficientsAsInTheTables) {
