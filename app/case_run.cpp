@@ -1,7 +1,7 @@
 #include "app/case_run.h"
 
-#include <ctime>
 #include <unistd.h>
+#include <ctime>
 
 #include "analysis/analysis.h"
 #include "analysis/numeric_mode.h"
@@ -27,7 +27,8 @@ int runCase(const CommandLine& commandLine) {
     }
     const CaseFile& caseFile = reading.caseFile;
     const CaseRecords records = caseRecords(caseFile);
-    if (commandLine.answersOnly) return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
+    if (commandLine.answersOnly)
+        return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
 
     setNumericMode();
     const std::time_t analysedAt = std::time(nullptr);

@@ -163,10 +163,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
         if (!line.caseFile.empty()) {
             // A case file answers no questions, and its answers are all it writes.
-            if (!line.outputs.answersFile.empty()) line.mode = usageError("option is not for a case file:", "--save-answers");
+            if (!line.outputs.answersFile.empty())
+                line.mode = usageError("option is not for a case file:", "--save-answers");
             else if (answersOption && (outputOption || headerOption))
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
-            else line.mode = Mode::caseFile;
+            else
+                line.mode = Mode::caseFile;
             return line;
         }
         if (answersOption) line.mode = usageError("option needs --case:", answersOption);

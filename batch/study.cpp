@@ -196,7 +196,8 @@ int runStudy(const StudySettings& settings) {
     const CaseLines answers{"", 0, [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
                                 return enterCase(line, problem, profile);
                             }};
-    if (settings.file.empty() || settings.file == "-") return runStudyOn(STDIN_FILENO, "standard input", settings, answers);
+    if (settings.file.empty() || settings.file == "-")
+        return runStudyOn(STDIN_FILENO, "standard input", settings, answers);
 
     const int fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

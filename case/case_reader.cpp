@@ -6,14 +6,14 @@
 // compiled here alone.
 #include "case/toml.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "case/case_file.h"
 #include "case/case_rules.h"
@@ -134,7 +134,9 @@ private:
             at = text_.find('\n', at);
             at = at == std::string_view::npos ? text_.size() : at + 1;
         }
-        const auto continuation = [this](std::size_t i) { return (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80; };
+        const auto continuation = [this](std::size_t i) {
+            return (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80;
+        };
         for (auto column = region.begin.column; column > 1 && at < text_.size(); --column) {
             ++at;
             while (at < text_.size() && continuation(at)) ++at;
@@ -177,8 +179,10 @@ void readSoil(const toml::table& table, int number, std::string_view text, CaseF
     TableReader reader(table, prefix, text, caseFile, faults);
     reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp"});
     CaseSoil soil;
-    if (const auto name = reader.text("name")) soil.name = *name;
-    else if (table.get("name") == nullptr) reader.missing("name");
+    if (const auto name = reader.text("name"))
+        soil.name = *name;
+    else if (table.get("name") == nullptr)
+        reader.missing("name");
     soil.bottom = reader.required("bottom");
     soil.gamma = reader.required("gamma");
     soil.gammaSat = reader.required("gamma_sat");
@@ -203,7 +207,8 @@ void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
     caseFile.waterDepthFront = reader.single("water_depth_front");
     if (const toml::node* lengths = reader.find("trial_lengths")) readTrialLengths(*lengths, caseFile, reader);
     if (const auto theory = reader.text("earth_pressure")) {
-        if (*theory == "coulomb") caseFile.earthPressure = EarthPressureTheory::coulomb;
+        if (*theory == "coulomb")
+            caseFile.earthPressure = EarthPressureTheory::coulomb;
         else if (*theory != "rankine")
             reader.fault(positionOf(caseFile, "earth_pressure"), "earth_pressure must be \"rankine\" or \"coulomb\"");
     }
@@ -211,8 +216,8 @@ void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
     caseFile.deltaPassive = reader.real("delta_passive");
     for (std::string_view elsewhere : TABLES_READ_ELSEWHERE) {
         if (const toml::node* table = reader.find(elsewhere); table != nullptr && !table->is_table())
-            reader.fault(startOf(table->source()), std::string(elsewhere) + " must be a table, [" +
-                                                       std::string(elsewhere) + "]");
+            reader.fault(startOf(table->source()),
+                         std::string(elsewhere) + " must be a table, [" + std::string(elsewhere) + "]");
     }
 
     const toml::node* soils = reader.find("soil");
