@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "app/outputs.h"
 #include "case/case_records.h"
 #include "dialogue/answers.h"
@@ -30,7 +29,6 @@ int runCase(const CommandLine& commandLine) {
     if (commandLine.answersOnly)
         return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
 
-    setNumericMode();
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);
     writeToStandardOutput(resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));

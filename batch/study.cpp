@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "batch/case_entry.h"
 #include "batch/case_rows.h"
 #include "batch/line_reader.h"
@@ -109,8 +108,6 @@ public:
         const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         for (std::size_t i = 0; i < threads; ++i) {
             threads_.emplace_back([&block, &lines, &progress] {
-                // Every thread computes in the mode the results depend on.
-                setNumericMode();
                 for (std::size_t k; (k = block.next++) < block.cases.size();) {
                     analyseCase(block.cases[k], lines);
                     progress.caseDone(block.cases[k].input.bytes);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "case/case_records.h"
 #include "report/report.h"
 
@@ -32,7 +31,6 @@ phi = 30
 )";
 
 TEST(ReportCase, SoilsLevelsCoefficientsAndTheFileItself) {
-    setNumericMode();
     const CaseFileReading reading = parseCaseFile(COULOMB_WALL, "muro.toml");
     ASSERT_TRUE(reading.faults.empty());
     const CaseRecords records = caseRecords(reading.caseFile);
@@ -67,7 +65,6 @@ TEST(ReportCase, SoilsLevelsCoefficientsAndTheFileItself) {
 }
 
 TEST(ReportCase, ADialogueRunShowsNoCase) {
-    setNumericMode();
     ProblemData problem;
     SoilProfile profile;
     const auto results = std::make_unique<AnalysisResults>(analyse(problem, profile));
