@@ -35,17 +35,18 @@ public:
 private:
     void fault(std::string key, std::string message) { faults_.push_back({std::move(key), std::move(message)}); }
 
-    void notNegative(const std::string& key, float value, const char* what) {
-        if (value < 0.0f) fault(key, key + " = " + text(value) + ": " + what + " must not be negative");
+    // A value below 0, and why it cannot be.
+    void notNegative(const std::string& key, float value, const char* why) {
+        if (value < 0.0f) fault(key, key + " = " + text(value) + ": " + why);
     }
 
     void checkLevels() {
-        notNegative("anchor_depth", c_.anchorDepth, "a depth below the top of the wall");
-        notNegative("excavation_depth", c_.excavationDepth, "a depth below the top of the wall");
+        notNegative("anchor_depth", c_.anchorDepth, "the anchor cannot lie above the top of the wall");
+        notNegative("excavation_depth", c_.excavationDepth, "the floor cannot lie above the top of the wall");
         if (c_.waterDepthBehind)
-            notNegative("water_depth_behind", *c_.waterDepthBehind, "a water table above the top of the wall");
+            notNegative("water_depth_behind", *c_.waterDepthBehind, "the water cannot stand above the top of the wall");
         if (c_.waterDepthFront)
-            notNegative("water_depth_front", *c_.waterDepthFront, "a water table above the top of the wall");
+            notNegative("water_depth_front", *c_.waterDepthFront, "the water cannot stand above the top of the wall");
         if (c_.anchorDepth > c_.excavationDepth)
             fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " lies below the excavation floor (" +
                                       text(c_.excavationDepth) + " m)");
@@ -72,9 +73,9 @@ private:
                       name + ": bottom = " + text(s.bottom) + " must lie below " +
                           (i == 0 ? std::string("the top of the wall") : "the bottom above (" + text(top) + " m)"));
             top = s.bottom;
-            notNegative(soil + ".gamma", s.gamma, "a unit weight");
-            notNegative(soil + ".gamma_sat", s.gammaSat, "a unit weight");
-            notNegative(soil + ".c", s.c, "a cohesion");
+            notNegative(soil + ".gamma", s.gamma, "a unit weight cannot be negative");
+            notNegative(soil + ".gamma_sat", s.gammaSat, "a unit weight cannot be negative");
+            notNegative(soil + ".c", s.c, "a cohesion cannot be negative");
             if (s.gammaSat < s.gamma)
                 fault(soil + ".gamma_sat", name + ": gamma_sat = " + text(s.gammaSat) +
                                                " is below the dry unit weight gamma = " + text(s.gamma));
@@ -88,8 +89,8 @@ private:
                 fault(soil + ".ka", name + ": ka needs kp beside it");
             if (s.phi && (*s.phi < 0.0 || *s.phi > 50.0))
                 fault(soil + ".phi", name + ": phi = " + text(*s.phi) + " is outside 0 to 50 degrees");
-            if (s.ka) notNegative(soil + ".ka", *s.ka, "a coefficient");
-            if (s.kp) notNegative(soil + ".kp", *s.kp, "a coefficient");
+            if (s.ka) notNegative(soil + ".ka", *s.ka, "a coefficient cannot be negative");
+            if (s.kp) notNegative(soil + ".kp", *s.kp, "a coefficient cannot be negative");
         }
     }
 

@@ -204,7 +204,7 @@ const FaultCase FAULTS[] = {
     {"bottom = 24.0", "bottom = 10.0",
      "wall.toml:27:10: soil.3 (argilla): bottom = 10 must lie below the bottom above (10 m)"},
     {"phi = 30", "phi = 55", "wall.toml:23:7: soil.2 (sabbia): phi = 55 is outside 0 to 50 degrees"},
-    {"gamma = 19.0", "gamma = -19.0", "wall.toml:28:9: soil.3.gamma = -19: a unit weight must not be negative"},
+    {"gamma = 19.0", "gamma = -19.0", "wall.toml:28:9: soil.3.gamma = -19: a unit weight cannot be negative"},
     {"gamma_sat = 20.5", "gamma_sat = 18",
      "wall.toml:29:13: soil.3 (argilla): gamma_sat = 18 is below the dry unit weight gamma = 19"},
     {"phi = 30", "phi = 30\nka = 0.3", "wall.toml:23:7: soil.2 (sabbia): either phi or ka and kp, not both"},
@@ -214,7 +214,7 @@ const FaultCase FAULTS[] = {
     {"anchor_depth = 1.5", "anchor_depth = 8",
      "wall.toml:2:16: anchor_depth = 8 lies below the excavation floor (7 m)"},
     {"water_depth_front = 3.0", "water_depth_front = -1",
-     "wall.toml:5:21: water_depth_front = -1: a water table above the top of the wall must not be negative"},
+     "wall.toml:5:21: water_depth_front = -1: the water cannot stand above the top of the wall"},
     {"trial_lengths = [13.0, 14]", "trial_lengths = [13.0, 30]",
      "wall.toml:6:24: trial length 30 must end below the excavation floor (7 m) and not below 24 m, the bottom of the "
      "last soil"},

@@ -58,6 +58,18 @@ done
 cut -d, -f1 "$work/sweep.csv" | tail -n +2 | tr '\n' ' ' | grep -qx '5.00 5.25 5.50 5.75 6.00 6.25 6.50 6.75 7.00 7.25 7.50 7.75 8.00 8.25 8.50 8.75 9.00 ' ||
     fail "the varied cells are not as given"
 
+# The Monte Carlo example: the same draws for the same seed, summarised.
+python3 "$examples/phi_monte_carlo.py" 200 >"$work/phi.csv"
+python3 "$examples/phi_monte_carlo.py" 200 | cmp -s - "$work/phi.csv" || fail "the same seed gave another study"
+"$program" --case "$examples/quay_wall.toml" --batch "$work/phi.csv" | bash "$examples/percentiles.sh" >"$work/phi.txt"
+cat >"$work/phi.expected" <<'SUMMARY'
+200 cases, 0 bad lines, 0 without a toe in the profile
+optimized pile            P5       P50       P95
+length (m)            11.448    12.168    12.792
+anchor force (kN)     63.584    74.071    85.371
+SUMMARY
+diff "$work/phi.expected" "$work/phi.txt" >&2 || fail "Monte Carlo summary differs"
+
 # Bad rows: an error row each, the others computed; exit status 1.
 printf 'soil.2.phi,water_depth_front\n30,\n55,3\nabc,1\n1,2,3\n31,2\n' >"$work/bad.csv"
 status=0
