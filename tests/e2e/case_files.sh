@@ -58,6 +58,15 @@ done
 cut -d, -f1 "$work/sweep.csv" | tail -n +2 | tr '\n' ' ' | grep -qx '5.00 5.25 5.50 5.75 6.00 6.25 6.50 6.75 7.00 7.25 7.50 7.75 8.00 8.25 8.50 8.75 9.00 ' ||
     fail "the varied cells are not as given"
 
+# The friction study of the examples as a study of dry_sand.toml's keys
+# (its sand's Ka and Kp): the very rows of the study of answers, line
+# numbers included (a comment line there, the keys' line here).
+bash "$examples/friction_cases.sh" 200 >"$work/friction.txt"
+{ echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/friction.txt"; } >"$work/friction.csv"
+"$program" --batch "$work/friction.txt" >"$work/friction.rows"
+"$program" --case "$examples/dry_sand.toml" --batch "$work/friction.csv" | cut -d, -f3- |
+    cmp -s - "$work/friction.rows" || fail "the friction study of keys differs from that of answers"
+
 # The Monte Carlo example: the same draws for the same seed, summarised.
 python3 "$examples/phi_monte_carlo.py" 200 >"$work/phi.csv"
 python3 "$examples/phi_monte_carlo.py" 200 | cmp -s - "$work/phi.csv" || fail "the same seed gave another study"
