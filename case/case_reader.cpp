@@ -21,6 +21,8 @@
 
 namespace palancola {
 
+constexpr std::size_t MAX_CASE_FILE_BYTES = std::size_t(1) << 20;
+
 SourcePosition positionOf(const CaseFile& caseFile, const std::string& key) {
     for (std::string name = key;;) {
         const auto found = caseFile.positions.find(name);
@@ -265,10 +267,12 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
 }
 
 CaseFileReading readCaseFile(const std::string& path) {
+    CaseFileReading reading;
+    reading.caseFile.path = path;
     std::string text;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
-    for (unsigned char buffer[65536]; error == 0;) {
+    for (unsigned char buffer[65536]; error == 0 && text.size() <= MAX_CASE_FILE_BYTES;) {
         const ssize_t n = readSome(fd, buffer, sizeof buffer);
         if (n < 0) error = errno;
         if (n <= 0) break;
@@ -276,12 +280,15 @@ CaseFileReading readCaseFile(const std::string& path) {
     }
     if (fd >= 0) close(fd);
     if (error != 0) {
-        CaseFileReading reading;
-        reading.caseFile.path = path;
         reading.faults.push_back("cannot read '" + path + "': " + std::strerror(error));
-        return reading;
+    } else if (text.size() > MAX_CASE_FILE_BYTES) {
+        // /dev/zero, say: no wall takes a mebibyte to describe.
+        reading.faults.push_back("cannot read '" + path + "': longer than " + std::to_string(MAX_CASE_FILE_BYTES) +
+                                 " bytes, not a case file");
+    } else {
+        return parseCaseFile(text, path);
     }
-    return parseCaseFile(text, path);
+    return reading;
 }
 
 }  // namespace palancola

@@ -143,6 +143,13 @@ status=0
 [ "$status" = 1 ] && grep -qx "palancola: cannot read '$work/none.toml': No such file or directory" "$work/none.err" ||
     fail "missing file: status $status, $(cat "$work/none.err")"
 
+for input in /dev/zero "$work"; do
+    status=0
+    "$program" --case "$input" >/dev/null 2>"$work/odd.err" || status=$?
+    [ "$status" = 1 ] && grep -q "^palancola: cannot read '$input': " "$work/odd.err" ||
+        fail "--case $input: status $status, $(cat "$work/odd.err")"
+done
+
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
     "--case $examples/dry_sand.toml --answers --report $work/r.html" "--case" \
