@@ -1,7 +1,7 @@
 #include "app/case_run.h"
 
-#include <ctime>
 #include <unistd.h>
+#include <ctime>
 
 #include "analysis/analysis.h"
 #include "design/case_design.h"
@@ -28,7 +28,8 @@ int runCase(const CommandLine& commandLine) {
     }
     const CaseFile& caseFile = reading.caseFile;
     const CaseRecords records = caseRecords(caseFile);
-    if (commandLine.answersOnly) return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
+    if (commandLine.answersOnly)
+        return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
     if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;

@@ -180,8 +180,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 line.mode = usageError("option is not for a case file:", "--save-answers");
             else if (answersOption && (outputOption || headerOption))
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
-            else if (designOption) line.mode = usageError("option is not for a case file:", designOption);
-            else line.mode = Mode::caseFile;
+            else if (designOption)
+                line.mode = usageError("option is not for a case file:", designOption);
+            else
+                line.mode = Mode::caseFile;
             return line;
         }
         if (answersOption) line.mode = usageError("option needs --case:", answersOption);

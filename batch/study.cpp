@@ -219,7 +219,8 @@ int runStudy(const StudySettings& settings) {
                                                       const SoilProfile& profile, const AnalysisResults& results) {
             return designWall(design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS}).values;
         };
-    if (settings.file.empty() || settings.file == "-") return runStudyOn(STDIN_FILENO, "standard input", settings, answers);
+    if (settings.file.empty() || settings.file == "-")
+        return runStudyOn(STDIN_FILENO, "standard input", settings, answers);
 
     const int fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -1,15 +1,15 @@
 #include "batch/sweep.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
+#include "batch/line_reader.h"
 #include "case/case_keys.h"
 #include "case/case_records.h"
 #include "case/case_rules.h"
-#include "batch/line_reader.h"
 #include "design/case_design.h"
 #include "design/design_file.h"
 #include "io/streams.h"
@@ -65,9 +65,11 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     // The design of the case's own [design] table, for every line.
     std::optional<DesignInputs> design;
     if (!readCaseDesign(reading.caseFile.text, caseFile, design)) return 1;
-    // The base without its text: each case copies it.
+    // The base without its text and the places of its keys, which the
+    // messages of a study do not name: each case copies it.
     CaseFile base = reading.caseFile;
     base.text.clear();
+    base.positions.clear();
 
     const bool standardInput = settings.file.empty() || settings.file == "-";
     const std::string name = standardInput ? "standard input" : settings.file;

@@ -39,29 +39,29 @@ struct SourcePosition {
 
 struct CaseSoil {
     std::string name;
-    float bottom = 0;               // m, depth of the soil's bottom below the top of the wall
-    float gamma = 0;                // kN/m3, dry unit weight
-    float gammaSat = 0;             // kN/m3, saturated unit weight
-    float c = 0;                    // kN/m2, cohesion
-    std::optional<double> phi;      // degrees, φ′: Ka and Kp are worked out from it
-    std::optional<float> ka, kp;    // or given directly
+    float bottom = 0;             // m, depth of the soil's bottom below the top of the wall
+    float gamma = 0;              // kN/m3, dry unit weight
+    float gammaSat = 0;           // kN/m3, saturated unit weight
+    float c = 0;                  // kN/m2, cohesion
+    std::optional<double> phi;    // degrees, φ′: Ka and Kp are worked out from it
+    std::optional<float> ka, kp;  // or given directly
 };
 
 enum class EarthPressureTheory { rankine, coulomb };
 
 struct CaseFile {
-    std::string path;    // as given on the command line
-    std::string text;    // the file's bytes, as read
+    std::string path;  // as given on the command line
+    std::string text;  // the file's bytes, as read
     std::string title;
-    float anchorDepth = 0;                    // m
-    float excavationDepth = 0;                // m, the floor in front of the wall
-    std::optional<float> waterDepthBehind;    // m; none: no water on the retained side
-    std::optional<float> waterDepthFront;     // m; none: no water in front of the wall
-    std::vector<float> trialLengths;          // 0 to 3, m
+    float anchorDepth = 0;                  // m
+    float excavationDepth = 0;              // m, the floor in front of the wall
+    std::optional<float> waterDepthBehind;  // m; none: no water on the retained side
+    std::optional<float> waterDepthFront;   // m; none: no water in front of the wall
+    std::vector<float> trialLengths;        // 0 to 3, m
     EarthPressureTheory earthPressure = EarthPressureTheory::rankine;
-    std::optional<double> deltaActive;        // degrees, wall friction on the retained side (Coulomb)
-    std::optional<double> deltaPassive;       // degrees, wall friction on the passive side (Coulomb)
-    std::vector<CaseSoil> soils;              // from the top down
+    std::optional<double> deltaActive;   // degrees, wall friction on the retained side (Coulomb)
+    std::optional<double> deltaPassive;  // degrees, wall friction on the passive side (Coulomb)
+    std::vector<CaseSoil> soils;         // from the top down
     // Where each key was given, by its name as a study names it:
     // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
     // soil's table); "design" for the table that the design checks read.

@@ -14,9 +14,12 @@ struct Named {
 };
 
 const Named LEVELS[] = {
-    {"anchor_depth", CaseKey::anchorDepth},         {"excavation_depth", CaseKey::excavationDepth},
-    {"water_depth_behind", CaseKey::waterDepthBehind}, {"water_depth_front", CaseKey::waterDepthFront},
-    {"delta_active", CaseKey::deltaActive},         {"delta_passive", CaseKey::deltaPassive},
+    {"anchor_depth", CaseKey::anchorDepth},
+    {"excavation_depth", CaseKey::excavationDepth},
+    {"water_depth_behind", CaseKey::waterDepthBehind},
+    {"water_depth_front", CaseKey::waterDepthFront},
+    {"delta_active", CaseKey::deltaActive},
+    {"delta_passive", CaseKey::deltaPassive},
 };
 const Named SOIL_VALUES[] = {
     {"bottom", CaseKey::soilBottom}, {"gamma", CaseKey::soilGamma}, {"gamma_sat", CaseKey::soilGammaSat},
@@ -43,8 +46,10 @@ bool readNumber(std::string_view text, Real& value) {
     if (start == std::string_view::npos) return false;
     const std::string number(text.substr(start, end - start + 1));
     char* stop = nullptr;
-    if constexpr (sizeof(Real) == sizeof(float)) value = std::strtof(number.c_str(), &stop);
-    else value = std::strtod(number.c_str(), &stop);
+    if constexpr (sizeof(Real) == sizeof(float))
+        value = std::strtof(number.c_str(), &stop);
+    else
+        value = std::strtod(number.c_str(), &stop);
     return *stop == '\0' && std::isfinite(value);
 }
 
@@ -95,15 +100,17 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
 
 std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view text) {
     const bool empty = text.find_first_not_of(" \t") == std::string_view::npos;
-    const bool angle = key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive ||
-                       key.field == CaseKey::soilPhi;
+    const bool angle =
+        key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive || key.field == CaseKey::soilPhi;
     float single = 0;
     double real = 0;
     if (!empty && !(angle ? readNumber(text, real) : readNumber(text, single)))
         return key.name + " is not a finite number";
 
     // A key that may be absent, or must have its value.
-    const auto optionalSingle = [&](std::optional<float>& value) { value = empty ? std::nullopt : std::optional(single); };
+    const auto optionalSingle = [&](std::optional<float>& value) {
+        value = empty ? std::nullopt : std::optional(single);
+    };
     const auto optionalReal = [&](std::optional<double>& value) { value = empty ? std::nullopt : std::optional(real); };
     if (empty && !(key.field == CaseKey::waterDepthBehind || key.field == CaseKey::waterDepthFront ||
                    key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive ||

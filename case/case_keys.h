@@ -19,8 +19,20 @@ namespace palancola {
 
 struct CaseKey {
     enum Field {
-        anchorDepth, excavationDepth, waterDepthBehind, waterDepthFront, deltaActive, deltaPassive, trialLength,
-        soilBottom, soilGamma, soilGammaSat, soilC, soilPhi, soilKa, soilKp
+        anchorDepth,
+        excavationDepth,
+        waterDepthBehind,
+        waterDepthFront,
+        deltaActive,
+        deltaPassive,
+        trialLength,
+        soilBottom,
+        soilGamma,
+        soilGammaSat,
+        soilC,
+        soilPhi,
+        soilKa,
+        soilKp
     };
     Field field = anchorDepth;
     std::size_t index = 0;  // the trial or the soil, from 0

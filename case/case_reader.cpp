@@ -4,21 +4,24 @@
 //
 // The one file of the program that includes toml++: its parser is
 // compiled here alone.
-#include <toml++/toml.h>
+#include "case/toml.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "case/case_file.h"
 #include "case/case_rules.h"
 #include "io/streams.h"
 
 namespace palancola {
+
+constexpr std::size_t MAX_CASE_FILE_BYTES = std::size_t(1) << 20;
 
 SourcePosition positionOf(const CaseFile& caseFile, const std::string& key) {
     for (std::string name = key;;) {
@@ -112,9 +115,11 @@ public:
 
     void fault(SourcePosition at, std::string message) { faults_.emplace_back(at, std::move(message)); }
 
-private:
-public:
-    std::string name(std::string_view key) const { return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key); }
+    // The key's name as a study gives it: "soil.2.phi".
+    std::string name(std::string_view key) const {
+        return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
+    }
+
 private:
     std::string where() const { return prefix_.empty() ? "" : " in " + prefix_; }
 
@@ -124,16 +129,22 @@ private:
     }
 
     // The text of a number in the file, without the underscores that TOML
-    // allows between its digits.
+    // allows between its digits. Its column counts characters, not bytes.
     std::string numberText(const toml::source_region& region) const {
         std::size_t at = 0;
-        for (auto line = region.begin.line; line > 1 && at != std::string_view::npos; --line) {
+        for (auto line = region.begin.line; line > 1 && at < text_.size(); --line) {
             at = text_.find('\n', at);
-            if (at != std::string_view::npos) ++at;
+            at = at == std::string_view::npos ? text_.size() : at + 1;
+        }
+        const auto continuation = [this](std::size_t i) {
+            return (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80;
+        };
+        for (auto column = region.begin.column; column > 1 && at < text_.size(); --column) {
+            ++at;
+            while (at < text_.size() && continuation(at)) ++at;
         }
         std::string number;
-        if (at == std::string_view::npos) return number;
-        for (at += region.begin.column - 1; at < text_.size(); ++at) {
+        for (; at < text_.size(); ++at) {
             const char c = text_[at];
             if (c == '_') continue;
             if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-')) break;
@@ -170,8 +181,10 @@ void readSoil(const toml::table& table, int number, std::string_view text, CaseF
     TableReader reader(table, prefix, text, caseFile, faults);
     reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp"});
     CaseSoil soil;
-    if (const auto name = reader.text("name")) soil.name = *name;
-    else if (table.get("name") == nullptr) reader.missing("name");
+    if (const auto name = reader.text("name"))
+        soil.name = *name;
+    else if (table.get("name") == nullptr)
+        reader.missing("name");
     soil.bottom = reader.required("bottom");
     soil.gamma = reader.required("gamma");
     soil.gammaSat = reader.required("gamma_sat");
@@ -196,7 +209,8 @@ void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
     caseFile.waterDepthFront = reader.single("water_depth_front");
     if (const toml::node* lengths = reader.find("trial_lengths")) readTrialLengths(*lengths, caseFile, reader);
     if (const auto theory = reader.text("earth_pressure")) {
-        if (*theory == "coulomb") caseFile.earthPressure = EarthPressureTheory::coulomb;
+        if (*theory == "coulomb")
+            caseFile.earthPressure = EarthPressureTheory::coulomb;
         else if (*theory != "rankine")
             reader.fault(positionOf(caseFile, "earth_pressure"), "earth_pressure must be \"rankine\" or \"coulomb\"");
     }
@@ -204,8 +218,8 @@ void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
     caseFile.deltaPassive = reader.real("delta_passive");
     for (std::string_view elsewhere : TABLES_READ_ELSEWHERE) {
         if (const toml::node* table = reader.find(elsewhere); table != nullptr && !table->is_table())
-            reader.fault(startOf(table->source()), std::string(elsewhere) + " must be a table, [" +
-                                                       std::string(elsewhere) + "]");
+            reader.fault(startOf(table->source()),
+                         std::string(elsewhere) + " must be a table, [" + std::string(elsewhere) + "]");
     }
 
     const toml::node* soils = reader.find("soil");
@@ -253,10 +267,12 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
 }
 
 CaseFileReading readCaseFile(const std::string& path) {
+    CaseFileReading reading;
+    reading.caseFile.path = path;
     std::string text;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
-    for (unsigned char buffer[65536]; error == 0;) {
+    for (unsigned char buffer[65536]; error == 0 && text.size() <= MAX_CASE_FILE_BYTES;) {
         const ssize_t n = readSome(fd, buffer, sizeof buffer);
         if (n < 0) error = errno;
         if (n <= 0) break;
@@ -264,12 +280,15 @@ CaseFileReading readCaseFile(const std::string& path) {
     }
     if (fd >= 0) close(fd);
     if (error != 0) {
-        CaseFileReading reading;
-        reading.caseFile.path = path;
         reading.faults.push_back("cannot read '" + path + "': " + std::strerror(error));
-        return reading;
+    } else if (text.size() > MAX_CASE_FILE_BYTES) {
+        // /dev/zero, say: no wall takes a mebibyte to describe.
+        reading.faults.push_back("cannot read '" + path + "': longer than " + std::to_string(MAX_CASE_FILE_BYTES) +
+                                 " bytes, not a case file");
+    } else {
+        return parseCaseFile(text, path);
     }
-    return parseCaseFile(text, path);
+    return reading;
 }
 
 }  // namespace palancola

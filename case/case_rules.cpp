@@ -35,22 +35,25 @@ public:
 private:
     void fault(std::string key, std::string message) { faults_.push_back({std::move(key), std::move(message)}); }
 
-    void notNegative(const std::string& key, float value, const char* what) {
-        if (value < 0.0f) fault(key, key + " = " + text(value) + ": " + what + " must not be negative");
+    // A value below 0, and why it cannot be.
+    void notNegative(const std::string& key, float value, const char* why) {
+        if (value < 0.0f) fault(key, key + " = " + text(value) + ": " + why);
     }
 
     void checkLevels() {
-        notNegative("anchor_depth", c_.anchorDepth, "a depth below the top of the wall");
-        notNegative("excavation_depth", c_.excavationDepth, "a depth below the top of the wall");
-        if (c_.waterDepthBehind) notNegative("water_depth_behind", *c_.waterDepthBehind, "a water table above the top of the wall");
-        if (c_.waterDepthFront) notNegative("water_depth_front", *c_.waterDepthFront, "a water table above the top of the wall");
+        notNegative("anchor_depth", c_.anchorDepth, "the anchor cannot lie above the top of the wall");
+        notNegative("excavation_depth", c_.excavationDepth, "the floor cannot lie above the top of the wall");
+        if (c_.waterDepthBehind)
+            notNegative("water_depth_behind", *c_.waterDepthBehind, "the water cannot stand above the top of the wall");
+        if (c_.waterDepthFront)
+            notNegative("water_depth_front", *c_.waterDepthFront, "the water cannot stand above the top of the wall");
         if (c_.anchorDepth > c_.excavationDepth)
             fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " lies below the excavation floor (" +
                                       text(c_.excavationDepth) + " m)");
-        if (c_.trialLengths.size() > 3) fault("trial_lengths", "trial_lengths holds 3 values at most");
 
         const bool coulomb = c_.earthPressure == EarthPressureTheory::coulomb;
-        for (const auto& [key, delta] : {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
+        for (const auto& [key, delta] :
+             {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
             if (delta && !coulomb) fault(key, std::string(key) + " is for earth_pressure = coulomb");
             if (!delta && coulomb) fault("earth_pressure", std::string("earth_pressure = coulomb needs ") + key);
             if (delta && (*delta < 0.0 || *delta > 45.0))
@@ -66,23 +69,28 @@ private:
             const std::string soil = "soil." + std::to_string(i + 1);
             const std::string name = soil + " (" + s.name + ")";
             if (!(s.bottom > top))
-                fault(soil + ".bottom", name + ": bottom = " + text(s.bottom) + " must lie below " +
-                                            (i == 0 ? std::string("the top of the wall") : "the bottom above (" + text(top) + " m)"));
+                fault(soil + ".bottom",
+                      name + ": bottom = " + text(s.bottom) + " must lie below " +
+                          (i == 0 ? std::string("the top of the wall") : "the bottom above (" + text(top) + " m)"));
             top = s.bottom;
-            notNegative(soil + ".gamma", s.gamma, "a unit weight");
-            notNegative(soil + ".gamma_sat", s.gammaSat, "a unit weight");
-            notNegative(soil + ".c", s.c, "a cohesion");
+            notNegative(soil + ".gamma", s.gamma, "a unit weight cannot be negative");
+            notNegative(soil + ".gamma_sat", s.gammaSat, "a unit weight cannot be negative");
+            notNegative(soil + ".c", s.c, "a cohesion cannot be negative");
             if (s.gammaSat < s.gamma)
                 fault(soil + ".gamma_sat", name + ": gamma_sat = " + text(s.gammaSat) +
                                                " is below the dry unit weight gamma = " + text(s.gamma));
-            if (s.phi && (s.ka || s.kp)) fault(soil + ".phi", name + ": either phi or ka and kp, not both");
-            else if (!s.phi && !s.ka && !s.kp) fault(soil, name + ": missing key phi, or ka and kp");
-            else if (!s.phi && !s.ka) fault(soil + ".kp", name + ": kp needs ka beside it");
-            else if (!s.phi && !s.kp) fault(soil + ".ka", name + ": ka needs kp beside it");
+            if (s.phi && (s.ka || s.kp))
+                fault(soil + ".phi", name + ": either phi or ka and kp, not both");
+            else if (!s.phi && !s.ka && !s.kp)
+                fault(soil, name + ": missing key phi, or ka and kp");
+            else if (!s.phi && !s.ka)
+                fault(soil + ".kp", name + ": kp needs ka beside it");
+            else if (!s.phi && !s.kp)
+                fault(soil + ".ka", name + ": ka needs kp beside it");
             if (s.phi && (*s.phi < 0.0 || *s.phi > 50.0))
                 fault(soil + ".phi", name + ": phi = " + text(*s.phi) + " is outside 0 to 50 degrees");
-            if (s.ka) notNegative(soil + ".ka", *s.ka, "a coefficient");
-            if (s.kp) notNegative(soil + ".kp", *s.kp, "a coefficient");
+            if (s.ka) notNegative(soil + ".ka", *s.ka, "a coefficient cannot be negative");
+            if (s.kp) notNegative(soil + ".kp", *s.kp, "a coefficient cannot be negative");
         }
     }
 
@@ -91,9 +99,11 @@ private:
     void checkAgainstSoils() {
         const float last = c_.soils.back().bottom;
         const std::string profile = " m, the bottom of the last soil";
-        if (c_.anchorDepth >= last) fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " is not above " + text(last) + profile);
+        if (c_.anchorDepth >= last)
+            fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " is not above " + text(last) + profile);
         else if (c_.excavationDepth >= last)
-            fault("excavation_depth", "excavation_depth = " + text(c_.excavationDepth) + " is not above " + text(last) + profile);
+            fault("excavation_depth",
+                  "excavation_depth = " + text(c_.excavationDepth) + " is not above " + text(last) + profile);
         for (std::size_t i = 0; i < c_.trialLengths.size(); ++i) {
             const float length = c_.trialLengths[i];
             const std::string key = "trial_lengths." + std::to_string(i + 1);
@@ -110,16 +120,19 @@ private:
         }
         if (layers > MAX_LAYERS)
             fault("soil", std::to_string(c_.soils.size()) + " soils and the excavation floor make " +
-                              std::to_string(layers) + " layers: the method takes " + std::to_string(MAX_LAYERS) + " at most");
+                              std::to_string(layers) + " layers: the method takes " + std::to_string(MAX_LAYERS) +
+                              " at most");
 
         if (c_.earthPressure != EarthPressureTheory::coulomb) return;
         for (std::size_t i = 0; i < c_.soils.size(); ++i) {
             const CaseSoil& s = c_.soils[i];
             if (!s.phi) continue;
             const std::string name = "soil." + std::to_string(i + 1) + " (" + s.name + ")";
-            for (const auto& [key, delta] : {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
+            for (const auto& [key, delta] :
+                 {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
                 if (*delta > *s.phi)
-                    fault(key, std::string(key) + " = " + text(*delta) + " exceeds phi = " + text(*s.phi) + " of " + name);
+                    fault(key,
+                          std::string(key) + " = " + text(*delta) + " exceeds phi = " + text(*s.phi) + " of " + name);
             }
             if (std::isnan(soilCoefficients(c_, s).kp))
                 fault("delta_passive", "Coulomb gives no Kp for phi = " + text(*s.phi) + " of " + name +

@@ -44,9 +44,7 @@ std::string origin(const CaseFile& caseFile, const SoilCoefficients& k) {
            ", Kp = " + fourDecimals(k.kpInclined) + "; componenti orizzontali Ka·cos δa, Kp·cos δp";
 }
 
-std::string level(const std::optional<float>& depth) {
-    return depth ? csvNumber(*depth) + " m" : "assente";
-}
+std::string level(const std::optional<float>& depth) { return depth ? csvNumber(*depth) + " m" : "assente"; }
 
 }  // namespace
 
@@ -71,10 +69,11 @@ std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
         cell(html, value, "value");
         html += "</tr>\n";
     }
-    html += "</tbody>\n</table>\n<h3>Terreni, dall'alto (valori caratteristici, come inseriti)</h3>\n"
-            "<table class=\"layers\" id=\"case-soils\">\n<thead>\n<tr><th>Terreno</th><th>Nome</th>"
-            "<th>Fondo<br>(m)</th><th>γ<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>c′<br>(kN/m²)</th>"
-            "<th>φ′<br>(°)</th><th>Ka</th><th>Kp</th><th>Come sono ottenuti Ka e Kp</th></tr>\n</thead>\n<tbody>\n";
+    html +=
+        "</tbody>\n</table>\n<h3>Terreni, dall'alto (valori caratteristici, come inseriti)</h3>\n"
+        "<table class=\"layers\" id=\"case-soils\">\n<thead>\n<tr><th>Terreno</th><th>Nome</th>"
+        "<th>Fondo<br>(m)</th><th>γ<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>c′<br>(kN/m²)</th>"
+        "<th>φ′<br>(°)</th><th>Ka</th><th>Kp</th><th>Come sono ottenuti Ka e Kp</th></tr>\n</thead>\n<tbody>\n";
     std::string warnings;
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         const CaseSoil& soil = caseFile.soils[i];
@@ -94,8 +93,8 @@ std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
         if (k.passiveFrictionHigh) {
             warnings += "<p class=\"warning\">";
             appendEscaped(warnings,
-                          "Attenzione, terreno " + std::to_string(i + 1) + " (" + soil.name + "): δp = " +
-                              number(*caseFile.deltaPassive) + "° supera φ′/3 = " + number(*soil.phi / 3) +
+                          "Attenzione, terreno " + std::to_string(i + 1) + " (" + soil.name +
+                              "): δp = " + number(*caseFile.deltaPassive) + "° supera φ′/3 = " + number(*soil.phi / 3) +
                               "°; con superfici di rottura piane il Kp di Coulomb sovrastima la resistenza passiva.");
             warnings += "</p>\n";
         }

@@ -120,13 +120,8 @@ static std::string headerPart(const ReportHeader& header) {
     appendEscaped(html, ". ");
     switch (header.source) {
     case InputSource::file:
-        appendEscaped(html, "Dati letti dal file ");
-        html += "<code>";
-        appendEscaped(html, header.inputFile);
-        html += "</code>.";
-        break;
     case InputSource::caseFile:
-        appendEscaped(html, "Dati letti dal file di caso ");
+        appendEscaped(html, header.source == InputSource::file ? "Dati letti dal file " : "Dati letti dal file di caso ");
         html += "<code>";
         appendEscaped(html, header.inputFile);
         html += "</code>.";

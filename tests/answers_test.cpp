@@ -11,6 +11,7 @@
 
 #include "batch/case_entry.h"
 #include "text/answer_text.h"
+#include "text/field_reader.h"
 
 using namespace palancola;
 
@@ -50,6 +51,18 @@ TEST(Answers, TextsTheFieldReaderTakesForWhatTheyAre) {
     EXPECT_EQ(answerText(std::numeric_limits<float>::infinity()), "1e39");
     EXPECT_EQ(answerText(-std::numeric_limits<float>::infinity()), "-1e39");
     EXPECT_EQ(answerText(-std::numeric_limits<float>::quiet_NaN()), "-nan.");
+}
+
+TEST(Answers, FieldsAsTypedReadBackToTheSameFields) {
+    // Texts as the field reader leaves them: a blank or a comma only from
+    // quotes, which it took away; a quote after them kept as a character.
+    const std::string texts[] = {"1.5", "1.5E1", "&H1F", "", "10 ", "a b,c", "1 5\"x", "12abc", "\xE8"};
+    for (const std::string& text : texts) {
+        ReadPosition position(typedAnswerText(text) + "\n7");
+        const Field field = readField(position);
+        EXPECT_EQ(field.text, text) << typedAnswerText(text);
+        EXPECT_EQ(readField(position).text, "7") << typedAnswerText(text);  // one answer, one line
+    }
 }
 
 }  // namespace

@@ -118,17 +118,26 @@ TEST(CaseRecords, FloorOnASoilBottomAndNoWater) {
 }
 
 TEST(CaseRecords, NumbersAreReadFromTheirTextAsTheDialogueReadsThem) {
-    // 0.1000000052154064 is the double nearest to that decimal; rounded
-    // again to single it would give 0.10000000149 (ties to even at the
-    // midpoint), while the decimal itself lies just above the midpoint.
-    // Read as the dialogue reads it, the decimal rounds once.
+    // The decimal lies a hair above the midpoint 0.1000000126659870147705078125
+    // of two singles. Its nearest double is that midpoint, which rounds on
+    // to the even single below; read once, as the dialogue reads it, the
+    // decimal rounds to the single above.
     std::string text = THREE_SOILS;
-    text.replace(text.find("ka = 0.36"), 9, "ka = 0.100000005215406417846679687500001");
+    text.replace(text.find("ka = 0.36"), 9, "ka = 0.10000001266598701477050781250001");
     const CaseFile caseFile = parsed(text);
-    EXPECT_TRUE(sameBits(*caseFile.soils[0].ka, std::strtof("0.100000005215406417846679687500001", nullptr)));
+    EXPECT_TRUE(sameBits(*caseFile.soils[0].ka, std::strtof("0.10000001266598701477050781250001", nullptr)));
+    EXPECT_FALSE(sameBits(*caseFile.soils[0].ka, static_cast<float>(0.10000001266598701477050781250001)));
     text = THREE_SOILS;
     text.replace(text.find("bottom = 10.0"), 13, "bottom = 1_0.0_0");
     EXPECT_EQ(parsed(text).soils[1].bottom, 10.0f);
+    // After characters of two bytes on the same line: the columns of the
+    // parser count characters.
+    const CaseFile inline_ = parsed(
+        "anchor_depth = 1\nexcavation_depth = 2\nsoil = [{ name = \"èèèè\", bottom = 5.5, gamma = 1.25, "
+        "gamma_sat = 2.5, c = 0.5, ka = 0.10000001266598701477050781250001, kp = 3 }]\n");
+    EXPECT_EQ(inline_.soils[0].bottom, 5.5f);
+    EXPECT_EQ(inline_.soils[0].c, 0.5f);
+    EXPECT_TRUE(sameBits(*inline_.soils[0].ka, std::strtof("0.10000001266598701477050781250001", nullptr)));
 }
 
 TEST(EarthPressure, CoefficientsAsInTheTables) {
@@ -150,7 +159,8 @@ TEST(EarthPressure, CoefficientsAsInTheTables) {
 
 TEST(CaseRecords, CoulombStoresTheHorizontalComponentsAndWarnsOfHighPassiveFriction) {
     std::string text = THREE_SOILS;
-    text.replace(text.find("trial_lengths"), 0, "earth_pressure = \"coulomb\"\ndelta_active = 20\ndelta_passive = 15\n");
+    text.replace(text.find("trial_lengths"), 0,
+                 "earth_pressure = \"coulomb\"\ndelta_active = 20\ndelta_passive = 15\n");
     const CaseRecords records = caseRecords(parsed(text));
     const SoilCoefficients& sand = records.coefficients[1];
     EXPECT_EQ(sand.source, CoefficientSource::coulomb);
@@ -171,6 +181,14 @@ struct FaultCase {
 const FaultCase FAULTS[] = {
     // TOML itself.
     {"gamma = 17.0", "gamma = ", "wall.toml:11:9: Error while parsing key-value pair: expected value, saw '\\n'"},
+    // A key outside ASCII must be quoted (and toml++ 3.3 must not meet it
+    // undefined), a character beyond ASCII in a string is text.
+    {"phi = 30", "φ = 30",
+     "wall.toml:23:1: Error while parsing root table: expected keys, tables, whitespace or comments, saw 'φ'"},
+    {"phi = 30", "\"φ\" = 30", "wall.toml:23:1: unknown key 'φ'"},
+    {"name = \"argilla\"\nbottom = 24.0\ngamma = 19.0\ngamma_sat = 20.5",
+     "name = \"argilla \u00e8\"\nbottom = 24.0\ngamma = 19.0\ngamma_sat = 18",
+     "wall.toml:29:13: soil.3 (argilla è): gamma_sat = 18 is below the dry unit weight gamma = 19"},
     // Keys: unknown, missing, of the wrong type.
     {"phi = 30", "phii = 30", "wall.toml:23:1: unknown key 'phii'"},
     {"anchor_depth = 1.5\n", "", "wall.toml:1:1: missing key anchor_depth"},
@@ -180,27 +198,33 @@ const FaultCase FAULTS[] = {
     {"c = 5.0", "c = inf", "wall.toml:30:5: soil.3.c must be a finite number"},
     {"trial_lengths = [13.0, 14]", "trial_lengths = [13.0, 14, 15, 16]",
      "wall.toml:6:17: trial_lengths holds 3 values at most"},
-    {"trial_lengths = [13.0, 14]", "trial_lengths = 13", "wall.toml:6:17: trial_lengths must be a list of numbers, [11.5, 12.0]"},
+    {"trial_lengths = [13.0, 14]", "trial_lengths = 13",
+     "wall.toml:6:17: trial_lengths must be a list of numbers, [11.5, 12.0]"},
     // Values.
-    {"bottom = 24.0", "bottom = 10.0", "wall.toml:27:10: soil.3 (argilla): bottom = 10 must lie below the bottom above (10 m)"},
+    {"bottom = 24.0", "bottom = 10.0",
+     "wall.toml:27:10: soil.3 (argilla): bottom = 10 must lie below the bottom above (10 m)"},
     {"phi = 30", "phi = 55", "wall.toml:23:7: soil.2 (sabbia): phi = 55 is outside 0 to 50 degrees"},
-    {"gamma = 19.0", "gamma = -19.0", "wall.toml:28:9: soil.3.gamma = -19: a unit weight must not be negative"},
-    {"gamma_sat = 20.5", "gamma_sat = 18", "wall.toml:29:13: soil.3 (argilla): gamma_sat = 18 is below the dry unit weight gamma = 19"},
+    {"gamma = 19.0", "gamma = -19.0", "wall.toml:28:9: soil.3.gamma = -19: a unit weight cannot be negative"},
+    {"gamma_sat = 20.5", "gamma_sat = 18",
+     "wall.toml:29:13: soil.3 (argilla): gamma_sat = 18 is below the dry unit weight gamma = 19"},
     {"phi = 30", "phi = 30\nka = 0.3", "wall.toml:23:7: soil.2 (sabbia): either phi or ka and kp, not both"},
     {"kp = 2.3712\n", "", "wall.toml:31:6: soil.3 (argilla): ka needs kp beside it"},
     {"excavation_depth = 7.0", "excavation_depth = 24",
      "wall.toml:3:20: excavation_depth = 24 is not above 24 m, the bottom of the last soil"},
-    {"anchor_depth = 1.5", "anchor_depth = 8", "wall.toml:2:16: anchor_depth = 8 lies below the excavation floor (7 m)"},
+    {"anchor_depth = 1.5", "anchor_depth = 8",
+     "wall.toml:2:16: anchor_depth = 8 lies below the excavation floor (7 m)"},
     {"water_depth_front = 3.0", "water_depth_front = -1",
-     "wall.toml:5:21: water_depth_front = -1: a water table above the top of the wall must not be negative"},
+     "wall.toml:5:21: water_depth_front = -1: the water cannot stand above the top of the wall"},
     {"trial_lengths = [13.0, 14]", "trial_lengths = [13.0, 30]",
-     "wall.toml:6:24: trial length 30 must end below the excavation floor (7 m) and not below 24 m, the bottom of the last soil"},
+     "wall.toml:6:24: trial length 30 must end below the excavation floor (7 m) and not below 24 m, the bottom of the "
+     "last soil"},
     {"title", "delta_active = 10\ntitle", "wall.toml:1:16: delta_active is for earth_pressure = coulomb"},
     {"title", "earth_pressure = \"coulomb\"\ndelta_active = 10\ntitle",
      "wall.toml:1:18: earth_pressure = coulomb needs delta_passive"},
     {"title", "earth_pressure = \"coulomb\"\ndelta_active = 10\ndelta_passive = 35\ntitle",
      "wall.toml:3:17: delta_passive = 35 exceeds phi = 30 of soil.2 (sabbia)"},
-    {"title", "earth_pressure = \"mononobe\"\ntitle", "wall.toml:1:18: earth_pressure must be \"rankine\" or \"coulomb\""},
+    {"title", "earth_pressure = \"mononobe\"\ntitle",
+     "wall.toml:1:18: earth_pressure must be \"rankine\" or \"coulomb\""},
 };
 
 TEST(CaseFile, FaultsWithTheirPlace) {

@@ -58,6 +58,27 @@ done
 cut -d, -f1 "$work/sweep.csv" | tail -n +2 | tr '\n' ' ' | grep -qx '5.00 5.25 5.50 5.75 6.00 6.25 6.50 6.75 7.00 7.25 7.50 7.75 8.00 8.25 8.50 8.75 9.00 ' ||
     fail "the varied cells are not as given"
 
+# The friction study of the examples as a study of dry_sand.toml's keys
+# (its sand's Ka and Kp): the very rows of the study of answers, line
+# numbers included (a comment line there, the keys' line here).
+bash "$examples/friction_cases.sh" 200 >"$work/friction.txt"
+{ echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/friction.txt"; } >"$work/friction.csv"
+"$program" --batch "$work/friction.txt" >"$work/friction.rows"
+"$program" --case "$examples/dry_sand.toml" --batch "$work/friction.csv" | cut -d, -f3- |
+    cmp -s - "$work/friction.rows" || fail "the friction study of keys differs from that of answers"
+
+# The Monte Carlo example: the same draws for the same seed, summarised.
+python3 "$examples/phi_monte_carlo.py" 200 >"$work/phi.csv"
+python3 "$examples/phi_monte_carlo.py" 200 | cmp -s - "$work/phi.csv" || fail "the same seed gave another study"
+"$program" --case "$examples/quay_wall.toml" --batch "$work/phi.csv" | bash "$examples/percentiles.sh" >"$work/phi.txt"
+cat >"$work/phi.expected" <<'SUMMARY'
+200 cases, 0 bad lines, 0 without a toe in the profile
+optimized pile            P5       P50       P95
+length (m)            11.448    12.168    12.792
+anchor force (kN)     63.584    74.071    85.371
+SUMMARY
+diff "$work/phi.expected" "$work/phi.txt" >&2 || fail "Monte Carlo summary differs"
+
 # Bad rows: an error row each, the others computed; exit status 1.
 printf 'soil.2.phi,water_depth_front\n30,\n55,3\nabc,1\n1,2,3\n31,2\n' >"$work/bad.csv"
 status=0
@@ -121,6 +142,13 @@ status=0
 "$program" --case "$work/none.toml" 2>"$work/none.err" || status=$?
 [ "$status" = 1 ] && grep -qx "palancola: cannot read '$work/none.toml': No such file or directory" "$work/none.err" ||
     fail "missing file: status $status, $(cat "$work/none.err")"
+
+for input in /dev/zero "$work"; do
+    status=0
+    "$program" --case "$input" >/dev/null 2>"$work/odd.err" || status=$?
+    [ "$status" = 1 ] && grep -q "^palancola: cannot read '$input': " "$work/odd.err" ||
+        fail "--case $input: status $status, $(cat "$work/odd.err")"
+done
 
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
