@@ -9,6 +9,7 @@
 #include "csv/diagrams.h"
 #include "design/case_design.h"
 #include "design/checks.h"
+#include "design/design_file.h"
 #include "tests/generated_profiles.h"
 #include "tests/worked_example.h"
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -355,6 +357,46 @@ TEST(DesignChecks, FloorFromTheLayers) {
     EXPECT_DOUBLE_EQ(*excavationDepthFromLayers_m(data, profile), 3.5);
     data.layerCount = 2;
     EXPECT_FALSE(excavationDepthFromLayers_m(data, profile));
+}
+
+// Every key of the table into its own field; a case file's table beside
+// the case's keys, without a floor of its own.
+TEST(DesignFile, EveryKeyIntoItsField) {
+    const std::string path = ::testing::TempDir() + "design_keys.toml";
+    std::ofstream(path) << "[design]\napproach = \"NTC2018\"\ngamma_G1 = 1.35\ngamma_phi = 1.2\ngamma_c = 1.4\n"
+                           "pile = \"trial2\"\nexcavation_depth = 4.5\nembedment_rule = \"floor\"\n"
+                           "embedment_fraction = 0.3\nlength_step = 0.1\nanchor_spacing = 2\nanchor_inclination = 20\n"
+                           "anchor_resistance = 350\nfy = 430\ngamma_M0 = 1.05\nbeta_B = 0.8\nW = 1200\n"
+                           "A_v = 60\nEI = 48000\n";
+    const std::optional<DesignInputs> in = readDesignFile(path);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->approach, DesignApproach::ntc2018);
+    EXPECT_EQ(in->gammaG1, 1.35);
+    EXPECT_EQ(in->gammaPhi, 1.2);
+    EXPECT_EQ(in->gammaC, 1.4);
+    EXPECT_EQ(in->pile, 2);
+    EXPECT_EQ(in->excavationDepth_m, 4.5);
+    EXPECT_EQ(in->embedmentRule, EmbedmentRule::floor);
+    EXPECT_EQ(in->embedmentFraction, 0.3);
+    EXPECT_EQ(in->lengthStep_m, 0.1);
+    EXPECT_EQ(in->anchorSpacing_m, 2.0);
+    EXPECT_EQ(in->anchorInclination_deg, 20.0);
+    EXPECT_EQ(in->anchorResistance_kN, 350.0);
+    EXPECT_EQ(in->yieldStrength_MPa, 430.0);
+    EXPECT_EQ(in->gammaM0, 1.05);
+    EXPECT_EQ(in->betaB, 0.8);
+    EXPECT_EQ(in->sectionModulus_cm3, 1200.0);
+    EXPECT_EQ(in->shearArea_cm2, 60.0);
+    EXPECT_EQ(in->stiffness_kNm2, 48000.0);
+
+    std::optional<DesignInputs> inCase;
+    ASSERT_TRUE(readCaseDesign("anchor_depth = 1.5\n[design]\nfy = 275\n", "case.toml", inCase));
+    ASSERT_TRUE(inCase);
+    EXPECT_EQ(inCase->yieldStrength_MPa, 275.0);
+    EXPECT_EQ(inCase->approach, DesignApproach::none);
+    EXPECT_EQ(inCase->gammaG1, 1.3);  // the defaults
+    ASSERT_TRUE(readCaseDesign("anchor_depth = 1.5\n", "case.toml", inCase));
+    EXPECT_FALSE(inCase);
 }
 
 ::testing::AssertionResult sameBits(float a, float b) {
