@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "analysis/piles.h"
 #include "analysis/side_pressures.h"
 #include "design/checks.h"
+#include "text/decimal_text.h"
 
 namespace palancola {
 
@@ -27,12 +27,6 @@ const char* statusText(CheckStatus status) {
 const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
 
 namespace {
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
 
@@ -101,9 +95,9 @@ void addExcavation(DesignOutcome& out, const ProblemData& problem, const SoilPro
         return;
     }
     out.values.excavationDepth_m = depth;
-    out.rows.push_back(
-        computed(title, formula,
-                 "H = " + fixed(*depth, 3) + " m (" + (out.excavationDerived ? "dedotto dagli strati" : "dato") + ")"));
+    out.rows.push_back(computed(
+        title, formula,
+        "H = " + decimalText(*depth, 3) + " m (" + (out.excavationDerived ? "dedotto dagli strati" : "dato") + ")"));
 }
 
 void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults& asEntered) {
@@ -112,7 +106,7 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     const char* zeroTitle = "Punto di pressione nulla z₀";
     const char* zeroFormula =
         "prima profondità sotto H in cui la pressione netta passa da positiva a negativa, interpolata tra i nodi";
-    const std::string fraction = fixed(in.embedmentFraction, 2);
+    const std::string fraction = decimalText(in.embedmentFraction, 2);
     const std::string blumTitle = "Infissione aggiuntiva Δt, regola di Blum";
     const std::string blumFormula =
         "Δt = f·x, x = L₀ − z₀ dal punto di pressione nulla al piede teorico, f = " + fraction;
@@ -122,7 +116,7 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     const std::string lengthFormula =
         "L = L₀ + Δt (" +
         std::string(in.embedmentRule == EmbedmentRule::blum ? "regola di Blum" : "sotto il fondo scavo") +
-        ") arrotondata per eccesso al passo di " + fixed(in.lengthStep_m, 2) +
+        ") arrotondata per eccesso al passo di " + decimalText(in.lengthStep_m, 2) +
         " m; il piede di progetto deve restare dentro il profilo descritto";
 
     std::string missing;
@@ -144,7 +138,7 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     }
     const double theoretical = pile->solution.pileLength;
     v.theoreticalLength_m = theoretical;
-    const std::string theoreticalText = "L₀ = " + fixed(theoretical, 3) + " m";
+    const std::string theoreticalText = "L₀ = " + decimalText(theoretical, 3) + " m";
 
     // z0 and the two rules.
     if (!v.excavationDepth_m) {
@@ -152,7 +146,7 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     } else if (const std::optional<double> z0 = zeroPressureDepth_m(*basis.embedment, *v.excavationDepth_m)) {
         v.zeroPressureDepth_m = z0;
         out.rows.push_back(
-            computed(zeroTitle, zeroFormula, "z₀ = " + fixed(*z0, 3) + " m (" + basis.embedmentName + ")"));
+            computed(zeroTitle, zeroFormula, "z₀ = " + decimalText(*z0, 3) + " m (" + basis.embedmentName + ")"));
     } else {
         out.rows.push_back(
             notChecked(zeroTitle, zeroFormula, "la pressione netta non passa da positiva a negativa sotto H"));
@@ -165,8 +159,8 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     } else {
         v.blumEmbedment_m = blumAdditionalEmbedment_m(in.embedmentFraction, theoretical, *v.zeroPressureDepth_m);
         out.rows.push_back(computed(blumTitle, blumFormula,
-                                    theoreticalText + ", x = " + fixed(theoretical - *v.zeroPressureDepth_m, 3) +
-                                        " m, Δt = " + fixed(*v.blumEmbedment_m, 3) + " m"));
+                                    theoreticalText + ", x = " + decimalText(theoretical - *v.zeroPressureDepth_m, 3) +
+                                        " m, Δt = " + decimalText(*v.blumEmbedment_m, 3) + " m"));
     }
 
     if (!v.excavationDepth_m) {
@@ -176,8 +170,9 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     } else {
         v.floorEmbedment_m = floorAdditionalEmbedment_m(in.embedmentFraction, theoretical, *v.excavationDepth_m);
         out.rows.push_back(computed(floorTitle, floorFormula,
-                                    theoreticalText + ", L₀ − H = " + fixed(theoretical - *v.excavationDepth_m, 3) +
-                                        " m, Δt = " + fixed(*v.floorEmbedment_m, 3) + " m"));
+                                    theoreticalText +
+                                        ", L₀ − H = " + decimalText(theoretical - *v.excavationDepth_m, 3) +
+                                        " m, Δt = " + decimalText(*v.floorEmbedment_m, 3) + " m"));
     }
 
     const std::optional<double> chosen =
@@ -191,9 +186,9 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
     CheckRow row;
     row.title = lengthTitle;
     row.formula = lengthFormula;
-    row.values = theoreticalText + ", Δt = " + fixed(*chosen, 3) + " m, L = " + fixed(*v.designLength_m, 2) + " m (" +
-                 basis.embedmentName + ")";
-    row.limit = "L ≤ " + fixed(profile, 3) + " m (profondità del profilo)";
+    row.values = theoreticalText + ", Δt = " + decimalText(*chosen, 3) +
+                 " m, L = " + decimalText(*v.designLength_m, 2) + " m (" + basis.embedmentName + ")";
+    row.limit = "L ≤ " + decimalText(profile, 3) + " m (profondità del profilo)";
     // A pile with a solution lies in a profile of some depth.
     v.lengthUtilisation = *v.designLength_m / profile;
     row.utilisation = v.lengthUtilisation;
@@ -210,8 +205,8 @@ void noteLargerEffect(const DesignOutcome& out, CheckRow& row, std::optional<dou
     const std::optional<double>& second = out.combinations[1].*effect;
     if (!first || !second || !(std::fabs(*second) > std::fabs(*first))) return;
     if (!row.note.empty()) row.note += "; ";
-    row.note += "la combinazione 2 dà un effetto maggiore (" + fixed(*second, 3) + " contro " + fixed(*first, 3) + " " +
-                unit + ")";
+    row.note += "la combinazione 2 dà un effetto maggiore (" + decimalText(*second, 3) + " contro " +
+                decimalText(*first, 3) + " " + unit + ")";
 }
 
 void addAnchor(DesignOutcome& out, const Basis& basis) {
@@ -222,7 +217,8 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
         "orizzontale A·s, assiale T = A·s / cos α, verticale T·sin α (carico assiale sulla "
         "paratia); T_d = " +
         std::string(in.approach == DesignApproach::none ? "T" : "γG1·T") +
-        " ≤ R_d, s = " + fixed(in.anchorSpacing_m, 2) + " m, α = " + fixed(in.anchorInclination_deg, 1) + "°";
+        " ≤ R_d, s = " + decimalText(in.anchorSpacing_m, 2) + " m, α = " + decimalText(in.anchorInclination_deg, 1) +
+        "°";
     const PileResult& pile = pileAt(*basis.structural, in.pile);
     if (!solved(pile) || !std::isfinite(pile.solution.anchorForce)) {
         out.rows.push_back(notChecked(title, formula, "il palo non ha una forza di ancoraggio"));
@@ -236,19 +232,20 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
     CheckRow row;
     row.title = title;
     row.formula = formula;
-    row.values = "A = " + fixed(pile.solution.anchorForce, 3) + " kN/m; orizzontale " + fixed(loads.horizontal_kN, 2) +
-                 " kN, T = " + fixed(loads.axial_kN, 2) + " kN, verticale " + fixed(loads.vertical_kN, 2) +
-                 " kN (caratteristici); T_d = " + fixed(*v.anchorAxialDesign_kN, 2) + " kN (" + basis.structuralName +
-                 ")";
+    row.values = "A = " + decimalText(pile.solution.anchorForce, 3) + " kN/m; orizzontale " +
+                 decimalText(loads.horizontal_kN, 2) + " kN, T = " + decimalText(loads.axial_kN, 2) +
+                 " kN, verticale " + decimalText(loads.vertical_kN, 2) +
+                 " kN (caratteristici); T_d = " + decimalText(*v.anchorAxialDesign_kN, 2) + " kN (" +
+                 basis.structuralName + ")";
     if (!in.anchorResistance_kN) {
         row.status = CheckStatus::notChecked;
         row.note = "manca anchor_resistance (resistenza di progetto di un tirante, kN)";
     } else if (*v.anchorAxialDesign_kN < 0) {
-        row.limit = "R_d = " + fixed(*in.anchorResistance_kN, 2) + " kN";
+        row.limit = "R_d = " + decimalText(*in.anchorResistance_kN, 2) + " kN";
         row.status = CheckStatus::notOk;
         row.note = "la forza di ancoraggio è negativa: il tirante risulta compresso";
     } else {
-        row.limit = "R_d = " + fixed(*in.anchorResistance_kN, 2) + " kN";
+        row.limit = "R_d = " + decimalText(*in.anchorResistance_kN, 2) + " kN";
         v.anchorUtilisation = *v.anchorAxialDesign_kN / *in.anchorResistance_kN;
         row.utilisation = v.anchorUtilisation;
         row.status = limitStatus(*row.utilisation);
@@ -263,8 +260,8 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     const char* requiredTitle = "Flessione, modulo di resistenza richiesto";
     const std::string requiredFormula =
         "M_Ed = " + std::string(in.approach == DesignApproach::none ? "" : "γG1·") +
-        "max(M⁺, |M⁻|) del palo; W_req = M_Ed·γM0 / (βB·fy), γM0 = " + fixed(in.gammaM0, 2) +
-        ", βB = " + fixed(in.betaB, 2) + " (EN 1993-5 §5.2.2)";
+        "max(M⁺, |M⁻|) del palo; W_req = M_Ed·γM0 / (βB·fy), γM0 = " + decimalText(in.gammaM0, 2) +
+        ", βB = " + decimalText(in.betaB, 2) + " (EN 1993-5 §5.2.2)";
     const char* resistanceTitle = "Flessione, resistenza della sezione";
     const char* resistanceFormula = "M_Rd = βB·W·fy / γM0 ≥ M_Ed (EN 1993-5 §5.2.2)";
     const PileResult& pile = pileAt(*basis.structural, in.pile);
@@ -279,9 +276,9 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     v.designMoment_kNm = moment;
     const PileExtremes& e = pile.extremes;
     const std::string momentText =
-        "M⁺ = " + (e.positiveMoment.found ? fixed(e.positiveMoment.value, 3) : std::string("—")) +
-        ", M⁻ = " + (e.negativeMoment.found ? fixed(e.negativeMoment.value, 3) : std::string("—")) +
-        " kNm/m (caratteristici); M_Ed = " + fixed(moment, 3) + " kNm/m (" + basis.structuralName + ")";
+        "M⁺ = " + (e.positiveMoment.found ? decimalText(e.positiveMoment.value, 3) : std::string("—")) +
+        ", M⁻ = " + (e.negativeMoment.found ? decimalText(e.negativeMoment.value, 3) : std::string("—")) +
+        " kNm/m (caratteristici); M_Ed = " + decimalText(moment, 3) + " kNm/m (" + basis.structuralName + ")";
 
     if (!in.yieldStrength_MPa) {
         CheckRow row = notChecked(requiredTitle, requiredFormula, "manca fy (MPa)");
@@ -295,8 +292,8 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     CheckRow required;
     required.title = requiredTitle;
     required.formula = requiredFormula;
-    required.values =
-        momentText + "; fy = " + fixed(fy, 0) + " MPa, W_req = " + fixed(*v.requiredModulus_cm3, 1) + " cm³/m";
+    required.values = momentText + "; fy = " + decimalText(fy, 0) +
+                      " MPa, W_req = " + decimalText(*v.requiredModulus_cm3, 1) + " cm³/m";
     required.status = CheckStatus::computed;
     out.rows.push_back(required);
 
@@ -308,9 +305,9 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     CheckRow resistance;
     resistance.title = resistanceTitle;
     resistance.formula = resistanceFormula;
-    resistance.values = "W = " + fixed(*in.sectionModulus_cm3, 1) +
-                        " cm³/m, M_Rd = " + fixed(*v.momentResistance_kNm, 2) + " kNm/m; M_Ed = " + fixed(moment, 3) +
-                        " kNm/m";
+    resistance.values = "W = " + decimalText(*in.sectionModulus_cm3, 1) +
+                        " cm³/m, M_Rd = " + decimalText(*v.momentResistance_kNm, 2) +
+                        " kNm/m; M_Ed = " + decimalText(moment, 3) + " kNm/m";
     resistance.limit = "M_Ed ≤ M_Rd";
     v.momentUtilisation = moment / *v.momentResistance_kNm;
     resistance.utilisation = v.momentUtilisation;
@@ -341,10 +338,11 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
     CheckRow row;
     row.title = title;
     row.formula = formula;
-    row.values = "|V|max = " + fixed(std::fabs(double(pile.extremes.shear.value)), 3) + " kN/m a " +
-                 fixed(pile.extremes.shear.depth, 3) + " m; all'ancoraggio " + fixed(above, 3) + " kN/m sopra, " +
-                 fixed(pile.shear[below], 3) + " kN/m sotto (caratteristici); V_Ed = " + fixed(shear, 3) + " kN/m (" +
-                 basis.structuralName + ")";
+    row.values = "|V|max = " + decimalText(std::fabs(double(pile.extremes.shear.value)), 3) + " kN/m a " +
+                 decimalText(pile.extremes.shear.depth, 3) + " m; all'ancoraggio " + decimalText(above, 3) +
+                 " kN/m sopra, " + decimalText(pile.shear[below], 3) +
+                 " kN/m sotto (caratteristici); V_Ed = " + decimalText(shear, 3) + " kN/m (" + basis.structuralName +
+                 ")";
     if (!in.shearArea_cm2 || !in.yieldStrength_MPa) {
         row.status = CheckStatus::notChecked;
         row.note = !in.shearArea_cm2 && !in.yieldStrength_MPa ? "mancano A_v (cm²/m) e fy (MPa)"
@@ -355,7 +353,7 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
         return;
     }
     v.shearResistance_kN = shearResistance_kN_per_m(*in.shearArea_cm2, *in.yieldStrength_MPa, in.gammaM0);
-    row.values += "; V_Rd = " + fixed(*v.shearResistance_kN, 2) + " kN/m";
+    row.values += "; V_Rd = " + decimalText(*v.shearResistance_kN, 2) + " kN/m";
     row.limit = "V_Ed ≤ V_Rd";
     v.shearUtilisation = shear / *v.shearResistance_kN;
     row.utilisation = v.shearUtilisation;
@@ -401,10 +399,11 @@ void addDeflection(DesignOutcome& out, const AnalysisResults& asEntered) {
     CheckRow row;
     row.title = title;
     row.formula = formula;
-    row.values = "EI = " + fixed(*in.stiffness_kNm2, 0) + " kNm²/m; massima " +
-                 fixed(std::fabs(*v.maxDeflection_mm), 1) + " mm " + direction(*v.maxDeflection_mm) + " a " +
-                 fixed(*v.maxDeflectionDepth_m, 3) + " m; in testa " + fixed(std::fabs(*v.topDeflection_mm), 1) +
-                 " mm " + direction(*v.topDeflection_mm) + " (valori caratteristici, terreno come inserito)";
+    row.values = "EI = " + decimalText(*in.stiffness_kNm2, 0) + " kNm²/m; massima " +
+                 decimalText(std::fabs(*v.maxDeflection_mm), 1) + " mm " + direction(*v.maxDeflection_mm) + " a " +
+                 decimalText(*v.maxDeflectionDepth_m, 3) + " m; in testa " +
+                 decimalText(std::fabs(*v.topDeflection_mm), 1) + " mm " + direction(*v.topDeflection_mm) +
+                 " (valori caratteristici, terreno come inserito)";
     row.status = CheckStatus::computed;
     out.rows.push_back(row);
 }
@@ -433,10 +432,36 @@ CombinationValues combinationValues(std::string name, double effectFactor, doubl
     return c;
 }
 
+}  // namespace
+
+DesignOutcome designWall(const DesignInputs& inputs, const ProblemData& problem, const SoilProfile& profile,
+                         const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored) {
+    DesignOutcome out;
+    out.inputs = inputs;
+    const Basis basis = basisOf(inputs, asEntered, factored);
+    addExcavation(out, problem, profile);
+    if (inputs.approach == DesignApproach::none) {
+        out.combinations.push_back(combinationValues("valori caratteristici", 1, 1, &asEntered, "", inputs.pile,
+                                                     out.values.excavationDepth_m));
+    } else {
+        out.combinations.push_back(combinationValues("combinazione 1 (A1+M1+R1)", inputs.gammaG1, 1, &asEntered, "",
+                                                     inputs.pile, out.values.excavationDepth_m));
+        out.combinations.push_back(combinationValues("combinazione 2 (A2+M2+R1)", 1, inputs.gammaPhi, factored.results,
+                                                     factored.missing, inputs.pile, out.values.excavationDepth_m));
+    }
+    addEmbedment(out, basis, asEntered);
+    addAnchor(out, basis);
+    addBending(out, basis);
+    addShear(out, basis, asEntered.anchorNode);
+    addDeflection(out, asEntered);
+    return out;
+}
+
 // The nodes a checker reads first: both sides of each layer boundary, the
 // nodes nearest the water tables, the floor and the zero-pressure point.
-void addPressures(DesignOutcome& out, const ProblemData& problem, const SoilProfile& profile,
-                  const AnalysisResults& asEntered) {
+std::vector<PressureRow> pressureRows(const DesignValues& values, const ProblemData& problem,
+                                      const SoilProfile& profile, const AnalysisResults& asEntered) {
+    std::vector<PressureRow> rows;
     const SidePressures sides = sidePressures(problem, profile);
     const float h = asEntered.sliceHeight;
     auto add = [&](std::string where, int node) {
@@ -450,7 +475,7 @@ void addPressures(DesignOutcome& out, const ProblemData& problem, const SoilProf
         row.earthRight = sides.earthRight[node];
         row.poreRight = sides.poreRight[node];
         row.net = asEntered.unloaded.netPressure[node];
-        out.pressures.push_back(row);
+        rows.push_back(row);
     };
     auto nearest = [&](double depth) {
         if (!(h > 0)) return -1;
@@ -474,37 +499,13 @@ void addPressures(DesignOutcome& out, const ProblemData& problem, const SoilProf
     std::sort(tables.begin(), tables.end());
     tables.erase(std::unique(tables.begin(), tables.end()), tables.end());
     for (const auto& [depth, name] : tables)
-        if (depth >= 0 && depth <= asEntered.profileDepth) add(name + " (" + fixed(depth, 3) + " m)", nearest(depth));
-    if (out.values.excavationDepth_m) add("fondo scavo H", nearest(*out.values.excavationDepth_m));
-    if (out.values.zeroPressureDepth_m) add("punto di pressione nulla z₀", nearest(*out.values.zeroPressureDepth_m));
-    std::stable_sort(out.pressures.begin(), out.pressures.end(),
+        if (depth >= 0 && depth <= asEntered.profileDepth)
+            add(name + " (" + decimalText(depth, 3) + " m)", nearest(depth));
+    if (values.excavationDepth_m) add("fondo scavo H", nearest(*values.excavationDepth_m));
+    if (values.zeroPressureDepth_m) add("punto di pressione nulla z₀", nearest(*values.zeroPressureDepth_m));
+    std::stable_sort(rows.begin(), rows.end(),
                      [](const PressureRow& a, const PressureRow& b) { return a.node < b.node; });
-}
-
-}  // namespace
-
-DesignOutcome designWall(const DesignInputs& inputs, const ProblemData& problem, const SoilProfile& profile,
-                         const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored) {
-    DesignOutcome out;
-    out.inputs = inputs;
-    const Basis basis = basisOf(inputs, asEntered, factored);
-    addExcavation(out, problem, profile);
-    if (inputs.approach == DesignApproach::none) {
-        out.combinations.push_back(combinationValues("valori caratteristici", 1, 1, &asEntered, "", inputs.pile,
-                                                     out.values.excavationDepth_m));
-    } else {
-        out.combinations.push_back(combinationValues("combinazione 1 (A1+M1+R1)", inputs.gammaG1, 1, &asEntered, "",
-                                                     inputs.pile, out.values.excavationDepth_m));
-        out.combinations.push_back(combinationValues("combinazione 2 (A2+M2+R1)", 1, inputs.gammaPhi, factored.results,
-                                                     factored.missing, inputs.pile, out.values.excavationDepth_m));
-    }
-    addEmbedment(out, basis, asEntered);
-    addAnchor(out, basis);
-    addBending(out, basis);
-    addShear(out, basis, asEntered.anchorNode);
-    addDeflection(out, asEntered);
-    addPressures(out, problem, profile, asEntered);
-    return out;
+    return rows;
 }
 
 }  // namespace palancola

@@ -96,11 +96,17 @@ struct DesignOutcome {
     std::vector<CombinationValues> combinations;  // one without a basis, two under NTC 2018
     std::vector<CheckRow> rows;
     DesignValues values;
-    std::vector<PressureRow> pressures;  // soil as entered
 };
 
+// The design: its basis, the values of the combinations, the checks.
 DesignOutcome designWall(const DesignInputs& inputs, const ProblemData& problem, const SoilProfile& profile,
                          const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored);
+
+// The pressures of each side at the nodes a checker reads first, for the
+// soil as entered: both sides of each layer boundary, the nodes nearest the
+// water tables, the floor and the zero-pressure point.
+std::vector<PressureRow> pressureRows(const DesignValues& values, const ProblemData& problem,
+                                      const SoilProfile& profile, const AnalysisResults& asEntered);
 
 // "OK", "NON OK", "non verificato", "calcolato".
 const char* statusText(CheckStatus status);

@@ -1,26 +1,20 @@
 // The design in the report: the basis it was checked on, the values of the
 // combinations side by side, one row per check, and the pressures of each
 // side at the depths a checker starts from.
-#include <cstdio>
 #include <string>
 
 #include "analysis/piles.h"
 #include "report/html.h"
 #include "report/parts.h"
+#include "text/decimal_text.h"
 
 namespace palancola {
 
 namespace {
 
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string optionalText(const std::optional<double>& value, int decimals, const char* unit = "") {
     if (!value) return "—";
-    return fixed(*value, decimals) + unit;
+    return decimalText(*value, decimals) + unit;
 }
 
 void appendBasis(std::string& html, const DesignOutcome& design) {
@@ -49,22 +43,23 @@ void appendBasis(std::string& html, const DesignOutcome& design) {
         html += "</tr>\n";
     };
     row("approach", ntc ? "NTC2018" : "none", "base di progetto");
-    row("gamma_G1", fixed(ntc ? in.gammaG1 : 1.0, 2), "sugli effetti delle azioni, combinazione 1 (tab. 6.2.I, A1)");
-    row("gamma_phi", fixed(ntc ? in.gammaPhi : 1.0, 2), "su tan φ′, combinazione 2 (tab. 6.2.II, M2)");
-    row("gamma_c", fixed(ntc ? in.gammaC : 1.0, 2), "su c′, combinazione 2 (tab. 6.2.II, M2)");
+    row("gamma_G1", decimalText(ntc ? in.gammaG1 : 1.0, 2),
+        "sugli effetti delle azioni, combinazione 1 (tab. 6.2.I, A1)");
+    row("gamma_phi", decimalText(ntc ? in.gammaPhi : 1.0, 2), "su tan φ′, combinazione 2 (tab. 6.2.II, M2)");
+    row("gamma_c", decimalText(ntc ? in.gammaC : 1.0, 2), "su c′, combinazione 2 (tab. 6.2.II, M2)");
     row("pile", PILES[in.pile].key, designedPileName(in.pile));
-    row("excavation_depth", in.excavationDepth_m ? fixed(*in.excavationDepth_m, 3) + " m" : "dedotto dagli strati",
-        "fondo scavo H");
+    row("excavation_depth",
+        in.excavationDepth_m ? decimalText(*in.excavationDepth_m, 3) + " m" : "dedotto dagli strati", "fondo scavo H");
     row("embedment_rule", in.embedmentRule == EmbedmentRule::blum ? "blum" : "floor",
         "regola dell'infissione aggiuntiva");
-    row("embedment_fraction", fixed(in.embedmentFraction, 2), "frazione f");
-    row("length_step", fixed(in.lengthStep_m, 2) + " m", "passo della lunghezza di progetto");
-    row("anchor_spacing", fixed(in.anchorSpacing_m, 2) + " m", "interasse dei tiranti s");
-    row("anchor_inclination", fixed(in.anchorInclination_deg, 1) + "°", "inclinazione α sotto l'orizzontale");
+    row("embedment_fraction", decimalText(in.embedmentFraction, 2), "frazione f");
+    row("length_step", decimalText(in.lengthStep_m, 2) + " m", "passo della lunghezza di progetto");
+    row("anchor_spacing", decimalText(in.anchorSpacing_m, 2) + " m", "interasse dei tiranti s");
+    row("anchor_inclination", decimalText(in.anchorInclination_deg, 1) + "°", "inclinazione α sotto l'orizzontale");
     row("anchor_resistance", optionalText(in.anchorResistance_kN, 2, " kN"), "resistenza di progetto di un tirante");
     row("fy", optionalText(in.yieldStrength_MPa, 0, " MPa"), "tensione di snervamento dell'acciaio");
-    row("gamma_M0", fixed(in.gammaM0, 2), "sulla resistenza della sezione (EN 1993-5)");
-    row("beta_B", fixed(in.betaB, 2), "riduzione per le palancole a U (EN 1993-5)");
+    row("gamma_M0", decimalText(in.gammaM0, 2), "sulla resistenza della sezione (EN 1993-5)");
+    row("beta_B", decimalText(in.betaB, 2), "riduzione per le palancole a U (EN 1993-5)");
     row("W", optionalText(in.sectionModulus_cm3, 1, " cm³/m"), "modulo di resistenza");
     row("A_v", optionalText(in.shearArea_cm2, 1, " cm²/m"), "area resistente a taglio");
     row("EI", optionalText(in.stiffness_kNm2, 0, " kNm²/m"), "rigidezza flessionale");
@@ -87,8 +82,8 @@ void appendCombinations(std::string& html, const DesignOutcome& design) {
         }
         html += "</tr>\n";
     };
-    row("Coefficiente sugli effetti", [](const CombinationValues& c) { return fixed(c.effectFactor, 2); });
-    row("Coefficiente su tan φ′ e c′", [](const CombinationValues& c) { return fixed(c.strengthFactor, 2); });
+    row("Coefficiente sugli effetti", [](const CombinationValues& c) { return decimalText(c.effectFactor, 2); });
+    row("Coefficiente su tan φ′ e c′", [](const CombinationValues& c) { return decimalText(c.strengthFactor, 2); });
     row("Lunghezza teorica L₀ (m)", [](const CombinationValues& c) { return optionalText(c.theoreticalLength_m, 3); });
     row("Punto di pressione nulla z₀ (m)",
         [](const CombinationValues& c) { return optionalText(c.zeroPressureDepth_m, 3); });
@@ -112,7 +107,7 @@ void appendChecks(std::string& html, const DesignOutcome& design) {
         appendCell(html, "td", nullptr, row.formula);
         appendCell(html, "td", nullptr, row.values.empty() ? "—" : row.values);
         appendCell(html, "td", nullptr, row.limit.empty() ? "—" : row.limit);
-        appendCell(html, "td", "number", row.utilisation ? fixed(*row.utilisation, 3) : "—");
+        appendCell(html, "td", "number", row.utilisation ? decimalText(*row.utilisation, 3) : "—");
         const char* outcome = row.status == CheckStatus::ok      ? "status ok"
                               : row.status == CheckStatus::notOk ? "status not-ok"
                                                                  : "status";
@@ -124,7 +119,7 @@ void appendChecks(std::string& html, const DesignOutcome& design) {
     html += "</tbody>\n</table>\n";
 }
 
-void appendPressures(std::string& html, const DesignOutcome& design) {
+void appendPressures(std::string& html, const std::vector<PressureRow>& pressures) {
     html +=
         "<h3>Pressioni dei due lati</h3>\n<table class=\"layers\" id=\"design-pressures\">\n<thead>\n"
         "<tr><th rowspan=\"2\">Dove</th><th rowspan=\"2\">Nodo</th><th rowspan=\"2\">Profondità<br>(m)</th>"
@@ -132,14 +127,14 @@ void appendPressures(std::string& html, const DesignOutcome& design) {
         "<th rowspan=\"2\">Netta<br>(kN/m²)</th></tr>\n"
         "<tr><th>terreno<br>(kN/m²)</th><th>acqua<br>(kN/m²)</th><th>terreno<br>(kN/m²)</th>"
         "<th>acqua<br>(kN/m²)</th></tr>\n</thead>\n<tbody>\n";
-    if (design.pressures.empty()) html += "<tr><td colspan=\"8\" class=\"none\">Nessun nodo da mostrare.</td></tr>\n";
-    for (const PressureRow& row : design.pressures) {
+    if (pressures.empty()) html += "<tr><td colspan=\"8\" class=\"none\">Nessun nodo da mostrare.</td></tr>\n";
+    for (const PressureRow& row : pressures) {
         html += "<tr>";
         appendCell(html, "th", nullptr, row.where);
         appendCell(html, "td", "number", std::to_string(row.node));
-        appendCell(html, "td", "number", fixed(row.depth_m, 3));
+        appendCell(html, "td", "number", decimalText(row.depth_m, 3));
         for (const float value : {row.earthLeft, row.poreLeft, row.earthRight, row.poreRight, row.net})
-            appendCell(html, "td", "number", fixed(value, 3));
+            appendCell(html, "td", "number", decimalText(value, 3));
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n<p class=\"note\">";
@@ -153,7 +148,8 @@ void appendPressures(std::string& html, const DesignOutcome& design) {
 
 }  // namespace
 
-std::string checksSection(const DesignOutcome& design) {
+std::string checksSection(const DesignOutcome& design, const ProblemData& problem, const SoilProfile& profile,
+                          const AnalysisResults& results) {
     std::string html = "<h2>4. Verifiche</h2>\n";
     appendBasis(html, design);
     appendCombinations(html, design);
@@ -164,7 +160,7 @@ std::string checksSection(const DesignOutcome& design) {
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
                   "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
     html += "</p>\n";
-    appendPressures(html, design);
+    appendPressures(html, pressureRows(design.values, problem, profile, results));
     return html;
 }
 

@@ -29,7 +29,8 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
                            const DesignOutcome* design = nullptr);
 // The design: its basis, the combinations side by side, one row per check,
 // the pressures of each side at the depths a checker starts from.
-std::string checksSection(const DesignOutcome& design);
+std::string checksSection(const DesignOutcome& design, const ProblemData& problem, const SoilProfile& profile,
+                          const AnalysisResults& results);
 
 // The input the run was computed from, as a link that downloads it from
 // the page itself under its name, and the command that runs it again;

@@ -154,7 +154,7 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += drawingSection(problem, profile, results, design);
     if (design) {
         html += "</section>\n<section class=\"sheet\">\n";
-        html += checksSection(*design);
+        html += checksSection(*design, problem, profile, results);
     }
     html += "</section>\n</body>\n</html>\n";
     return html;
