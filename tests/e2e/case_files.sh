@@ -150,6 +150,15 @@ for input in /dev/zero "$work"; do
         fail "--case $input: status $status, $(cat "$work/odd.err")"
 done
 
+# Output that cannot be written: one line, status 1.
+for options in "" "--answers"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$program" --case "$examples/dry_sand.toml" $options >/dev/full 2>"$work/full.err" || status=$?
+    [ "$status" = 1 ] && grep -qx "palancola: cannot write to standard output: No space left on device" "$work/full.err" ||
+        fail "--case $options > /dev/full: status $status, $(cat "$work/full.err")"
+done
+
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
     "--case $examples/dry_sand.toml --answers --report $work/r.html" "--case" \
