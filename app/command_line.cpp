@@ -165,6 +165,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             // A case file answers no questions, and its answers are all it writes.
             if (!line.outputs.answersFile.empty())
                 line.mode = usageError("option is not for a case file:", "--save-answers");
+            else if (optind < argc)
+                line.mode = usageError("a case file takes no operand:", argv[optind]);
             else if (answersOption && (outputOption || headerOption))
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
             else

@@ -52,6 +52,12 @@ bool readFirstLine(int fd, std::string& line, int& error) {
     }
 }
 
+// A key of the first line that the case has not, with its column.
+bool keyFault(const std::string& name, std::size_t column, const std::string& why) {
+    say(name + ":1:" + std::to_string(column) + ": " + why);
+    return false;
+}
+
 // The keys the first line names, each found in the case; false, when the
 // input has no first line or a key the case has not, once that is said.
 bool readKeys(int fd, const std::string& name, const CaseFile& base, std::string& header, std::vector<CaseKey>& keys) {
@@ -67,10 +73,7 @@ bool readKeys(int fd, const std::string& name, const CaseFile& base, std::string
         while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
         while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
         std::string why;
-        if (!findCaseKey(base, cell, keys.emplace_back(), why)) {
-            say(name + ":1:" + std::to_string(column) + ": " + why);
-            return false;
-        }
+        if (!findCaseKey(base, cell, keys.emplace_back(), why)) return keyFault(name, column, why);
         column += width + 1;
     }
     return true;

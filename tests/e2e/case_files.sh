@@ -162,7 +162,7 @@ done
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
     "--case $examples/dry_sand.toml --answers --report $work/r.html" "--case" \
-    "--case $examples/dry_sand.toml --batch --answers"; do
+    "--case $examples/dry_sand.toml --batch --answers" "--case $examples/dry_sand.toml $examples/sand_clay.toml"; do
     status=0
     # shellcheck disable=SC2086
     "$program" $options </dev/null >/dev/null 2>"$work/usage.err" || status=$?
