@@ -11,14 +11,9 @@
 #include "dialogue/answers.h"
 #include "dialogue/result_screens.h"
 #include "io/streams.h"
+#include "terminal/terminal.h"
 
 namespace palancola {
-
-static bool writeToStandardOutput(const std::string& text) {
-    const int error = writeAll(STDOUT_FILENO, text);
-    if (error == 0) return true;
-    endWithStreamError("cannot write to standard output", error);
-}
 
 int runCase(const CommandLine& commandLine) {
     const CaseFileReading reading = readCaseFile(commandLine.caseFile);
@@ -28,15 +23,18 @@ int runCase(const CommandLine& commandLine) {
     }
     const CaseFile& caseFile = reading.caseFile;
     const CaseRecords records = caseRecords(caseFile);
-    if (commandLine.answersOnly)
-        return writeToStandardOutput(dialogueAnswers(records.problem, records.profile)) ? 0 : 1;
+    // Output that cannot be written ends the program, as the dialogue's does.
+    if (commandLine.answersOnly) {
+        writeBytes(STDOUT_FILENO, dialogueAnswers(records.problem, records.profile));
+        return 0;
+    }
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
     if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
 
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);
-    writeToStandardOutput(resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));
+    writeBytes(STDOUT_FILENO, resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         if (records.coefficients[i].passiveFrictionHigh)
             warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +

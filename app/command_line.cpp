@@ -178,6 +178,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             // writes; its design is its own [design] table.
             if (!line.outputs.answersFile.empty())
                 line.mode = usageError("option is not for a case file:", "--save-answers");
+            else if (optind < argc)
+                line.mode = usageError("a case file takes no operand:", argv[optind]);
             else if (answersOption && (outputOption || headerOption))
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
             else if (designOption)

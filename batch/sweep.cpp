@@ -54,6 +54,60 @@ bool readFirstLine(int fd, std::string& line, int& error) {
     }
 }
 
+// A key of the first line that the case has not, with its column.
+bool keyFault(const std::string& name, std::size_t column, const std::string& why) {
+    say(name + ":1:" + std::to_string(column) + ": " + why);
+    return false;
+}
+
+// The keys the first line names, each found in the case; false, when the
+// input has no first line or a key the case has not, once that is said.
+bool readKeys(int fd, const std::string& name, const CaseFile& base, std::string& header, std::vector<CaseKey>& keys) {
+    int error = 0;
+    if (!readFirstLine(fd, header, error)) {
+        say(error != 0 ? "cannot read " + name + ": " + std::strerror(error) : name + ": no line naming the keys");
+        return false;
+    }
+    if (!header.empty() && header.back() == '\r') header.pop_back();
+    std::size_t column = 1;
+    for (std::string_view cell : cellsOf(header)) {
+        const std::size_t width = cell.size();
+        while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
+        while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
+        std::string why;
+        if (!findCaseKey(base, cell, keys.emplace_back(), why)) return keyFault(name, column, why);
+        column += width + 1;
+    }
+    return true;
+}
+
+// One case: the base with the line's values in its keys, checked, into the
+// records; the cells as given lead its row.
+std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKey>& keys, std::string_view line,
+                           std::string& rowStart, ProblemData& problem, SoilProfile& profile) {
+    const std::vector<std::string_view> cells = cellsOf(line);
+    if (cells.size() != keys.size() || line.find('"') != std::string_view::npos) {
+        rowStart.assign(keys.size(), ',');
+        if (cells.size() != keys.size())
+            return std::to_string(cells.size()) + " values for " + std::to_string(keys.size()) + " keys";
+        return "a quote: the values are numbers";
+    }
+    CaseFile c = base;
+    std::string fault;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        rowStart.append(cells[i]);
+        rowStart += ',';
+        if (fault.empty()) fault = setCaseKey(c, keys[i], cells[i]);
+    }
+    if (!fault.empty()) return fault;
+    const std::vector<CaseFault> faults = checkCase(c);
+    if (!faults.empty()) return cellText(faults.front().message);
+    const CaseRecords records = caseRecords(c);
+    problem = records.problem;
+    profile = records.profile;
+    return "";
+}
+
 }  // namespace
 
 int runSweep(const std::string& caseFile, const StudySettings& settings) {
@@ -78,66 +132,29 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
         say("cannot open '" + settings.file + "': " + std::strerror(errno));
         return 1;
     }
-    int status = 1;
     std::string header;
-    int error = 0;
     std::vector<CaseKey> keys;
-    if (!readFirstLine(fd, header, error)) {
-        say(error != 0 ? "cannot read " + name + ": " + std::strerror(error) : name + ": no line naming the keys");
-    } else {
-        std::string why;
-        std::size_t column = 1;
-        for (std::string_view cell : cellsOf(header)) {
-            const std::size_t width = cell.size();
-            while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
-            while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
-            CaseKey& key = keys.emplace_back();
-            if (!findCaseKey(base, cell, key, why)) break;
-            column += width + 1;
-        }
-        if (!why.empty()) {
-            say(name + ":1:" + std::to_string(column) + ": " + why);
-        } else {
-            CaseLines lines;
-            lines.headerStart = header.substr(0, header.find_last_not_of('\r') + 1) + ",";
-            lines.leadingColumns = static_cast<int>(keys.size());
-            lines.enter = [&base, &keys](std::string_view line, std::string& rowStart, ProblemData& problem,
-                                         SoilProfile& profile) -> std::string {
+    int status = 1;
+    if (readKeys(fd, name, base, header, keys)) {
+        CaseLines lines;
+        lines.headerStart = header + ",";
+        lines.leadingColumns = static_cast<int>(keys.size());
+        lines.enter = [&base, &keys](std::string_view line, std::string& rowStart, ProblemData& problem,
+                                     SoilProfile& profile) {
+            return enterKeyedCase(base, keys, line, rowStart, problem, profile);
+        };
+        // The line's case again, for the combination 2 of its design.
+        if (design)
+            lines.design = [&base, &keys, &design](std::string_view line, const ProblemData& problem,
+                                                    const SoilProfile& profile, const AnalysisResults& results) {
                 const std::vector<std::string_view> cells = cellsOf(line);
-                if (cells.size() != keys.size() || line.find('"') != std::string_view::npos) {
-                    rowStart.assign(keys.size(), ',');
-                    if (cells.size() != keys.size())
-                        return std::to_string(cells.size()) + " values for " + std::to_string(keys.size()) + " keys";
-                    return "a quote: the values are numbers";
-                }
                 CaseFile c = base;
-                std::string fault;
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    rowStart.append(cells[i]);
-                    rowStart += ',';
-                    if (fault.empty()) fault = setCaseKey(c, keys[i], cells[i]);
-                }
-                if (!fault.empty()) return fault;
-                const std::vector<CaseFault> faults = checkCase(c);
-                if (!faults.empty()) return cellText(faults.front().message);
-                const CaseRecords records = caseRecords(c);
-                problem = records.problem;
-                profile = records.profile;
-                return "";
+                for (std::size_t i = 0; i < keys.size(); ++i) setCaseKey(c, keys[i], cells[i]);
+                return designCase(c, *design, problem, profile, results).values;
             };
-            // The line's case again, for the combination 2 of its design.
-            if (design)
-                lines.design = [&base, &keys, &design](std::string_view line, const ProblemData& problem,
-                                                        const SoilProfile& profile, const AnalysisResults& results) {
-                    const std::vector<std::string_view> cells = cellsOf(line);
-                    CaseFile c = base;
-                    for (std::size_t i = 0; i < keys.size(); ++i) setCaseKey(c, keys[i], cells[i]);
-                    return designCase(c, *design, problem, profile, results).values;
-                };
-            StudySettings after = settings;
-            ++after.firstLine;  // the keys' line is the first
-            status = runStudyOn(fd, name, after, lines);
-        }
+        StudySettings after = settings;
+        ++after.firstLine;  // the keys' line is the first
+        status = runStudyOn(fd, name, after, lines);
     }
     if (!standardInput) close(fd);
     return status;

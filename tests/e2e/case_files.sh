@@ -150,10 +150,33 @@ for input in /dev/zero "$work"; do
         fail "--case $input: status $status, $(cat "$work/odd.err")"
 done
 
+# Coulomb with a high wall friction on the passive side: computed, with a
+# warning.
+sed 's/^trial_lengths/earth_pressure = "coulomb"\ndelta_active = 20\ndelta_passive = 15\ntrial_lengths/' \
+    "$examples/quay_wall.toml" >"$work/coulomb.toml"
+status=0
+"$program" --case "$work/coulomb.toml" >"$work/coulomb.out" 2>"$work/coulomb.err" || status=$?
+[ "$status" = 0 ] && grep -q 'SOLUZIONE PER PALO OTTIMIZZATO' "$work/coulomb.out" || fail "Coulomb: status $status"
+cat >"$work/coulomb.expected" <<'ERR'
+palancola: warning: soil 1 (riporto): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance
+palancola: warning: soil 2 (sabbia): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance
+palancola: warning: soil 3 (argilla): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance
+ERR
+diff "$work/coulomb.expected" "$work/coulomb.err" >&2 || fail "Coulomb: warnings"
+
+# Output that cannot be written: one line, status 1.
+for options in "" "--answers"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$program" --case "$examples/dry_sand.toml" $options >/dev/full 2>"$work/full.err" || status=$?
+    [ "$status" = 1 ] && grep -qx "palancola: cannot write to standard output: No space left on device" "$work/full.err" ||
+        fail "--case $options > /dev/full: status $status, $(cat "$work/full.err")"
+done
+
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
     "--case $examples/dry_sand.toml --answers --report $work/r.html" "--case" \
-    "--case $examples/dry_sand.toml --batch --answers"; do
+    "--case $examples/dry_sand.toml --batch --answers" "--case $examples/dry_sand.toml $examples/sand_clay.toml"; do
     status=0
     # shellcheck disable=SC2086
     "$program" $options </dev/null >/dev/null 2>"$work/usage.err" || status=$?
