@@ -111,9 +111,14 @@ void appendChecks(std::string& html, const DesignOutcome& design) {
         const char* outcome = row.status == CheckStatus::ok      ? "status ok"
                               : row.status == CheckStatus::notOk ? "status not-ok"
                                                                  : "status";
-        std::string text = statusText(row.status);
-        if (!row.note.empty()) text += ": " + row.note;
-        appendCell(html, "td", outcome, text);
+        // The outcome in bold, then what is missing or to be weighed.
+        html += "<td class=\"";
+        html += outcome;
+        html += "\"><b>";
+        appendEscaped(html, statusText(row.status));
+        html += "</b>";
+        if (!row.note.empty()) appendEscaped(html, ": " + row.note);
+        html += "</td>";
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n";

@@ -85,8 +85,8 @@ svg .extreme { stroke: #fff; stroke-width: 1.2; }
 // has them.
 static const char DESIGN_STYLE[] = R"(table.checks { width: 100%; font-size: 7.5pt; }
 table.checks tbody th { width: 18%; }
-td.status.ok { color: #1d6b2a; font-weight: 600; }
-td.status.not-ok { color: #b3261e; font-weight: 600; }
+td.status.ok b { color: #1d6b2a; }
+td.status.not-ok b { color: #b3261e; }
 svg .floor { stroke: #5a4520; stroke-width: 2; stroke-dasharray: 7 3; }
 svg .zero-point { stroke: #b3261e; stroke-width: 1.2; stroke-dasharray: 2 3; }
 svg .design-toe { stroke: #1f4e9c; stroke-width: 6; stroke-dasharray: 5 3; }

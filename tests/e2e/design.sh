@@ -78,7 +78,7 @@ status=0
 [ -s "$work/good.err" ] && fail "good: wrote to standard error: $(cat "$work/good.err")"
 cmp -s "$work/good.out" "$golden_out" || fail "good: the dialogue's output changed"
 grep -q '<h2>4. Verifiche</h2>' "$work/good.html" || fail "good: no checks in the report"
-grep -q '<td class="status ok">OK</td>' "$work/good.html" || fail "good: no check passed"
+grep -q '<td class="status ok"><b>OK</b></td>' "$work/good.html" || fail "good: no check passed"
 "$program" --diagrams "$work/plain.csv" <"$golden_in" >/dev/null
 cut -d, -f1-13 "$work/good.csv" | cmp -s - "$work/plain.csv" || fail "good: the diagrams' columns changed"
 head -n 1 "$work/good.csv" | grep -q ',left_earth_pressure_kPa,left_pore_pressure_kPa,right_earth_pressure_kPa,right_pore_pressure_kPa$' ||
@@ -138,7 +138,7 @@ PY
     fail "NTC case: combination 2's length $(combination2 "$work/ntc.html" 'Lunghezza teorica'), by hand $hand_length"
 [ "$(combination2 "$work/ntc.html" 'Forza di ancoraggio')" = "$hand_anchor" ] ||
     fail "NTC case: combination 2's anchor $(combination2 "$work/ntc.html" 'Forza di ancoraggio'), by hand $hand_anchor"
-grep -q 'Lunghezza di progetto</th>.*>OK</td>' "$work/ntc.html" || fail "NTC case: no design length"
+grep -q 'Lunghezza di progetto</th>.*><b>OK</b></td>' "$work/ntc.html" || fail "NTC case: no design length"
 
 # A study of the case's keys: each row's design is its own case's, with its
 # own combination 2; the base case's row holds the report's design length.
@@ -161,7 +161,7 @@ status=0
 # Ka and Kp as numbers: no combination 2, and the reason.
 sed 's/^phi = .*/ka = 0.3\nkp = 3.3/' "$work/ntc.toml" >"$work/given.toml"
 "$program" --case "$work/given.toml" --report "$work/given.html" >/dev/null 2>&1 || fail "case with Ka, Kp: failed"
-grep -q 'non verificato: il terreno 1 (sabbia) ha Ka e Kp dati come numeri' "$work/given.html" ||
+grep -q 'non verificato</b>: il terreno 1 (sabbia) ha Ka e Kp dati come numeri' "$work/given.html" ||
     fail "case with Ka, Kp: no reason"
 
 # The floor is the case's own; --design is not for a case file.
