@@ -257,12 +257,13 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
     Crew crew;
 
     // The threads that could not be made are not asked for again: the study
-    // goes on with those it has.
+    // goes on with those it has. Said once, for the number asked for.
+    const int jobsAsked = jobs;
     const auto startCrew = [&](Block& block) {
-        if (const int error = crew.start(block, jobs, progress)) {
-            progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
-            jobs = crew.started();
-        }
+        const int error = crew.start(block, jobs, progress);
+        if (error == 0) return;
+        if (jobs == jobsAsked) progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
+        jobs = crew.started();
     };
     readBlock(input, *current, maxCases);
     if (!current->cases.empty()) startCrew(*current);
