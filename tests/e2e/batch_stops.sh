@@ -23,7 +23,9 @@ awk -v good="$good" 'BEGIN { split(good, v, " "); for (i = 0; i < 1000; i++) { v
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
     for processes in 1 4; do
         status=0
-        setpriv --reuid $((3100000000 + $$ % 100000 * 2 + processes % 2)) --regid 3100000000 --clear-groups \
+        # (LeakSanitizer, where it runs, needs a thread of its own at the end.)
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+            setpriv --reuid $((3100000000 + $$ % 100000 * 2 + processes % 2)) --regid 3100000000 --clear-groups \
             bash -c 'ulimit -u "$0" && exec "$@"' "$processes" "$program" --batch -j 15 <"$work/study.txt" \
             >"$work/limited.csv" 2>"$work/limited.err" || status=$?
         [ "$status" = 0 ] || fail "$processes processes: exit status $status: $(head -c 300 "$work/limited.err")"
@@ -34,7 +36,7 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
 else
     echo "note: not root: the process limit is not tried"
 fi
-if bash -c 'ulimit -v 200000 && exec "$0" --version' "$program" >/dev/null 2>&1; then
+if (bash -c 'ulimit -v 200000 && exec "$0" --version' "$program" >/dev/null) 2>/dev/null; then
     status=0
     bash -c 'ulimit -v 200000 && exec "$@"' - "$program" --batch -j 15 "$work/study.txt" >"$work/memory.csv" \
         2>"$work/memory.err" || status=$?
