@@ -148,7 +148,10 @@ says setuid "palancola: cannot write the diagrams to '$work/kept/tool': a set-us
 [ "$(stat -c %a:%s "$work/kept/tool")" = 4755:10 ] || fail "setuid: now $(stat -c %a:%s "$work/kept/tool")"
 
 # A full disk: a small file system of its own, in a mount namespace of the
-# test's own. A new file and one rewritten in place both leave nothing cut.
+# test's own. A new file and one rewritten in place both leave nothing cut;
+# so does the rewrite where no room can be reserved first (strace makes the
+# file system say it cannot): the write fails halfway, the old text goes
+# back.
 mkdir "$work/small"
 if unshare -m true 2>/dev/null; then
     unshare -m bash -c '
@@ -156,15 +159,19 @@ if unshare -m true 2>/dev/null; then
         mount -t tmpfs -o size=64k tmpfs "$1"
         echo old >"$1/theirs.csv"
         chown "$3" "$1/theirs.csv"
-        for file in new.csv theirs.csv; do
+        for run in new.csv theirs.csv "theirs.csv strace -qq -o /dev/null -e inject=fallocate:error=EOPNOTSUPP"; do
+            set -- "$@" $run
+            file=${@:5:1}
             status=0
-            "$2" --diagrams "$1/$file" <"$4" >/dev/null 2>>"$1/../small.err" || status=$?
+            "${@:6}" "$2" --diagrams "$1/$file" <"$4" >/dev/null 2>>"$1/../small.err" || status=$?
             echo "$file $status $(cat "$1/$file" 2>/dev/null || echo none)"
+            set -- "${@:1:4}"
         done
         ls -A "$1" | paste -sd" "
     ' - "$work/small" "$program" "$owner" "$golden_in" >"$work/small.out" 2>&1 || fail "small: $(cat "$work/small.out")"
-    printf 'new.csv 1 none\ntheirs.csv 1 old\ntheirs.csv\n' | cmp -s - "$work/small.out" || fail "small: $(cat "$work/small.out")"
-    [ "$(grep -c 'No space left on device$' "$work/small.err")" = 2 ] || fail "small: $(cat "$work/small.err")"
+    printf 'new.csv 1 none\ntheirs.csv 1 old\ntheirs.csv 1 old\ntheirs.csv\n' | cmp -s - "$work/small.out" ||
+        fail "small: $(cat "$work/small.out")"
+    [ "$(grep -c 'No space left on device$' "$work/small.err")" = 3 ] || fail "small: $(cat "$work/small.err")"
 else
     echo "note: no mount namespace here; the full disk is left to the file size limit"
 fi
@@ -183,7 +190,7 @@ if command -v strace >/dev/null; then
     status=0
     # (In a shell of its own, which says the signal where no one reads it.)
     (strace -f -qq -o "$work/signal.trace" -e trace=fsync,renameat,renameat2 -e inject=fsync:signal=SIGTERM:when=1 \
-        "$program" --report "$work/signal/r.html" <"$golden_in" >/dev/null) 2>/dev/null || status=$?
+        "$program" --report "$work/signal/r.html" <"$golden_in" >/dev/null; exit $?) 2>/dev/null || status=$?
     [ "$status" = 143 ] || fail "SIGTERM: exit status $status, not 143"
     no_temporary "$work/signal"
     grep -o '^[0-9]* *[a-z0-9]*(' "$work/signal.trace" | sed 's/^[0-9]* *//' | paste -sd' ' |
