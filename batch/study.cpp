@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <pthread.h>
-#include <fcntl.h>
 #include <sched.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -154,28 +154,29 @@ std::string cannot(const char* what, const std::string& name, int error) {
     return "cannot " + std::string(what) + " " + name + ": " + std::strerror(error);
 }
 
-// SIGINT, SIGTERM and SIGHUP end a study between two writes of rows, never
-// within one, so that its output is whole rows: they are held back in every
-// thread of the study (holdStopSignals, before the first thread) and taken
-// by a thread of its own, which waits for the rows being written, clears
-// the progress line and ends the program by the signal. A second signal
-// meanwhile ends it at once. Without that thread (the system could not make
-// it) the signals act at once, as they always do.
-class SignalStop {
+// The rows of a study on standard output, written so that SIGINT, SIGTERM
+// and SIGHUP end the study between two writes, never within one, and its
+// output is whole rows: they are held back in every thread of the study
+// (holdStopSignals, before the first thread) and taken by a thread of
+// their own, which waits for the rows being written, clears the progress
+// line and ends the program by the signal. A second signal meanwhile ends
+// it at once. Without that thread (the system could not make it) the
+// signals act at once, as they always do.
+class RowOutput {
 public:
-    SignalStop(const sigset_t& signals, Progress& progress) : signals_(signals), progress_(progress) {
+    RowOutput(const sigset_t& signals, Progress& progress) : signals_(signals), progress_(progress) {
         if (sigisemptyset(&signals_)) return;
         try {
-            thread_ = std::thread(&SignalStop::wait, this);
+            thread_ = std::thread(&RowOutput::wait, this);
         } catch (const std::system_error&) {
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
         }
     }
-    SignalStop(const SignalStop&) = delete;
-    SignalStop& operator=(const SignalStop&) = delete;
+    RowOutput(const RowOutput&) = delete;
+    RowOutput& operator=(const RowOutput&) = delete;
     // The study is over: the thread is woken by a signal that the program
     // queues to it, and ends.
-    ~SignalStop() {
+    ~RowOutput() {
         if (!thread_.joinable()) return;
         for (int signal = 1; signal < NSIG; ++signal) {
             if (sigismember(&signals_, signal) == 1) {
@@ -186,12 +187,15 @@ public:
         thread_.join();
     }
 
-    // Rows written as a whole; false when they could not be.
-    bool write(const std::string& rows, Progress& progress) {
+    // The messages of some rows on standard error, then the rows on
+    // standard output, as a whole; false when the rows could not be
+    // written, which has then been said.
+    bool write(const std::string& rows, const std::vector<std::string>& messages = {}) {
         while (stopping_) pause();  // the program ends by the signal before the next rows
         std::lock_guard<std::mutex> lock(writing_);
+        for (const std::string& message : messages) progress_.say(message);
         const int error = writeAll(STDOUT_FILENO, rows);
-        if (error != 0) progress.say(cannot("write to", "standard output", error));
+        if (error != 0) progress_.say(cannot("write to", "standard output", error));
         return error == 0;
     }
 
@@ -224,15 +228,16 @@ private:
 
 // The messages of an analysed block's bad lines, then its rows on standard
 // output. False when the rows could not be written.
-bool writeBlock(const Block& block, Progress& progress, SignalStop& stop, bool& anyFault) {
+bool writeBlock(const Block& block, RowOutput& output, bool& anyFault) {
     std::string rows;
+    std::vector<std::string> messages;
     for (const Case& c : block.cases) {
         rows += c.row;
         if (c.fault.empty()) continue;
         anyFault = true;
-        progress.say("line " + std::to_string(c.line) + ": " + c.fault);
+        messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
     }
-    return stop.write(rows, progress);
+    return output.write(rows, messages);
 }
 
 // The bytes of the study still to read, when it is a regular file.
@@ -245,8 +250,8 @@ unsigned long long bytesToRead(int fd) {
 
 int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals) {
     Progress progress(progressWanted(), bytesToRead(fd));
-    SignalStop stop(stopSignals, progress);
-    if (!stop.write(caseRowsHeader(), progress)) return 1;
+    RowOutput output(stopSignals, progress);
+    if (!output.write(caseRowsHeader())) return 1;
 
     StudyInput input(fd, firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -262,7 +267,8 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
     const auto startCrew = [&](Block& block) {
         const int error = crew.start(block, jobs, progress);
         if (error == 0) return;
-        if (jobs == jobsAsked) progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
+        if (jobs == jobsAsked)
+            progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
         jobs = crew.started();
     };
     readBlock(input, *current, maxCases);
@@ -273,7 +279,7 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
         readBlock(input, *next, maxCases);
         crew.finish();
         if (!next->cases.empty()) startCrew(*next);
-        if (!writeBlock(*current, progress, stop, anyFault)) return 1;
+        if (!writeBlock(*current, output, anyFault)) return 1;
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
