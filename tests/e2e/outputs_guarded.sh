@@ -209,7 +209,8 @@ for case in "one-file|the report and the diagrams in one file: 'WORK/out'|--repo
     "named-twice|more than one --diagrams file: 'WORK/b'|--diagrams WORK/a --diagrams WORK/b" \
     "input-file|an output file that is standard input: 'WORK/wall.in'|--diagrams WORK/wall.in" \
     "stdin|an output file that is standard input: '/dev/stdin'|--diagrams /dev/stdin" \
-    "stale-argument|unknown option '--bogus'|WORK/wall.in --bogus"; do
+    "stale-argument|unknown option '--bogus'|WORK/wall.in --bogus" \
+    "stale-option|option needs --batch: '-j'|WORK/wall.in -j 2"; do
     IFS='|' read -r name message arguments <<<"${case//WORK/$work}"
     status=0
     # shellcheck disable=SC2086
