@@ -1,12 +1,10 @@
 #include "batch/case_rows.h"
 
-#include <iterator>
-
+#include "analysis/piles.h"
 #include "text/csv_number.h"
 
 namespace palancola {
 
-static const char* const PILES[] = {"optimized", "trial1", "trial2", "trial3"};
 static const char* const PILE_COLUMNS[] = {
     // The result block.
     "length_m", "anchor_force_kN", "max_moment_kNm", "max_moment_depth_m", "toe_shear_kN", "toe_moment_kNm",
@@ -17,10 +15,10 @@ constexpr int CELLS_PER_PILE = sizeof PILE_COLUMNS / sizeof PILE_COLUMNS[0];
 
 std::string caseRowsHeader() {
     std::string header = "line";
-    for (const char* pile : PILES) {
+    for (const PileNames& pile : PILES) {
         for (const char* column : PILE_COLUMNS) {
             header += ',';
-            header += pile;
+            header += pile.key;
             header += '_';
             header += column;
         }
@@ -58,14 +56,13 @@ static void appendPile(std::string& rows, const PileResult& pile) {
 
 void appendCaseRow(std::string& rows, long line, const AnalysisResults& results) {
     rows += std::to_string(line);
-    appendPile(rows, results.optimized);
-    for (const PileResult& trial : results.trials) appendPile(rows, trial);
+    for (int pile = 0; pile < PILE_COUNT; ++pile) appendPile(rows, pileAt(results, pile));
     rows += ",\n";
 }
 
 void appendFaultRow(std::string& rows, long line, std::string_view reason) {
     rows += std::to_string(line);
-    rows.append(std::size(PILES) * CELLS_PER_PILE, ',');
+    rows.append(PILE_COUNT * CELLS_PER_PILE, ',');
     rows += ',';
     rows += reason;
     rows += '\n';

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "batch/case_entry.h"
 #include "batch/case_rows.h"
 #include "batch/line_reader.h"
@@ -125,11 +124,7 @@ public:
         const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         try {
             while (threads_.size() < wanted) {
-                threads_.emplace_back([&block, &progress] {
-                    // Every thread computes in the mode the results depend on.
-                    setNumericMode();
-                    analyseCases(block, progress);
-                });
+                threads_.emplace_back([&block, &progress] { analyseCases(block, progress); });
             }
         } catch (const std::system_error& failure) {
             return failure.code().value();
@@ -307,9 +302,6 @@ sigset_t holdStopSignals() {
 
 int runStudy(const StudySettings& settings) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
-    // The thread that reads and writes analyses too, when it waits for the
-    // others.
-    setNumericMode();
     int fd = STDIN_FILENO;
     std::string name = "standard input";
     if (!settings.file.empty() && settings.file != "-") {

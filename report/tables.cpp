@@ -10,14 +10,6 @@
 
 namespace palancola {
 
-const char* const PILE_NAMES[PILE_COUNT] = {"Palo ottimizzato", "Ia ipotesi", "IIa ipotesi", "IIIa ipotesi"};
-
-int enteredLayerCount(const ProblemData& problem) {
-    int count = 0;
-    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
-    return count;
-}
-
 std::string maskText(float value) { return formatResultValue(value); }
 
 std::string trimmedMaskText(float value) {
@@ -101,7 +93,7 @@ void appendPileRow(std::string& html, const char* label, const std::string (&cel
 
 void appendPileHeader(std::string& html) {
     html += "<thead><tr><th></th>";
-    for (const char* name : PILE_NAMES) appendCell(html, "th", "pile", name);
+    for (const PileNames& pile : PILES) appendCell(html, "th", "pile", pile.name);
     html += "</tr></thead>\n";
 }
 

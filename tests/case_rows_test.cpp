@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/numeric_mode.h"
 #include "text/csv_number.h"
 #include "tests/worked_example.h"
 
@@ -46,7 +45,6 @@ TEST(CaseRows, Header) {
 // solution there, so its anchor and toe values are "nan", its length and
 // the running peak are what its block shows, and its extremes are empty.
 TEST(CaseRows, EachCellTheValueItNames) {
-    setNumericMode();
     const Wall wall = workedExampleWall(8.4f, 7.2f, 20.0f);
     const AnalysisResults results = analyse(wall.data, wall.profile);
 
