@@ -96,7 +96,13 @@ Target resolve(const std::string& path) {
             return target;
         }
         text.resize(static_cast<std::size_t>(length));
-        target.path = text[0] == '/' ? text : folder + "/" + text;
+        if (text[0] == '/') {
+            target.path = text;
+        } else {
+            target.path = folder;
+            target.path += '/';
+            target.path += text;
+        }
     }
 }
 
