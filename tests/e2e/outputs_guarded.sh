@@ -20,6 +20,8 @@ source "$(dirname "$0")/lib/piped.sh"
 golden_in=$tests_dir/golden/worked_example.in
 golden_out=$tests_dir/golden/worked_example.out
 if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null; then
+    # As the browser test does: under CI the test must run.
+    [ "${CI:-}" = true ] && { echo "FAIL: needs root and setpriv, to run as other users" >&2; exit 1; }
     echo "SKIP: needs root and setpriv, to run as other users"
     exit 77
 fi
