@@ -36,7 +36,7 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
 else
     echo "note: not root: the process limit is not tried"
 fi
-if (bash -c 'ulimit -v 200000 && exec "$0" --version' "$program" >/dev/null) 2>/dev/null; then
+if (bash -c 'ulimit -v 200000 && exec "$0" --version' "$program" >/dev/null; exit $?) 2>/dev/null; then
     status=0
     bash -c 'ulimit -v 200000 && exec "$@"' - "$program" --batch -j 15 "$work/study.txt" >"$work/memory.csv" \
         2>"$work/memory.err" || status=$?
