@@ -159,8 +159,13 @@ bool readWhole(int fd, std::size_t size, std::string& content) {
     return true;
 }
 
+// The most of an old file kept to be put back: an output is far smaller,
+// and a file named by mistake should not fill the memory.
+constexpr std::size_t MAX_KEPT_BYTES = std::size_t(64) << 20;
+
 // The file itself rewritten with text; if the write fails after all, its
-// old content is put back (when the file could be read).
+// old content is put back (when the file could be read, and is not larger
+// than MAX_KEPT_BYTES).
 int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
     // Not through a link that has taken the name meanwhile, and never
     // waiting for a reader of a pipe.
@@ -173,7 +178,8 @@ int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
     int error = fstat(fd, &opened) != 0 ? errno : S_ISREG(opened.st_mode) ? 0 : EINVAL;
     std::string old;
     if (error == 0) {
-        readable = readable && readWhole(fd, static_cast<std::size_t>(opened.st_size), old);
+        const auto size = static_cast<std::size_t>(opened.st_size);
+        readable = readable && size <= MAX_KEPT_BYTES && readWhole(fd, size, old);
         error = reserve(fd, text.size());
     }
     if (error == 0) {
