@@ -181,6 +181,11 @@ int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
         const auto size = static_cast<std::size_t>(opened.st_size);
         readable = readable && size <= MAX_KEPT_BYTES && readWhole(fd, size, old);
         error = reserve(fd, text.size());
+        // Blocks reserved past the end before the room ran out are given
+        // back.
+        if (error != 0 && ftruncate(fd, opened.st_size) != 0) {
+            // They stay taken: the file itself is as it was all the same.
+        }
     }
     if (error == 0) {
         error = writeWhole(fd, text);
