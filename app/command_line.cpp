@@ -79,6 +79,13 @@ static Mode checkOutputFiles(const OutputRequest& outputs) {
     return Mode::dialogue;
 }
 
+// The output that would take the place of the case file it is made from.
+static const std::string* outputInPlaceOf(const OutputRequest& outputs, const std::string& caseFile) {
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile})
+        if (!path->empty() && sameOutputFile(*path, caseFile)) return path;
+    return nullptr;
+}
+
 // A whole decimal number from low to high.
 static bool readWhole(const char* text, long low, long high, long& value) {
     errno = 0;
@@ -211,6 +218,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 line.mode = usageError("a case file takes no operand:", argv[optind]);
             else if (answersOption && (outputOption || headerOption))
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
+            else if (const std::string* file = outputInPlaceOf(line.outputs, line.caseFile))
+                line.mode = usageError("an output file that is the case file:", *file);
             else if (checkOutputFiles(line.outputs) == Mode::dialogue)
                 line.mode = Mode::caseFile;
             else

@@ -176,7 +176,8 @@ done
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
     "--case $examples/dry_sand.toml --answers --report $work/r.html" "--case" \
-    "--case $examples/dry_sand.toml --batch --answers" "--case $examples/dry_sand.toml $examples/sand_clay.toml"; do
+    "--case $examples/dry_sand.toml --batch --answers" "--case $examples/dry_sand.toml $examples/sand_clay.toml" \
+    "--case $work/wall.toml --report $work/wall.toml"; do
     status=0
     # shellcheck disable=SC2086
     "$program" $options </dev/null >/dev/null 2>"$work/usage.err" || status=$?
