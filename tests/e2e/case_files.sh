@@ -41,6 +41,10 @@ for input in "$examples"/*.in; do
 done
 [ "$count" -ge 4 ] || fail "only $count examples with case files"
 
+# The commented example of the README is the example file.
+awk '/^`examples\/quay_wall.toml`/ { found = 1 } found && /^```$/ { exit } found && shown { print } found && /^```toml$/ { shown = 1 }' \
+    "$tests_dir/../README.md" | cmp -s - "$examples/quay_wall.toml" || fail "the README's case file is not examples/quay_wall.toml"
+
 # The excavation sweep against the same cases one by one: each depth put
 # into the case file, its answers as a study line.
 bash "$examples/excavation_sweep.sh" "$program" >"$work/sweep.csv" || fail "excavation sweep failed"
