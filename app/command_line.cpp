@@ -1,12 +1,13 @@
 #include "app/command_line.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <getopt.h>
 #include <unistd.h>
 
+#include "app/output_file.h"
+#include "io/streams.h"
 #include "terminal/terminal.h"
 
 namespace palancola {
@@ -45,9 +46,44 @@ void printUsage() { writeBytes(STDOUT_FILENO, USAGE); }
 
 void printVersion() { writeBytes(STDOUT_FILENO, "palancola " PALANCOLA_VERSION "\n"); }
 
-static Mode usageError(const char* message, const char* what) {
-    std::fprintf(stderr, "palancola: %s '%s'\nTry 'palancola --help' for more information.\n", message, what);
+static Mode usageError(const std::string& message, const std::string& what) {
+    say(message + " " + quotedName(what) + "\nTry 'palancola --help' for more information.");
     return Mode::usageError;
+}
+
+// The element of argv that holds the option getopt_long has just returned:
+// the one before optind, or the one before that when the option's argument
+// was an element of its own. (Once getopt_long has moved the operands
+// behind the options, the element where the search began may be an
+// operand.)
+static const char* optionElement(char** argv) {
+    if (optarg != nullptr && optind >= 2 && optarg == argv[optind - 1]) return argv[optind - 2];
+    return argv[optind - 1];
+}
+
+// A usage error when an output file would take the place of the other
+// output or of a standard stream; else the dialogue.
+static Mode checkOutputFiles(const OutputRequest& outputs) {
+    if (!outputs.diagramsFile.empty() && !outputs.reportFile.empty() &&
+        sameOutputFile(outputs.diagramsFile, outputs.reportFile))
+        return usageError("the report and the diagrams in one file:", outputs.reportFile);
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile}) {
+        if (!path->empty() && !outputs.answersFile.empty() && sameOutputFile(*path, outputs.answersFile))
+            return usageError("the answers in the file of another output:", outputs.answersFile);
+    }
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile}) {
+        if (path->empty()) continue;
+        if (const char* stream = standardStreamTakenBy(*path))
+            return usageError("an output file that is " + std::string(stream) + ":", *path);
+    }
+    return Mode::dialogue;
+}
+
+// The output that would take the place of the case file it is made from.
+static const std::string* outputInPlaceOf(const OutputRequest& outputs, const std::string& caseFile) {
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile})
+        if (!path->empty() && sameOutputFile(*path, caseFile)) return path;
+    return nullptr;
 }
 
 // A whole decimal number from low to high.
@@ -97,24 +133,32 @@ CommandLine parseCommandLine(int argc, char** argv) {
     const char* designOption = nullptr;  // --design, which needs an output that shows the checks
     opterr = 0;  // the messages are the program's own
     for (;;) {
-        const int previous = optind;
+        optarg = nullptr;
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
-        const char* given = argv[previous];
+        const char* given = optionElement(argv);
         long number = 0;
         switch (option) {
         case HELP: line.mode = Mode::help; return line;
         case VERSION: line.mode = Mode::version; return line;
         case DIAGRAMS:
-        case REPORT:
+        case REPORT: {
             // An empty name would fail only after the whole dialogue.
             if (*optarg == '\0') {
                 line.mode = usageError("option needs a file name:", given);
                 return line;
             }
-            (option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile) = optarg;
+            // Each output is one file: a second one would be lost.
+            std::string& file = option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile;
+            if (!file.empty()) {
+                const char* name = option == DIAGRAMS ? "--diagrams" : "--report";
+                line.mode = usageError(std::string("more than one ") + name + " file:", optarg);
+                return line;
+            }
+            file = optarg;
             outputOption = given;
             break;
+        }
         case PROJECT: headerOption = given; line.outputs.project = optarg; break;
         case AUTHOR: headerOption = given; line.outputs.author = optarg; break;
         case CHECKER: headerOption = given; line.outputs.checker = optarg; break;
@@ -160,7 +204,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
             designOption = given;
             break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
-        default: line.mode = usageError("unknown option", given); return line;
+        default: {
+            // An unknown letter may stand among others in one element (-qx).
+            const bool letter = optopt > 0 && optopt < 256;
+            line.mode = usageError("unknown option", letter ? std::string("-") + char(optopt) : std::string(given));
+            return line;
+        }
         }
     }
     // The header texts belong to the report: without one they would be lost.
@@ -184,14 +233,26 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
             else if (designOption)
                 line.mode = usageError("option is not for a case file:", designOption);
-            else
+            else if (const std::string* file = outputInPlaceOf(line.outputs, line.caseFile))
+                line.mode = usageError("an output file that is the case file:", *file);
+            else if (checkOutputFiles(line.outputs) == Mode::dialogue)
                 line.mode = Mode::caseFile;
+            else
+                line.mode = Mode::usageError;
             return line;
         }
-        if (answersOption) line.mode = usageError("option needs --case:", answersOption);
+        if (answersOption) {
+            line.mode = usageError("option needs --case:", answersOption);
+            return line;
+        }
         // Without an output the checks would be lost.
-        else if (designOption && line.outputs.reportFile.empty() && line.outputs.diagramsFile.empty())
+        if (designOption && line.outputs.reportFile.empty() && line.outputs.diagramsFile.empty()) {
             line.mode = usageError("option needs --report, --diagrams or --batch:", designOption);
+            return line;
+        }
+        // Checked before the first question, as the report would otherwise
+        // be lost at its end.
+        line.mode = checkOutputFiles(line.outputs);
         // Operands are ignored, as the dialogue has always done.
         return line;
     }

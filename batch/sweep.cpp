@@ -54,15 +54,17 @@ bool readFirstLine(int fd, std::string& line, int& error) {
     }
 }
 
-// A key of the first line that the case has not, with its column.
-bool keyFault(const std::string& name, std::size_t column, const std::string& why) {
-    say(name + ":1:" + std::to_string(column) + ": " + why);
+// A key of the first line that the case has not, where it stands.
+bool keyFault(const std::string& where, std::size_t column, const std::string& why) {
+    say(where + ":1:" + std::to_string(column) + ": " + why);
     return false;
 }
 
 // The keys the first line names, each found in the case; false, when the
-// input has no first line or a key the case has not, once that is said.
-bool readKeys(int fd, const std::string& name, const CaseFile& base, std::string& header, std::vector<CaseKey>& keys) {
+// input has no first line or a key the case has not, once that is said
+// (name: the input as a message names it; where: as a place is given).
+bool readKeys(int fd, const std::string& name, const std::string& where, const CaseFile& base, std::string& header,
+              std::vector<CaseKey>& keys) {
     int error = 0;
     if (!readFirstLine(fd, header, error)) {
         say(error != 0 ? "cannot read " + name + ": " + std::strerror(error) : name + ": no line naming the keys");
@@ -75,7 +77,7 @@ bool readKeys(int fd, const std::string& name, const CaseFile& base, std::string
         while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
         while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
         std::string why;
-        if (!findCaseKey(base, cell, keys.emplace_back(), why)) return keyFault(name, column, why);
+        if (!findCaseKey(base, cell, keys.emplace_back(), why)) return keyFault(where, column, why);
         column += width + 1;
     }
     return true;
@@ -126,16 +128,16 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     base.positions.clear();
 
     const bool standardInput = settings.file.empty() || settings.file == "-";
-    const std::string name = standardInput ? "standard input" : settings.file;
+    const std::string name = standardInput ? "standard input" : quotedName(settings.file);
     const int fd = standardInput ? STDIN_FILENO : open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        say("cannot open '" + settings.file + "': " + std::strerror(errno));
+        say("cannot open " + name + ": " + std::strerror(errno));
         return 1;
     }
     std::string header;
     std::vector<CaseKey> keys;
     int status = 1;
-    if (readKeys(fd, name, base, header, keys)) {
+    if (readKeys(fd, name, standardInput ? name : settings.file, base, header, keys)) {
         CaseLines lines;
         lines.headerStart = header + ",";
         lines.leadingColumns = static_cast<int>(keys.size());

@@ -280,11 +280,11 @@ CaseFileReading readCaseFile(const std::string& path) {
     }
     if (fd >= 0) close(fd);
     if (error != 0) {
-        reading.faults.push_back("cannot read '" + path + "': " + std::strerror(error));
+        reading.faults.push_back("cannot read " + quotedName(path) + ": " + std::strerror(error));
     } else if (text.size() > MAX_CASE_FILE_BYTES) {
         // /dev/zero, say: no wall takes a mebibyte to describe.
-        reading.faults.push_back("cannot read '" + path + "': longer than " + std::to_string(MAX_CASE_FILE_BYTES) +
-                                 " bytes, not a case file");
+        reading.faults.push_back("cannot read " + quotedName(path) + ": longer than " +
+                                 std::to_string(MAX_CASE_FILE_BYTES) + " bytes, not a case file");
     } else {
         return parseCaseFile(text, path);
     }

@@ -41,6 +41,10 @@ for input in "$examples"/*.in; do
 done
 [ "$count" -ge 4 ] || fail "only $count examples with case files"
 
+# The commented example of the README is the example file.
+awk '/^`examples\/quay_wall.toml`/ { found = 1 } found && /^```$/ { exit } found && shown { print } found && /^```toml$/ { shown = 1 }' \
+    "$tests_dir/../README.md" | cmp -s - "$examples/quay_wall.toml" || fail "the README's case file is not examples/quay_wall.toml"
+
 # The excavation sweep against the same cases one by one: each depth put
 # into the case file, its answers as a study line.
 bash "$examples/excavation_sweep.sh" "$program" >"$work/sweep.csv" || fail "excavation sweep failed"
@@ -176,7 +180,8 @@ done
 # Usage errors: status 2, before anything is read.
 for options in "--answers" "--case $examples/dry_sand.toml --save-answers $work/a.txt" \
     "--case $examples/dry_sand.toml --answers --report $work/r.html" "--case" \
-    "--case $examples/dry_sand.toml --batch --answers" "--case $examples/dry_sand.toml $examples/sand_clay.toml"; do
+    "--case $examples/dry_sand.toml --batch --answers" "--case $examples/dry_sand.toml $examples/sand_clay.toml" \
+    "--case $work/wall.toml --report $work/wall.toml"; do
     status=0
     # shellcheck disable=SC2086
     "$program" $options </dev/null >/dev/null 2>"$work/usage.err" || status=$?
