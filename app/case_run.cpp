@@ -41,7 +41,9 @@ int runCase(const CommandLine& commandLine) {
                  "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
     }
     std::optional<DesignOutcome> design;
-    if (designInputs) design = designCase(caseFile, *designInputs, records.problem, records.profile, results);
+    // The checks go into the report and the diagrams; without them there is nothing to check for.
+    const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
+    if (designInputs && shown) design = designCase(caseFile, *designInputs, records.problem, records.profile, results);
     RunInput input;
     input.caseFile = &caseFile;
     input.caseRecords = &records;
