@@ -5,7 +5,9 @@
 
 namespace palancola {
 
-static double radians(double degrees) { return degrees * (M_PI / 180.0); }
+constexpr double PI = 3.14159265358979323846;
+
+static double radians(double degrees) { return degrees * (PI / 180.0); }
 
 double rankineActive(double phiDegrees) {
     const double t = std::tan(radians(45.0 - phiDegrees / 2.0));
