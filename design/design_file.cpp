@@ -66,11 +66,11 @@ public:
         }
         if (const toml::node* node = table_.get("excavation_depth"); node && inCase_)
             fail(node->source(), "design.excavation_depth: the floor is the case's excavation_depth");
-        optionalNumber("excavation_depth", in.excavationDepth_m, 0, false);
-        number("embedment_fraction", in.embedmentFraction, 0, false, 1);
+        optionalNumber("excavation_depth", in.excavationDepth_m, true);
+        number("embedment_fraction", in.embedmentFraction, 1, true, "1");
         positive("length_step", in.lengthStep_m);
         positive("anchor_spacing", in.anchorSpacing_m);
-        number("anchor_inclination", in.anchorInclination_deg, 0, false, 89.999999);
+        number("anchor_inclination", in.anchorInclination_deg, 90, false, "90");
         optionalPositive("anchor_resistance", in.anchorResistance_kN);
         optionalPositive("fy", in.yieldStrength_MPa);
         factor("gamma_M0", in.gammaM0);
@@ -125,31 +125,37 @@ private:
         return number;
     }
 
-    // A number from low (above it when open) to high.
-    void number(const char* key, double& into, double low, bool open, double high = INFINITY) const {
+    // A number above 0, or from 0 where zero is allowed.
+    void number(const char* key, double& into, bool zeroAllowed) const {
         const toml::node* node = table_.get(key);
         if (!node) return;
         const double number = value(*node, key);
-        if (open ? !(number > low) : !(number >= low))
-            fail(node->source(), std::string("design.") + key + " must be " + (open ? "above " : "at least ") +
-                                     (low == 0 ? "0" : std::to_string(low)));
-        if (number > high) fail(node->source(), std::string("design.") + key + " is too large");
+        if (zeroAllowed ? !(number >= 0) : !(number > 0))
+            fail(node->source(),
+                 std::string("design.") + key + (zeroAllowed ? " must be at least 0" : " must be above 0"));
         into = number;
     }
-    void positive(const char* key, double& into) const { number(key, into, 0, true); }
+    // And below a bound, or at most it.
+    void number(const char* key, double& into, double bound, bool boundAllowed, const char* boundText) const {
+        number(key, into, true);
+        if (boundAllowed ? into > bound : !(into < bound))
+            fail(table_.get(key)->source(),
+                 std::string("design.") + key + (boundAllowed ? " must be at most " : " must be below ") + boundText);
+    }
+    void positive(const char* key, double& into) const { number(key, into, false); }
     void factor(const char* key, double& into) const {
         const toml::node* node = table_.get(key);
         if (!node) return;
         into = value(*node, key);
         if (!(into >= 1)) fail(node->source(), std::string("design.") + key + " must be at least 1");
     }
-    void optionalNumber(const char* key, std::optional<double>& into, double low, bool open) const {
+    void optionalNumber(const char* key, std::optional<double>& into, bool zeroAllowed) const {
         if (!table_.get(key)) return;
         double number = 0;
-        this->number(key, number, low, open);
+        this->number(key, number, zeroAllowed);
         into = number;
     }
-    void optionalPositive(const char* key, std::optional<double>& into) const { optionalNumber(key, into, 0, true); }
+    void optionalPositive(const char* key, std::optional<double>& into) const { optionalNumber(key, into, false); }
 
     const toml::table& table_;
     std::string path_;

@@ -49,6 +49,9 @@ bad factor_without_basis "2:12: design.gamma_G1 applies only with approach = \"N
 bad factor_below_one "3:12: design.gamma_G1 must be at least 1" $'[design]\napproach = "NTC2018"\ngamma_G1 = 0.9'
 bad pile "2:8: design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"" $'[design]\npile = "trial4"'
 bad beta "2:10: design.beta_B must lie above 0 and at most 1" $'[design]\nbeta_B = 1.2'
+bad steep_anchor "2:22: design.anchor_inclination must be below 90" $'[design]\nanchor_inclination = 90'
+bad fraction "2:22: design.embedment_fraction must be at most 1" $'[design]\nembedment_fraction = 1.5'
+bad negative_floor "2:20: design.excavation_depth must be at least 0" $'[design]\nexcavation_depth = -1'
 bad other_table "1:2: a design file holds the [design] table alone, not 'wall'" $'[wall]\nanchor = 1.5\n[design]'
 bad syntax "2:6: Error while parsing value: could not determine value type" $'[design]\nfy = = 3'
 status=0
