@@ -154,6 +154,15 @@ TEST(DesignChecks, OutcomesAtTheirLimits) {
     const DesignOutcome enough = example.design(in);
     EXPECT_EQ(rowTitled(enough, "Ancoraggio").status, CheckStatus::ok);
     EXPECT_EQ(rowTitled(enough, "Flessione, resistenza").status, CheckStatus::ok);
+    // A trial whose toe lies above the anchor pulls the anchor in: a strut.
+    Wall shortTrial = workedExampleWall(1.0f);
+    const auto results = std::make_unique<AnalysisResults>(analyse(shortTrial.data, shortTrial.profile));
+    in.pile = 1;
+    const DesignOutcome strutDesign = designWall(in, shortTrial.data, shortTrial.profile, *results, {nullptr, ""});
+    const CheckRow& strut = rowTitled(strutDesign, "Ancoraggio");
+    EXPECT_EQ(strut.status, CheckStatus::notOk);
+    EXPECT_EQ(strut.note, "la forza di ancoraggio è negativa: il tirante risulta compresso");
+    EXPECT_FALSE(strut.utilisation);
 }
 
 // -(1/EI) times the double integral of the CSV's moment from the toe, by
@@ -280,6 +289,11 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
         {"a trial past the profile, moment",
          [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Flessione, modulo",
          "il palo non ha momenti"},
+        {"a trial past the profile, shear",
+         [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Taglio",
+         "il palo non ha soluzione dentro il profilo"},
+        {"an anchor below the profile", [](DesignInputs&, Wall& wall) { wall.data.anchorDepth = 20; }, "Deformata",
+         "il palo non ha soluzione dentro il profilo"},
     };
     for (const Case& c : cases) {
         DesignInputs in = fullSection();
