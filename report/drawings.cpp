@@ -264,7 +264,7 @@ void appendDeflection(std::string& svg, const AnalysisResults& results, const De
                       double stiffness) {
     const Column& column = ELASTIC_LINE;
     const ElasticLine& line = results.optimizedLine;
-    appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), EI di progetto"});
+    appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), con l'EI dato"});
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     float leftward[NODE_COUNT];
     for (int node = 0; node <= line.toeIndex; ++node) {
