@@ -11,15 +11,17 @@
 namespace palancola {
 
 float StandardConsole::readPromptedReal(std::string_view prompt) {
-    std::string line;
-    if (!keysEdited_)
-        line = askOnLineTerminal(prompt);
-    else if (outputInWindow_)
-        line = askInWindow(prompt);
-    else
-        line = askOnEchoTerminal(prompt);
+    const std::string line = typedLine(prompt);
     ReadPosition position(line);
-    return fieldToReal(readField(position));
+    const float value = fieldToReal(readField(position));
+    typedWarnings_.note(prompt, line, value);
+    return value;
+}
+
+std::string StandardConsole::typedLine(std::string_view prompt) {
+    if (!keysEdited_) return askOnLineTerminal(prompt);
+    if (outputInWindow_) return askInWindow(prompt);
+    return askOnEchoTerminal(prompt);
 }
 
 std::string StandardConsole::askInWindow(std::string_view prompt) {

@@ -62,7 +62,7 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
 }
 
 float StandardConsole::ask(std::string_view question) {
-    if (!inputIsTerminal_) return stream_.answer();
+    if (!inputIsTerminal_) return stream_.answer(question);
     return readPromptedReal(question);
 }
 
@@ -71,11 +71,18 @@ void StandardConsole::pause(std::string_view text) {
         stream_.pauseAnswer();
         return;
     }
-    readPromptedReal(text);
+    typedLine(text);  // the value of a pause is not used
 }
 
 void StandardConsole::finishInput() {
-    if (!inputIsTerminal_) stream_.finish();
+    if (!inputIsTerminal_)
+        stream_.finish();
+    else
+        typedWarnings_.sayAll();
+}
+
+const std::vector<std::string>& StandardConsole::answerWarnings() const {
+    return inputIsTerminal_ ? typedWarnings_.warnings() : stream_.warnings();
 }
 
 }  // namespace palancola

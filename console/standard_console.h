@@ -7,9 +7,11 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/answer_stream.h"
 #include "console/console.h"
+#include "console/typed_answer_warnings.h"
 #include "terminal/keys.h"
 #include "terminal/line_editor.h"
 #include "terminal/screen_model.h"
@@ -27,11 +29,15 @@ public:
     void print(std::string_view text, bool lineEnd) override;
     void clear() override;
     // After the last answer of the dialogue: from a file or a pipe, the
-    // warning of answers missing, and the unused input given back.
+    // warning of answers missing, and the unused input given back; at a
+    // terminal, the warnings of the answers typed.
     void finishInput();
+    // The warnings of the answers, in order, without the program's name.
+    const std::vector<std::string>& answerWarnings() const;
 
 private:
     float readPromptedReal(std::string_view prompt);
+    std::string typedLine(std::string_view prompt);
     std::string askInWindow(std::string_view prompt);
     std::string askOnEchoTerminal(std::string_view prompt);
     std::string askOnLineTerminal(std::string_view prompt);
@@ -69,6 +75,7 @@ private:
     KeyDecoder decoder_;
     // Standard input when it is a file or a pipe.
     AnswerStream stream_;
+    TypedAnswerWarnings typedWarnings_;
 };
 
 }  // namespace palancola

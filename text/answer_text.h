@@ -1,0 +1,42 @@
+// What an answer holds besides the one number taken from it: a line typed at
+// a terminal gives only its first field, a field only the number it begins
+// with. The value taken stays what the field reader gives; these say what
+// was left out, so that the user can be told.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "text/field_reader.h"
+
+namespace palancola {
+
+enum class AnswerExtra {
+    none,             // the number and nothing else, or an empty answer
+    noNumber,         // "abc", "±1.5": the value is 0
+    textAfterNumber,  // "1.5m", "7¸.4": the number stops before the field does
+    secondField,      // "7 8": more fields after the first
+    decimalComma,     // "1,5", "12,5 kN": digits, a comma, digits
+};
+
+// A line typed at a terminal, of which the first field is the answer.
+AnswerExtra typedLineExtra(std::string_view line);
+// A field of the input stream, which is the answer (never secondField or
+// decimalComma: on a stream every field is an answer of its own).
+AnswerExtra fieldExtra(const Field& field);
+// Whether a line of the input stream reads as one number written with a
+// decimal comma: an optional sign, digits, a comma, digits, and blanks
+// around them at most. The field reader takes it as two answers.
+bool readsAsDecimalComma(std::string_view line);
+
+// The question without its row of dots: "Spessore (m)".
+std::string_view questionName(std::string_view prompt);
+
+// The warning of an answer: "\"Profondita' ancoraggio\": \"1,5\" was read as
+// 1; the decimal separator is the point", the question named without its
+// unit, the value as the CSV files write it.
+std::string answerWarning(std::string_view prompt, std::string_view typed, float value, AnswerExtra extra);
+// The warning of a line of the input stream that reads as a number with a
+// decimal comma: "\"1,5\" was taken as two answers, 1 and 5; ...".
+std::string decimalCommaLineWarning(std::string_view line);
+
+}  // namespace palancola
