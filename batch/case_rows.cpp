@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "analysis/result_warnings.h"
 #include "text/csv_number.h"
 
 namespace palancola {
@@ -25,7 +26,7 @@ std::string caseRowsHeader() {
             header += column;
         }
     }
-    header += ",error\n";
+    header += ",error,warnings\n";
     return header;
 }
 
@@ -56,11 +57,26 @@ static void appendPile(std::string& rows, const PileResult& pile) {
     appendPeak(rows, pile.extremes.shear);
 }
 
-void appendCaseRow(std::string& rows, long line, const AnalysisResults& results) {
+static const char* warningSubject(const ResultWarning& warning) {
+    if (warning.pile >= 0) return PILES[warning.pile];
+    return warning.side == Side::left ? "left" : "right";
+}
+
+bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
+                   const AnalysisResults& results) {
     rows += std::to_string(line);
     appendPile(rows, results.optimized);
     for (const PileResult& trial : results.trials) appendPile(rows, trial);
-    rows += ",\n";
+    rows += ",,";
+    const std::vector<ResultWarning> warnings = resultWarnings(problem, profile, results);
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (i > 0) rows += ';';
+        rows += warningSubject(warnings[i]);
+        rows += ':';
+        rows += warningCode(warnings[i].kind);
+    }
+    rows += '\n';
+    return !warnings.empty();
 }
 
 void appendFaultRow(std::string& rows, long line, std::string_view reason) {
@@ -68,7 +84,7 @@ void appendFaultRow(std::string& rows, long line, std::string_view reason) {
     rows.append(std::size(PILES) * CELLS_PER_PILE, ',');
     rows += ',';
     rows += reason;
-    rows += '\n';
+    rows += ",\n";
 }
 
 }  // namespace palancola

@@ -42,6 +42,7 @@ struct Case {
     long line = 0;
     InputLine input;
     std::string fault;  // why the line holds no whole case; empty for a good one
+    bool warned = false;  // a good case whose results have warnings
     std::string row;
 };
 
@@ -88,7 +89,7 @@ void analyseCase(Case& c) {
         SoilProfile profile;
         c.fault = enterCase(c.input.text, problem, profile);
         if (c.fault.empty()) {
-            appendCaseRow(c.row, c.line, analyse(problem, profile));
+            c.warned = appendCaseRow(c.row, c.line, problem, profile, analyse(problem, profile));
             return;
         }
     }
@@ -132,10 +133,12 @@ std::string cannot(const char* what, const std::string& name, int error) {
 
 // The rows of an analysed block on standard output, and a message for each
 // line that held no whole case. False when the rows could not be written.
-bool writeBlock(const Block& block, Progress& progress, bool& anyFault) {
+bool writeBlock(const Block& block, Progress& progress, bool& anyFault, long& cases, long& warned) {
     std::string rows;
     for (const Case& c : block.cases) {
         rows += c.row;
+        ++cases;
+        if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
         progress.say("palancola: line " + std::to_string(c.line) + ": " + c.fault + "\n");
@@ -167,6 +170,7 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     Block* current = &blocks[0];
     Block* next = &blocks[1];
     bool anyFault = false;
+    long cases = 0, warned = 0;
     Crew crew;
 
     readBlock(input, *current, maxCases);
@@ -177,13 +181,18 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
         readBlock(input, *next, maxCases);
         crew.join();
         if (!next->cases.empty()) crew.start(*next, jobs, progress);
-        if (!writeBlock(*current, progress, anyFault)) return 1;
+        if (!writeBlock(*current, progress, anyFault, cases, warned)) return 1;
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
         progress.say(cannot("read", name, input.reader.readError()));
         return 1;
     }
+    // The results that are not a design are named in their rows; the exit
+    // status is that of the lines.
+    if (warned > 0)
+        progress.say("palancola: " + std::to_string(warned) + " of " + std::to_string(cases) +
+                     (cases == 1 ? " case" : " cases") + (warned == 1 ? " has" : " have") + " warnings\n");
     return anyFault ? 1 : 0;
 }
 

@@ -3,20 +3,12 @@
 #pragma once
 #include <string>
 
+#include "analysis/result_warnings.h"
 #include "analysis/results.h"
 
 namespace palancola {
 
-constexpr int PILE_COUNT = 4;  // the optimized pile, then the three trials
 extern const char* const PILE_NAMES[PILE_COUNT];
-
-inline const PileResult& pileAt(const AnalysisResults& results, int pile) {
-    return pile == 0 ? results.optimized : results.trials[pile - 1];
-}
-
-// The layers the dialogue asked for: one for each whole counter from 1 up
-// to the layer count as typed, at most MAX_LAYERS.
-int enteredLayerCount(const ProblemData& problem);
 
 // A value as the result screens show it, in the mask; and without the
 // blanks that right-align it there.

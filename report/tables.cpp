@@ -12,12 +12,6 @@ namespace palancola {
 
 const char* const PILE_NAMES[PILE_COUNT] = {"Palo ottimizzato", "Ia ipotesi", "IIa ipotesi", "IIIa ipotesi"};
 
-int enteredLayerCount(const ProblemData& problem) {
-    int count = 0;
-    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
-    return count;
-}
-
 std::string maskText(float value) { return formatResultValue(value); }
 
 std::string trimmedMaskText(float value) {

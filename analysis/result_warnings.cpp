@@ -1,0 +1,78 @@
+#include "analysis/result_warnings.h"
+
+#include <cmath>
+
+namespace palancola {
+
+int enteredLayerCount(const ProblemData& problem) {
+    int count = 0;
+    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
+    return count;
+}
+
+const PileResult& pileAt(const AnalysisResults& results, int pile) {
+    return pile == 0 ? results.optimized : results.trials[pile - 1];
+}
+
+static bool allFinite(const PileSolution& s) {
+    for (float value : {s.pileLength, s.anchorForce, s.maxMoment, s.maxMomentDepth, s.toeShear, s.toeMoment})
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+// The trial's length as typed: its toe as shown is NaN when the profile
+// has no depth.
+static void addPileWarnings(std::vector<ResultWarning>& warnings, const ProblemData& problem, int pile,
+                            const PileResult& result, float profileDepth) {
+    const PileSolution& s = result.solution;
+    bool explained = false;
+    if (pile == 0 && result.toeIndex < 0) {
+        warnings.push_back({ResultWarningKind::noEmbedment, pile});
+        explained = true;
+    }
+    if (pile > 0 && problem.trialLengths[pile - 1] > profileDepth) {
+        warnings.push_back({ResultWarningKind::trialBeyondProfile, pile});
+        explained = true;
+    }
+    if (s.toeShear < 0) warnings.push_back({ResultWarningKind::negativeToeForce, pile});
+    if (!explained && !allFinite(s)) warnings.push_back({ResultWarningKind::notFinite, pile});
+}
+
+static bool sameDepth(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+static void addWaterTableWarning(std::vector<ResultWarning>& warnings, const SoilProfile& profile, int layers,
+                                 Side side) {
+    const auto waterDepth = [&](int layer) {
+        const SoilLayer& l = profile.layers[layer];
+        return side == Side::left ? l.waterDepthLeft : l.waterDepthRight;
+    };
+    ResultWarning warning{ResultWarningKind::waterTableDiffers};
+    warning.side = side;
+    for (int layer = 2; layer <= layers; ++layer)
+        if (!sameDepth(waterDepth(layer), waterDepth(1))) warning.layers.push_back(layer);
+    if (!warning.layers.empty()) warnings.push_back(warning);
+}
+
+std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const SoilProfile& profile,
+                                          const AnalysisResults& results) {
+    std::vector<ResultWarning> warnings;
+    for (int pile = 0; pile < PILE_COUNT; ++pile)
+        addPileWarnings(warnings, problem, pile, pileAt(results, pile), results.profileDepth);
+    const int layers = enteredLayerCount(problem);
+    addWaterTableWarning(warnings, profile, layers, Side::left);
+    addWaterTableWarning(warnings, profile, layers, Side::right);
+    return warnings;
+}
+
+const char* warningCode(ResultWarningKind kind) {
+    switch (kind) {
+    case ResultWarningKind::noEmbedment: return "no_embedment";
+    case ResultWarningKind::negativeToeForce: return "negative_toe_force";
+    case ResultWarningKind::trialBeyondProfile: return "beyond_profile";
+    case ResultWarningKind::notFinite: return "not_finite";
+    case ResultWarningKind::waterTableDiffers: return "water_table_differs";
+    }
+    return "";
+}
+
+}  // namespace palancola

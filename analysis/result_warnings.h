@@ -1,0 +1,56 @@
+// Results that are not a design, and data that reads like a slip, found
+// from the records and the results. Plain data: the study rows, the report
+// and the end of the dialogue each say them in their own words.
+#pragma once
+#include <vector>
+
+#include "analysis/results.h"
+
+namespace palancola {
+
+constexpr int PILE_COUNT = 4;  // the optimized pile, then the three trials
+
+enum class ResultWarningKind {
+    // The optimized pile: the embedment search ran out of nodes, so no toe
+    // inside the profile satisfies the fixed-earth condition.
+    noEmbedment,
+    // A pile whose toe force (the shear at the toe) is negative: shorter
+    // than the free-earth length, it is not in equilibrium at that length.
+    negativeToeForce,
+    // A trial whose toe lies below the bottom of the profile.
+    trialBeyondProfile,
+    // A value of the result block that is not finite, where neither of the
+    // two above explains it.
+    notFinite,
+    // The water table of one side at different depths in different layers:
+    // the method reads it layer by layer, so each layer has its own table.
+    waterTableDiffers,
+};
+
+enum class Side { left, right };
+
+struct ResultWarning {
+    ResultWarningKind kind;
+    int pile = -1;  // 0 the optimized pile, 1 to 3 the trials; -1 for the soil
+    // waterTableDiffers: the side, and the layers whose table lies elsewhere
+    // than layer 1's.
+    Side side = Side::left;
+    std::vector<int> layers;
+};
+
+// In the order of the piles, then the left side and the right side.
+std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const SoilProfile& profile,
+                                          const AnalysisResults& results);
+
+// Short and stable, for the study rows: "no_embedment", "negative_toe_force",
+// "beyond_profile", "not_finite", "water_table_differs".
+const char* warningCode(ResultWarningKind kind);
+
+// The layers the dialogue asks for: one for each whole counter from 1 up
+// to the layer count as typed, at most MAX_LAYERS.
+int enteredLayerCount(const ProblemData& problem);
+
+// The results of a pile: 0 the optimized one, 1 to 3 the trials.
+const PileResult& pileAt(const AnalysisResults& results, int pile);
+
+}  // namespace palancola
