@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "dialogue/data_entry.h"
 #include "app/outputs.h"
+#include "app/result_messages.h"
 #include "dialogue/result_screens.h"
 #include "batch/study.h"
 #include "console/standard_console.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
     console.finishInput();
+    sayResultWarnings(problem, profile, results);
     // The files asked for follow the whole dialogue, whatever becomes of them.
-    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt) ? 0 : 1;
+    return writeOutputs(commandLine.outputs, problem, profile, results, console.answerWarnings(), analysedAt) ? 0 : 1;
 }

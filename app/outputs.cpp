@@ -42,7 +42,8 @@ static void describeInput(ReportHeader& header) {
 }
 
 bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
-                  const AnalysisResults& results, std::time_t analysedAt) {
+                  const AnalysisResults& results, const std::vector<AnswerWarning>& answerWarnings,
+                  std::time_t analysedAt) {
     bool written = true;
     if (!request.diagramsFile.empty())
         written = writeOutputFile("diagrams", request.diagramsFile, diagramsCsv(results)) && written;
@@ -54,6 +55,7 @@ bool writeOutputs(const OutputRequest& request, const ProblemData& problem, cons
         header.project = request.project;
         header.author = request.author;
         header.checker = request.checker;
+        header.answerWarnings = answerWarnings;
         written = writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results)) &&
                   written;
     }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "io/streams.h"
-#include "text/answer_text.h"
 
 namespace palancola {
 
@@ -18,15 +17,15 @@ Field AnswerStream::nextField() {
     // the line will do.
     if (field.cut && line != lastCutLine_) {
         lastCutLine_ = line;
-        warnNow("line " + std::to_string(line) + ": a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
-                " characters was cut; the rest of it was read as the next answer");
+        warn("line " + std::to_string(line) + ": a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
+             " characters was cut; the rest of it was read as the next answer");
     }
     return field;
 }
 
-void AnswerStream::warnNow(std::string text) {
-    warn(text);
-    warnings_.push_back(std::move(text));
+void AnswerStream::warnNow(AnswerWarning warning) {
+    warn(warningText(warning));
+    warnings_.push_back(std::move(warning));
 }
 
 float AnswerStream::answer(std::string_view question) {
@@ -35,13 +34,13 @@ float AnswerStream::answer(std::string_view question) {
     const Field field = nextField();
     // An answer that ends a line such as "1,5": the line was two answers.
     if (position_.linesEnded() != linesEnded && readsAsDecimalComma(position_.endedLine()))
-        warnNow("line " + std::to_string(line) + ": " + decimalCommaLineWarning(position_.endedLine()));
+        warnNow(twoAnswersWarning(line, position_.endedLine()));
     // Nothing but blanks before the end of the input: the answer was not there.
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
     const float value = fieldToReal(field);
     const AnswerExtra extra = fieldExtra(field);
     if (extra != AnswerExtra::none)
-        warnNow("line " + std::to_string(line) + ": " + answerWarning(question, field.text, value, extra));
+        warnNow(answerWarning(line, question, field.text, value, extra));
     return value;
 }
 
@@ -49,9 +48,9 @@ void AnswerStream::pauseAnswer() { nextField(); }
 
 void AnswerStream::finish() {
     if (missingAnswers_ == 1) {
-        warnNow("the input ended 1 answer early; it was taken as 0");
+        warn("the input ended 1 answer early; it was taken as 0");
     } else if (missingAnswers_ > 1) {
-        warnNow("the input ended " + std::to_string(missingAnswers_) + " answers early; they were taken as 0");
+        warn("the input ended " + std::to_string(missingAnswers_) + " answers early; they were taken as 0");
     }
     const int error = position_.giveBackUnread();
     if (error != 0) warn(std::string("cannot give back the unread input: ") + std::strerror(error));

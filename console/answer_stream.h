@@ -5,10 +5,10 @@
 // holds none, a line that reads as a number with a decimal comma; input
 // that cannot be read ends the program.
 #pragma once
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/answer_text.h"
 #include "text/field_reader.h"
 
 namespace palancola {
@@ -28,16 +28,16 @@ public:
     // that the next program reading it starts at the first byte after the
     // last answer and its separator.
     void finish();
-    // Every warning said, in order, without the program's name.
-    const std::vector<std::string>& warnings() const { return warnings_; }
+    // The answers that were not wholly the number taken, in order.
+    const std::vector<AnswerWarning>& warnings() const { return warnings_; }
 
 private:
     // The next field of the input, with a warning when it was cut.
     Field nextField();
-    void warnNow(std::string text);
+    void warnNow(AnswerWarning warning);
 
     ReadPosition position_;
-    std::vector<std::string> warnings_;
+    std::vector<AnswerWarning> warnings_;
     long missingAnswers_ = 0;
     long lastCutLine_ = 0;  // the line of the last cut field warned of; 0 for none
 };

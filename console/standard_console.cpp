@@ -81,7 +81,7 @@ void StandardConsole::finishInput() {
         typedWarnings_.sayAll();
 }
 
-const std::vector<std::string>& StandardConsole::answerWarnings() const {
+const std::vector<AnswerWarning>& StandardConsole::answerWarnings() const {
     return inputIsTerminal_ ? typedWarnings_.warnings() : stream_.warnings();
 }
 

@@ -32,8 +32,8 @@ public:
     // warning of answers missing, and the unused input given back; at a
     // terminal, the warnings of the answers typed.
     void finishInput();
-    // The warnings of the answers, in order, without the program's name.
-    const std::vector<std::string>& answerWarnings() const;
+    // The answers that were not wholly the number taken, in order.
+    const std::vector<AnswerWarning>& answerWarnings() const;
 
 private:
     float readPromptedReal(std::string_view prompt);

@@ -2,9 +2,10 @@
 // them, or held none: their warnings wait for the end of the dialogue, so
 // that standard error does not write into its window.
 #pragma once
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/answer_text.h"
 
 namespace palancola {
 
@@ -15,10 +16,10 @@ public:
     void note(std::string_view prompt, std::string_view line, float value);
     // Each warning kept, on standard error.
     void sayAll() const;
-    const std::vector<std::string>& warnings() const { return warnings_; }
+    const std::vector<AnswerWarning>& warnings() const { return warnings_; }
 
 private:
-    std::vector<std::string> warnings_;
+    std::vector<AnswerWarning> warnings_;
 };
 
 }  // namespace palancola

@@ -126,10 +126,12 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
                                                : "Palancola: relazione di calcolo, " + header.project);
     html += "</title>\n<style>";
     html += STYLE;
-    html += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n";
+    html += "</style>\n";
+    html += pageStyle(header);
+    html += "\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
     html += inputSection(problem, profile, results);
-    html += resultSection(results);
+    html += resultSection(problem, profile, results, header.answerWarnings);
     html += "</section>\n<section class=\"sheet\">\n";
     html += drawingSection(problem, profile, results);
     html += "</section>\n</body>\n</html>\n";

@@ -6,8 +6,10 @@
 // one depth axis.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "analysis/results.h"
+#include "text/answer_text.h"
 
 namespace palancola {
 
@@ -24,6 +26,8 @@ struct ReportHeader {
     std::string project;
     std::string author;   // computed by
     std::string checker;  // checked by
+    // Answers that were not wholly the number taken from them.
+    std::vector<AnswerWarning> answerWarnings;
 };
 
 std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,

@@ -106,9 +106,10 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
         {"infinite toe values, no solution", workedExampleWall(1.5f, 20.0f, std::nanf("")), 1 + 2 + 2 + 1},
         // No optimized pile: the trials' curves without an anchor force.
         {"anchor below the profile", deepAnchor, 1 + 3 + 3},
-        // The net pressure down to the first layer, and the lone 0 of node
-        // 1000 past the profile; the trials' diagrams down to the anchor.
-        {"negative Kp: NaN net pressure", negativeKp, 2 + 3 + 3},
+        // The net pressure down to the first layer (the lone 0 of node 1000
+        // lies below the drawing, which ends a little below the deepest
+        // toe); the trials' diagrams down to the anchor.
+        {"negative Kp: NaN net pressure", negativeKp, 1 + 3 + 3},
     };
     for (const Case& c : cases) {
         const std::string html = render(c.wall);

@@ -75,6 +75,7 @@ static const char* why(AnswerExtra extra) {
     case AnswerExtra::textAfterNumber: return "the text after the number was not read";
     case AnswerExtra::secondField: return "only the first field of a line is read";
     case AnswerExtra::decimalComma: return "the decimal separator is the point";
+    case AnswerExtra::twoAnswers: return "the decimal separator is the point";
     case AnswerExtra::none: break;
     }
     return "";
@@ -84,13 +85,14 @@ static const char* why(AnswerExtra extra) {
 // and a long text cut after TYPED_SHOWN bytes (at a character's first byte)
 // with "..." after it.
 constexpr std::size_t TYPED_SHOWN = 40;
-static void appendTyped(std::string& text, std::string_view typed) {
+static std::string shownTyped(std::string_view typed) {
     std::size_t end = typed.size();
     if (end > TYPED_SHOWN) {
         end = TYPED_SHOWN;
         while (end > 0 && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) --end;
     }
     static const char HEX[] = "0123456789ABCDEF";
+    std::string text;
     for (std::size_t i = 0; i < end; ++i) {
         const unsigned char c = static_cast<unsigned char>(typed[i]);
         if (c < 0x20 || c == 0x7F) {
@@ -102,31 +104,32 @@ static void appendTyped(std::string& text, std::string_view typed) {
         }
     }
     if (end < typed.size()) text += "...";
-}
-
-std::string answerWarning(std::string_view prompt, std::string_view typed, float value, AnswerExtra extra) {
-    std::string text = "\"";
-    text += questionWithoutUnit(prompt);
-    text += "\": \"";
-    appendTyped(text, trimmed(typed));
-    text += "\" was read as ";
-    appendCsvNumber(text, value);
-    text += "; ";
-    text += why(extra);
     return text;
 }
 
-std::string decimalCommaLineWarning(std::string_view line) {
-    const std::string_view text = trimmed(line);
-    const std::size_t comma = text.find(',');
-    std::string warning = "\"";
-    warning += text;
-    warning += "\" was taken as two answers, ";
-    warning += text.substr(0, comma);
-    warning += " and ";
-    warning += text.substr(comma + 1);
-    warning += "; the decimal separator is the point";
-    return warning;
+AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value,
+                            AnswerExtra extra) {
+    return {line, std::string(questionWithoutUnit(prompt)), shownTyped(trimmed(typed)), value, extra};
+}
+
+AnswerWarning twoAnswersWarning(long line, std::string_view lineText) {
+    return {line, "", shownTyped(trimmed(lineText)), 0, AnswerExtra::twoAnswers};
+}
+
+std::string warningText(const AnswerWarning& warning) {
+    std::string text;
+    if (warning.line > 0) text = "line " + std::to_string(warning.line) + ": ";
+    if (warning.extra == AnswerExtra::twoAnswers) {
+        const std::size_t comma = warning.typed.find(',');
+        text += "\"" + warning.typed + "\" was taken as two answers, " + warning.typed.substr(0, comma) + " and " +
+                warning.typed.substr(comma + 1) + "; " + why(warning.extra);
+        return text;
+    }
+    text += "\"" + warning.question + "\": \"" + warning.typed + "\" was read as ";
+    appendCsvNumber(text, warning.value);
+    text += "; ";
+    text += why(warning.extra);
+    return text;
 }
 
 }  // namespace palancola

@@ -16,6 +16,7 @@ enum class AnswerExtra {
     textAfterNumber,  // "1.5m", "7¸.4": the number stops before the field does
     secondField,      // "7 8": more fields after the first
     decimalComma,     // "1,5", "12,5 kN": digits, a comma, digits
+    twoAnswers,       // a line "1,5" of the input stream, read as the answers 1 and 5
 };
 
 // A line typed at a terminal, of which the first field is the answer.
@@ -31,12 +32,27 @@ bool readsAsDecimalComma(std::string_view line);
 // The question without its row of dots: "Spessore (m)".
 std::string_view questionName(std::string_view prompt);
 
-// The warning of an answer: "\"Profondita' ancoraggio\": \"1,5\" was read as
-// 1; the decimal separator is the point", the question named without its
-// unit, the value as the CSV files write it.
-std::string answerWarning(std::string_view prompt, std::string_view typed, float value, AnswerExtra extra);
-// The warning of a line of the input stream that reads as a number with a
-// decimal comma: "\"1,5\" was taken as two answers, 1 and 5; ...".
-std::string decimalCommaLineWarning(std::string_view line);
+// An answer that was not wholly the number taken, as plain data: the
+// console says it on standard error, the report lists it.
+struct AnswerWarning {
+    long line = 0;         // of the input stream; 0 for a line typed at a terminal
+    std::string question;  // without its unit and its dots; empty for a line of two answers
+    std::string typed;     // as typed, control characters as \xHH, a long text cut with "..."
+    float value = 0;       // the value taken
+    AnswerExtra extra = AnswerExtra::none;
+};
+
+AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value,
+                            AnswerExtra extra);
+// A line of the input stream that reads as a number with a decimal comma,
+// and was taken as two answers.
+AnswerWarning twoAnswersWarning(long line, std::string_view lineText);
+
+// The warning in words, without the program's name: "\"Profondita'
+// ancoraggio\": \"1,5\" was read as 1; the decimal separator is the point",
+// after "line N: " for the input stream; for a line of two answers
+// "\"1,5\" was taken as two answers, 1 and 5; ...". The value as the CSV
+// files write it.
+std::string warningText(const AnswerWarning& warning);
 
 }  // namespace palancola

@@ -16,7 +16,7 @@ check() {
     [ "$status" = 0 ] || fail "$1: exit status $status"
     local expected=
     [ -n "${2:-}" ] && expected="palancola: warning: $2"
-    [ "$(grep -av '^palancola: warning: line [0-9]*: "' "$work/$1.err")" = "$expected" ] ||
+    [ "$(without_result_warnings <"$work/$1.err" | grep -av '^palancola: warning: line [0-9]*: "')" = "$expected" ] ||
         fail "$1: wrote to standard error: $(head -c 200 "$work/$1.err"), not '$expected'"
     [ "$(grep -c 'SOLUZIONE PER PALO' "$work/$1.out")" = 4 ] || fail "$1: not four result blocks"
     grep -q '^PREMERE' "$work/$1.out" && fail "$1: a pause text in plain output"

@@ -12,3 +12,10 @@ trap 'rm -rf "$work"' EXIT
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Standard error without the warnings of the results (no embedment, a
+# negative toe force, water tables that differ, ...), which a test of
+# something else may leave to results_warnings.sh.
+without_result_warnings() {
+    grep -av -E '^palancola: warning: (optimized pile|first trial|second trial|third trial|the water table)[ :]' || true
+}

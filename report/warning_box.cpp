@@ -1,0 +1,90 @@
+// The box "Avvertenze" above the results: the answers that were not wholly
+// the number taken, the results that are not a design, and water tables
+// that differ between layers; nothing when there is none.
+#include <charconv>
+#include <cmath>
+
+#include "report/html.h"
+#include "report/parts.h"
+#include "text/result_format.h"
+
+namespace palancola {
+
+namespace {
+
+std::string answerText(const AnswerWarning& warning) {
+    std::string text = warning.line > 0 ? "Riga " + std::to_string(warning.line) + " dei dati: " : "";
+    if (warning.extra == AnswerExtra::twoAnswers) {
+        const std::size_t comma = warning.typed.find(',');
+        return text + "«" + warning.typed + "» letta come due risposte, " + warning.typed.substr(0, comma) + " e " +
+               warning.typed.substr(comma + 1) + ": il separatore decimale è il punto.";
+    }
+    text += "«" + warning.question + "»: scritto «" + warning.typed + "», letto " + enteredText(warning.value);
+    switch (warning.extra) {
+    case AnswerExtra::noNumber: return text + ": non contiene un numero.";
+    case AnswerExtra::textAfterNumber: return text + ": il testo dopo il numero non è stato letto.";
+    case AnswerExtra::secondField: return text + ": di una riga si legge solo il primo campo.";
+    case AnswerExtra::decimalComma: return text + ": il separatore decimale è il punto.";
+    case AnswerExtra::none:
+    case AnswerExtra::twoAnswers: break;
+    }
+    return text + ".";
+}
+
+std::string waterTableText(const ResultWarning& warning, const SoilProfile& profile) {
+    const bool left = warning.side == Side::left;
+    const auto depth = [&](int layer) {
+        const SoilLayer& l = profile.layers[layer];
+        return enteredText(left ? l.waterDepthLeft : l.waterDepthRight);
+    };
+    std::string text = std::string("Falda sul lato ") + (left ? "sinistro" : "destro") + ": a " + depth(1) +
+                       " m nello strato 1, ma a ";
+    for (std::size_t i = 0; i < warning.layers.size(); ++i) {
+        if (i > 0) text += ", a ";
+        text += depth(warning.layers[i]) + " m nello strato " + std::to_string(warning.layers[i]);
+    }
+    return text + ". Il metodo legge la falda strato per strato: verificare che non si intendesse una sola falda.";
+}
+
+std::string resultText(const ResultWarning& warning, const ProblemData& problem, const SoilProfile& profile,
+                       const AnalysisResults& results) {
+    if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning, profile);
+    std::string text = PILE_NAMES[warning.pile];
+    if (warning.pile > 0) text += " (" + enteredText(problem.trialLengths[warning.pile - 1]) + " m)";
+    const PileSolution& solution = pileAt(results, warning.pile).solution;
+    switch (warning.kind) {
+    case ResultWarningKind::noEmbedment:
+        return text + ": nessuna infissione trovata dentro il profilo (la ricerca ha esaurito i nodi); i suoi "
+                      "valori non sono un progetto.";
+    case ResultWarningKind::negativeToeForce:
+        return text + ": forza al piede negativa (" + trimmedResultValue(solution.toeShear) +
+               " kN/m). Più corto della lunghezza ad appoggio libero, il palo non è in equilibrio a questa "
+               "lunghezza.";
+    case ResultWarningKind::trialBeyondProfile:
+        return text + ": più lungo del profilo (" + enteredText(results.profileDepth) +
+               " m); i suoi valori non sono un progetto.";
+    case ResultWarningKind::notFinite: return text + ": un valore dei risultati non è finito (NAN o INF).";
+    case ResultWarningKind::waterTableDiffers: break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string warningBox(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                       const std::vector<AnswerWarning>& answers) {
+    const std::vector<ResultWarning> warnings = resultWarnings(problem, profile, results);
+    if (answers.empty() && warnings.empty()) return "";
+    std::string html = "<aside class=\"warnings\" id=\"warnings\">\n<h3>Avvertenze</h3>\n<ul>\n";
+    const auto item = [&html](const std::string& text) {
+        html += "<li>";
+        appendEscaped(html, text);
+        html += "</li>\n";
+    };
+    for (const AnswerWarning& answer : answers) item(answerText(answer));
+    for (const ResultWarning& warning : warnings) item(resultText(warning, problem, profile, results));
+    html += "</ul>\n</aside>\n";
+    return html;
+}
+
+}  // namespace palancola
