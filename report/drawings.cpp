@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "report/html.h"
 #include "report/parts.h"
@@ -20,6 +21,7 @@ namespace palancola {
 namespace {
 
 constexpr double LEGEND_TOP = 1222;
+constexpr double LABEL_STEP = 14;  // between the places tried for a value label, one line of its text
 
 constexpr Column SOIL{64, 150};
 constexpr Column NET_PRESSURE{234, 165};
@@ -147,28 +149,41 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
 
 // A chart of the four piles, or of the curves given.
 // The value of an extreme beside its mark, where no curve of the chart
-// passes: on the side with more room, else on the other, else ever further
-// above and below; where there is no such place, beside the mark on a halo
-// of the paper's colour.
+// passes: level with the mark, right beside it on the side with more room,
+// else beside it on the other, else further along the row; else the same a
+// line higher or lower, and so on. Away from the mark it is tied to it by
+// a thin line. Where there is no such place at all, beside the mark on a
+// halo of the paper's colour.
 void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight,
                       const Curve* curves, int count, double x, double y, const std::string& text, const char* colour) {
     const Column& column = chart.column;
-    const double width = 8.4 * static_cast<double>(text.size()) + 2;  // bold 12px digits
+    const double width = 8.4 * static_cast<double>(text.size()) + 2;  // bold 12px digits, with some to spare
     const bool rightFirst = x < column.middle();
-    for (int step = 0; step <= 12; ++step) {
-        const double dy = 14.0 * ((step + 1) / 2) * (step % 2 == 0 ? 1 : -1);
-        for (bool right : {rightFirst, !rightFirst}) {
-            const double textX = right ? x + 8 : x - 8;
-            const double baseline = y + 4 + dy;
-            const Box box{right ? textX : textX - width, baseline - 11, right ? textX + width : textX, baseline + 3};
+    // The left edges of the places along a row, nearest the mark first.
+    std::vector<double> lefts = {rightFirst ? x + 8 : x - 8 - width, rightFirst ? x - 8 - width : x + 8};
+    std::vector<double> along;
+    for (double left = column.left + 2; left + width <= column.right() - 2; left += 10) along.push_back(left);
+    std::stable_sort(along.begin(), along.end(), [&](double a, double b) {
+        return std::fabs(a + width / 2 - x) < std::fabs(b + width / 2 - x);
+    });
+    lefts.insert(lefts.end(), along.begin(), along.end());
+    const int steps = static_cast<int>((PLOT_BOTTOM - PLOT_TOP) / LABEL_STEP);
+    for (int step = 0; step <= 2 * steps; ++step) {
+        const double baseline = y + 4 + LABEL_STEP * ((step + 1) / 2) * (step % 2 == 0 ? 1 : -1);
+        for (std::size_t place = 0; place < lefts.size(); ++place) {
+            const Box box{lefts[place], baseline - 12, lefts[place] + width, baseline + 4};
             if (box.left < column.left || box.right > column.right() || box.top < PLOT_TOP || box.bottom > PLOT_BOTTOM)
                 continue;
             bool crossed = false;
             for (int i = 0; i < count && !crossed; ++i)
                 crossed = curveCrosses(chart, depth, sliceHeight, curves[i], box);
             if (crossed) continue;
-            appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value\" fill=\"%s\">",
-                      textX, baseline, right ? "start" : "end", colour);
+            if (step > 0 || place > 1) {
+                const double end = x < box.left ? box.left : x > box.right ? box.right : (box.left + box.right) / 2;
+                appendLine(svg, "class=\"leader\"", x, y, end, baseline - 4);
+            }
+            appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"start\" class=\"extreme-value\" fill=\"%s\">",
+                      box.left + 1, baseline, colour);
             appendEscaped(svg, text);
             svg += "</text>\n";
             return;
@@ -378,8 +393,8 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
                   "Il momento è disegnato dal lato della fibra tesa: il momento positivo tende il lato dello scavo e "
                   "va a sinistra, quello negativo tende il lato del terreno e va a destra. La linea elastica è la "
                   "doppia integrazione del momento dal piede verso l'alto, con il piede incastrato, che la ricerca "
-                  "della lunghezza usa per il palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala è arbitraria e conta solo "
-                  "la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
+                  "della lunghezza usa per il palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala "
+                  "è arbitraria e conta solo la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
     html += "</figcaption>\n</figure>\n";
     return html;
 }

@@ -9,6 +9,7 @@
 namespace palancola {
 
 static const char PARTS_STYLE[] = R"(
+h3 { break-after: avoid; }
 aside.warnings { border: 0.5mm solid #b3261e; background: #fdf1ef; padding: 1mm 3mm; margin: 2mm 0;
                  break-inside: avoid; }
 aside.warnings h3 { margin-top: 0.5mm; color: #b3261e; }
@@ -16,6 +17,7 @@ aside.warnings ul, ul.basis { margin: 0.5mm 0; padding-left: 5mm; }
 ul.basis { font-size: 8pt; }
 td.inherited::after { content: "*"; }
 td.inherited { color: #555; }
+svg .leader { stroke: #555; stroke-width: 0.8; }
 svg .extreme-value.halo { paint-order: stroke; stroke: #fff; stroke-width: 4px; stroke-linejoin: round; }
 )";
 

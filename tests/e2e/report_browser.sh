@@ -6,7 +6,10 @@
 #  - the tables hold the values of the four result blocks exactly as
 #    examples/<name>.out shows them, and the own extremes beside them;
 #  - each drawing's plot area shows the colours of the curves it draws;
-#  - the print is a PDF of A4 pages.
+#  - the value labels of the drawings are crossed by no curve, and the
+#    positive moment is drawn on the side in tension (the excavation's);
+#  - the print is a PDF of A4 pages, each of which carries the project, the
+#    date, the program's version and "pagina n di N" (read by pdftotext).
 # Chromium is found on PATH, or named by $CHROMIUM. Without it the test
 # fails under CI=true and is skipped otherwise. With $REPORT_SCREENSHOTS set
 # (the build sets it to tests/report_browser), the screenshots and a crop of
@@ -38,6 +41,16 @@ browse() {
     "$browser" "${flags[@]}" --user-data-dir="$work/profile.$runs" "$@" 2>>"$work/browser.log"
 }
 
+if ! command -v pdftotext >/dev/null; then
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: pdftotext not found (install Debian's poppler-utils, as .ci/run does)" >&2
+        exit 1
+    fi
+    echo "SKIP: pdftotext not found; the printed pages are not read"
+    exit 77
+fi
+version=$("$program" --version | head -n 1)
+
 shots=${REPORT_SCREENSHOTS:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 
@@ -61,6 +74,20 @@ for input in "$examples"/*.in; do
     python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/$name.out" \
         ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
+
+    # Every printed page's margin: the project and the date of the run, the
+    # version, the page's number and the count of pages.
+    day=$(grep -o ' il [0-9]\{4\}-[0-9][0-9]-[0-9][0-9]' "$report" | head -n 1 | cut -c5-)
+    pdftotext "$work/$name.pdf" "$work/$name.txt" || fail "$name: the print cannot be read"
+    awk -v RS='\f' -v project="Esempio $name · $day" -v version="$version" '
+        NF { pages++; text[pages] = $0 }
+        END {
+            if (pages < 2) { print "fewer than two pages"; exit 1 }
+            for (n = 1; n <= pages; n++)
+                if (index(text[n], project) == 0 || index(text[n], version) == 0 ||
+                    index(text[n], "pagina " n " di " pages) == 0) { print "page " n ": " text[n]; bad = 1 }
+            exit bad
+        }' "$work/$name.txt" >"$work/$name.pages" || fail "$name: the page margins: $(head -c 300 "$work/$name.pages")"
 done
 
 if [ "$failures" != 0 ]; then
