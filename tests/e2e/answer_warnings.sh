@@ -32,15 +32,11 @@ cat "$work/plain.err" >>"$work/expected.err"
 diff "$work/expected.err" "$work/odd.err" >&2 || fail "standard error differs"
 
 # The report: the same four, in Italian, in the box above the results.
-box=$(sed -n '/<aside class="warnings"/,/<\/aside>/p' "$work/odd.html")
-for item in \
+expect_warning_box "$work/odd.html" \
     "Riga 1 dei dati: «Profondita&#39; ancoraggio»: scritto «1.5m», letto 1.5: il testo dopo il numero non è stato letto." \
     "Riga 3 dei dati: «7,8» letta come due risposte, 7 e 8: il separatore decimale è il punto." \
     "Riga 5 dei dati: «Peso secco a sinistra»: scritto «abc», letto 0: non contiene un numero." \
-    "Riga 6 dei dati: «Coesione»: scritto «±1.5», letto 0: non contiene un numero."; do
-    grep -qF "<li>$item</li>" <<<"$box" || fail "the report's box does not say: $item"
-done
-[ "$(grep -c '<li>Riga' <<<"$box")" = 4 ] || fail "the report's box holds other answers: $box"
+    "Riga 6 dei dati: «Coesione»: scritto «±1.5», letto 0: non contiene un numero."
 
 [ "$failures" = 0 ] && echo "answer warnings: all cases pass"
 exit "$failures"

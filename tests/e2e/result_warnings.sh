@@ -47,14 +47,10 @@ diff "$work/expected.err" "$work/third.err" >&2 || fail "dialogue: standard erro
 "$program" <"$work/third.in" >"$work/both.txt" 2>&1
 cmp -s "$work/both.txt" <(cat "$work/third.out" "$work/expected.err") ||
     fail "dialogue: the warnings do not follow the screens"
-box=$(sed -n '/<aside class="warnings"/,/<\/aside>/p' "$work/third.html")
-for item in \
+expect_warning_box "$work/third.html" \
     "IIa ipotesi (6 m): forza al piede negativa (-32.512 kN/m). Più corto della lunghezza ad appoggio libero, il palo non è in equilibrio a questa lunghezza." \
     "IIIa ipotesi (20 m): più lungo del profilo (15 m); i suoi valori non sono un progetto." \
-    "Falda sul lato destro: a 100 m nello strato 1, ma a 5 m nello strato 2. Il metodo legge la falda strato per strato: verificare che non si intendesse una sola falda."; do
-    grep -qF "<li>$item</li>" <<<"$box" || fail "the report's box does not say: $item"
-done
-[ "$(grep -c '<li>' <<<"$box")" = 3 ] || fail "the report's box: $box"
+    "Falda sul lato destro: a 100 m nello strato 1, ma a 5 m nello strato 2. Il metodo legge la falda strato per strato: verificare che non si intendesse una sola falda."
 # The box stands above the results.
 [ "$(grep -n 'id="warnings"' "$work/third.html" | cut -d: -f1)" -lt "$(grep -n 'id="block-values"' "$work/third.html" | cut -d: -f1)" ] ||
     fail "the box is not above the results"
