@@ -22,20 +22,27 @@ static bool allFinite(const PileSolution& s) {
 
 // The trial's length as typed: its toe as shown is NaN when the profile
 // has no depth.
+static ResultWarning warningOf(ResultWarningKind kind, int pile) {
+    ResultWarning warning;
+    warning.kind = kind;
+    warning.pile = pile;
+    return warning;
+}
+
 static void addPileWarnings(std::vector<ResultWarning>& warnings, const ProblemData& problem, int pile,
                             const PileResult& result, float profileDepth) {
     const PileSolution& s = result.solution;
     bool explained = false;
     if (pile == 0 && result.toeIndex < 0) {
-        warnings.push_back({ResultWarningKind::noEmbedment, pile});
+        warnings.push_back(warningOf(ResultWarningKind::noEmbedment, pile));
         explained = true;
     }
     if (pile > 0 && problem.trialLengths[pile - 1] > profileDepth) {
-        warnings.push_back({ResultWarningKind::trialBeyondProfile, pile});
+        warnings.push_back(warningOf(ResultWarningKind::trialBeyondProfile, pile));
         explained = true;
     }
-    if (s.toeShear < 0) warnings.push_back({ResultWarningKind::negativeToeForce, pile});
-    if (!explained && !allFinite(s)) warnings.push_back({ResultWarningKind::notFinite, pile});
+    if (s.toeShear < 0) warnings.push_back(warningOf(ResultWarningKind::negativeToeForce, pile));
+    if (!explained && !allFinite(s)) warnings.push_back(warningOf(ResultWarningKind::notFinite, pile));
 }
 
 static bool sameDepth(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -46,7 +53,7 @@ static void addWaterTableWarning(std::vector<ResultWarning>& warnings, const Soi
         const SoilLayer& l = profile.layers[layer];
         return side == Side::left ? l.waterDepthLeft : l.waterDepthRight;
     };
-    ResultWarning warning{ResultWarningKind::waterTableDiffers};
+    ResultWarning warning = warningOf(ResultWarningKind::waterTableDiffers, -1);
     warning.side = side;
     for (int layer = 2; layer <= layers; ++layer)
         if (!sameDepth(waterDepth(layer), waterDepth(1))) warning.layers.push_back(layer);

@@ -30,7 +30,7 @@ enum class ResultWarningKind {
 enum class Side { left, right };
 
 struct ResultWarning {
-    ResultWarningKind kind;
+    ResultWarningKind kind = ResultWarningKind::notFinite;
     int pile = -1;  // 0 the optimized pile, 1 to 3 the trials; -1 for the soil
     // waterTableDiffers: the side, and the layers whose table lies elsewhere
     // than layer 1's.
