@@ -24,8 +24,8 @@ std::string enteredText(float value);
 // The depth of the anchor's node, the last node above the anchor.
 float anchorNodeDepth(const AnalysisResults& results);
 
-// The data as entered; the results: the warnings, the basis of the
-// calculation and the tables; the drawings.
+// The data as entered; the basis of the calculation; the results: the
+// warnings and the tables; the drawings.
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
                           const std::vector<AnswerWarning>& answerWarnings);

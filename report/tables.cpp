@@ -204,7 +204,6 @@ std::string resultSection(const ProblemData& problem, const SoilProfile& profile
                           const std::vector<AnswerWarning>& answerWarnings) {
     std::string html = "<h2>2. Risultati</h2>\n";
     html += warningBox(problem, profile, results, answerWarnings);
-    html += basisBlock(results);
     html += "<h3>I valori dei riquadri a video</h3>\n";
     appendBlockValues(html, results);
     html += "<p class=\"note\">";
