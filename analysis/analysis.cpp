@@ -1,26 +1,48 @@
 #include "analysis/analysis.h"
 
 #include "analysis/numbers.h"
+#include "analysis/numeric_mode.h"
 #include "analysis/steps.h"
+#include "analysis/trace.h"
 
 namespace palancola {
 
-AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
-    AnalysisResults results;
+namespace {
+
+void analyseInto(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results,
+                 SearchWork& work) {
+    const NumericMode mode;
     computeNetPressure(problem, profile, results);
     integrateDiagrams(problem.anchorDepth, results);
-    findEmbedment(problem.anchorDepth, results);
+    findEmbedment(problem.anchorDepth, results, work);
 
     // The peak of the moment runs through the four piles in the order of
     // their blocks: a trial shows its own largest moment only where it
     // exceeds every one before it.
     MomentPeak peak;
-    solvePile(results, problem.anchorDepth, results.search.toeNode, peak, results.optimized);
+    solvePile(results, problem.anchorDepth, work.toeNode, peak, results.optimized);
     for (int trial = 0; trial < 3; ++trial) {
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
         solvePile(results, problem.anchorDepth, toeNode, peak, results.trials[trial]);
     }
     results.optimizedLine = elasticLine(results.optimized);
+}
+
+}  // namespace
+
+AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
+    AnalysisResults results;
+    SearchWork work;  // read by nothing after the search
+    analyseInto(problem, profile, results, work);
+    return results;
+}
+
+AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, AnalysisTrace& trace) {
+    trace = AnalysisTrace{};
+    AnalysisResults results;
+    analyseInto(problem, profile, results, trace.search);
+    const NumericMode mode;
+    trace.halfSlice = halfSlice(results.sliceHeight);
     return results;
 }
 

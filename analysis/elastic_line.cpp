@@ -15,9 +15,10 @@ namespace palancola {
 // node down to the toe that is the search's shifted moment with the same
 // anchor force; above the anchor node the anchor force has no lever on the
 // wall, and the moment is the unloaded one. At the anchor node the line
-// therefore takes the value of the search's deflection for that toe, up to
-// the rounding of the lever arms, which the search forms for node k + 1 as
-// sliceHeight × k + sliceHeight.
+// therefore takes the very value of the search's deflection for that toe:
+// the same anchor force, the same lever arms (the search's depth of node
+// k + 1, sliceHeight × k + sliceHeight, is exact and equal to
+// sliceHeight × (k + 1)), the same sums.
 ElasticLine elasticLine(const PileResult& pile) {
     ElasticLine line;
     const int toe = pile.toeIndex;

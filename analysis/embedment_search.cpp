@@ -82,7 +82,7 @@ float integrateTrial(const SearchData& search, int trialToe, float anchorForce, 
 // finite the screening knows nothing, and every trial is integrated. The
 // trial at the anchor node itself has no slice: its flag is the 0 stored at
 // its toe, and it always ends the search.
-EmbedmentSearchCost findEmbedment(float anchorDepth, AnalysisResults& results) {
+EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work) {
     SearchData search;
     search.sliceHeight = results.sliceHeight;
     search.anchorDepth = anchorDepth;
@@ -95,7 +95,6 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, AnalysisResults& results) {
     FlagScreening screening;
     cost.screened = formFlagScreening(search.leverArm, search.moment, search.anchorNode, screening);
 
-    SearchWork& work = results.search;
     int trialToe = NODE_COUNT - 1;
     for (;; --trialToe) {
         if (trialToe == search.anchorNode) {

@@ -25,6 +25,11 @@
 
 namespace palancola {
 
+// The bound of flag_screening.cpp is derived for trials of at most 1001
+// nodes (N <= 1001 there: its constants, 2002γ and the weights, hold for no
+// more).
+static_assert(NODE_COUNT <= 1001, "the screening's bound holds for at most 1001 nodes a trial");
+
 // For each trial toe t below the anchor node, the sums over its nodes a to t.
 struct FlagScreening {
     int anchorNode = 0;

@@ -28,7 +28,6 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
     const float sliceHeight = toSingle(Extended(depthOfProfile) / SLICE_COUNT);
     results.profileDepth = depthOfProfile;
     results.sliceHeight = sliceHeight;
-    results.halfSlice = toSingle(Extended(sliceHeight) / 2.0f);
 
     float* netPressure = results.unloaded.netPressure;
     float verticalStressLeft = 0.0f;

@@ -44,11 +44,16 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float
 //
 // GCC keeps the formula whole when its value passes through an
 // association barrier; clang does when the build tells it that floating-
-// point exceptions may trap (-ffp-exception-behavior=maytrap, set by the
-// build for clang), which forbids it to change the operations.
-#if defined(__clang__)
-#if !defined(PALANCOLA_FP_EXCEPTIONS_MAY_TRAP)
-#error "clang must build with -ffp-exception-behavior=maytrap: see toSingle"
+// point exceptions are strict (-ffp-exception-behavior=strict, set by the
+// build for clang), which forbids it to change the operations. So the
+// analysis holds no SSE arithmetic at all. PALANCOLA_WITHOUT_X87_GUARD,
+// which the build never sets, leaves the guard out, to show what it keeps
+// out.
+#if defined(PALANCOLA_WITHOUT_X87_GUARD)
+inline float toSingle(Extended value) { return static_cast<float>(value); }
+#elif defined(__clang__)
+#if !defined(PALANCOLA_FP_EXCEPTIONS_STRICT)
+#error "clang must build with -ffp-exception-behavior=strict: see toSingle"
 #endif
 inline float toSingle(Extended value) { return static_cast<float>(value); }
 #elif defined(__GNUC__) && __GNUC__ >= 12

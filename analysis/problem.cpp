@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/numbers.h"
+#include "analysis/numeric_mode.h"
 
 namespace palancola {
 
@@ -14,6 +15,7 @@ long realIndex(float real) {
 }
 
 void setLayer(SoilProfile& profile, float counter, const SoilLayer& layer) {
+    const NumericMode mode;
     const long i = realIndex(counter);
     if (i < 1 || i > MAX_LAYERS) return;
     profile.layers[i] = layer;
@@ -31,6 +33,12 @@ const SoilLayer& layerAt(const SoilProfile& profile, long index) {
 float bottomDepthAt(const SoilProfile& profile, long index) {
     if (index < 0 || index > MAX_LAYERS) return 0.0f;
     return profile.bottomDepth[index];
+}
+
+int enteredLayerCount(const ProblemData& problem) {
+    int count = 0;
+    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
+    return count;
 }
 
 float profileDepth(const ProblemData& problem, const SoilProfile& profile) {

@@ -48,6 +48,11 @@ void setLayer(SoilProfile& profile, float counter, const SoilLayer& layer);
 const SoilLayer& layerAt(const SoilProfile& profile, long index);
 float bottomDepthAt(const SoilProfile& profile, long index);
 
+// The layers the data entry asks for: one for each whole counter from 1 up
+// to the layer count as typed, at most MAX_LAYERS (2.5 gives 2, 25 gives
+// 20, 0, a negative count or a NaN none).
+int enteredLayerCount(const ProblemData& problem);
+
 // Depth of the bottom of the last layer: the bottom depth at the layer
 // count. A count past MAX_LAYERS takes the last layer the profile holds; a
 // negative count or a NaN gives 0.

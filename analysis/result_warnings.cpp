@@ -4,16 +4,6 @@
 
 namespace palancola {
 
-int enteredLayerCount(const ProblemData& problem) {
-    int count = 0;
-    while (count + 1 <= MAX_LAYERS && static_cast<float>(count + 1) <= problem.layerCount) ++count;
-    return count;
-}
-
-const PileResult& pileAt(const AnalysisResults& results, int pile) {
-    return pile == 0 ? results.optimized : results.trials[pile - 1];
-}
-
 static bool allFinite(const PileSolution& s) {
     for (float value : {s.pileLength, s.anchorForce, s.maxMoment, s.maxMomentDepth, s.toeShear, s.toeMoment})
         if (!std::isfinite(value)) return false;

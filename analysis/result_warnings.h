@@ -4,11 +4,10 @@
 #pragma once
 #include <vector>
 
+#include "analysis/piles.h"
 #include "analysis/results.h"
 
 namespace palancola {
-
-constexpr int PILE_COUNT = 4;  // the optimized pile, then the three trials
 
 enum class ResultWarningKind {
     // The optimized pile: the embedment search ran out of nodes, so no toe
@@ -45,12 +44,5 @@ std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const Soil
 // Short and stable, for the study rows: "no_embedment", "negative_toe_force",
 // "beyond_profile", "not_finite", "water_table_differs".
 const char* warningCode(ResultWarningKind kind);
-
-// The layers the dialogue asks for: one for each whole counter from 1 up
-// to the layer count as typed, at most MAX_LAYERS.
-int enteredLayerCount(const ProblemData& problem);
-
-// The results of a pile: 0 the optimized one, 1 to 3 the trials.
-const PileResult& pileAt(const AnalysisResults& results, int pile);
 
 }  // namespace palancola

@@ -60,15 +60,6 @@ struct UnloadedDiagrams {
     float moment[NODE_COUNT] = {};       // kNm/m
 };
 
-// What the embedment search leaves in its work arrays: the sums of the trial
-// that ended it, from the anchor node to that trial's toe, and below it the
-// zeros that each deeper trial wrote at its own toe.
-struct SearchWork {
-    float toeNode = 0;                     // the optimized toe: one below the trial that ended the search
-    float slopeSum[NODE_COUNT] = {};       // scaled integral of the shifted moment, from the toe up
-    float deflectionSum[NODE_COUNT] = {};  // scaled double integral: the deflection of the wall fixed at the toe
-};
-
 // The deflected line of a pile held fixed at its toe, as the fixed-earth
 // test forms it: the moment summed twice from the toe upward, here from the
 // toe node up to node 0. The scale is that of the search's work arrays (the
@@ -84,10 +75,8 @@ struct ElasticLine {
 struct AnalysisResults {
     float profileDepth = 0;  // m
     float sliceHeight = 0;   // m
-    float halfSlice = 0;     // m
     float anchorNode = 0;    // last node above the anchor
     UnloadedDiagrams unloaded;
-    SearchWork search;
     PileResult optimized;
     PileResult trials[3];  // first, second, third hypothesis
     ElasticLine optimizedLine;  // of the optimized pile

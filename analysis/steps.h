@@ -3,12 +3,16 @@
 #pragma once
 
 #include "analysis/results.h"
+#include "analysis/trace.h"
 
 namespace palancola {
 
 // The net pressure at nodes 1 to 1000, and the slicing of the profile:
-// profileDepth, sliceHeight, halfSlice.
+// profileDepth, sliceHeight.
 void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results);
+
+// Half the height of a slice: the step of the trapezoid rule.
+float halfSlice(float sliceHeight);
 
 // The unloaded shear and moment by the trapezoid rule from the top, and the
 // anchor node; sets the net pressure at node 0.
@@ -23,8 +27,9 @@ struct EmbedmentSearchCost {
 };
 
 // The optimized toe node by the fixed-earth test, from the unloaded moment;
-// leaves its work arrays and the toe node in results.search.
-EmbedmentSearchCost findEmbedment(float anchorDepth, AnalysisResults& results);
+// leaves it and the work arrays in work. The work arrays are written from
+// the anchor node down.
+EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work);
 
 // The largest moment met so far in the run, and its depth. Every pile
 // starts from what the piles before it left: the result blocks show it as

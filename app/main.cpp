@@ -3,7 +3,6 @@
 // optimized pile and the three trial piles, and ends; on request it then
 // writes the diagrams and a calculation report.
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "app/command_line.h"
 #include "dialogue/data_entry.h"
 #include "app/outputs.h"
@@ -26,7 +25,6 @@ int main(int argc, char** argv) {
     case Mode::dialogue: break;
     }
 
-    setNumericMode();
     StandardConsole console;
 
     ProblemData problem;

@@ -1,13 +1,11 @@
 #include "batch/case_rows.h"
 
-#include <iterator>
-
+#include "analysis/piles.h"
 #include "analysis/result_warnings.h"
 #include "text/csv_number.h"
 
 namespace palancola {
 
-static const char* const PILES[] = {"optimized", "trial1", "trial2", "trial3"};
 static const char* const PILE_COLUMNS[] = {
     // The result block.
     "length_m", "anchor_force_kN", "max_moment_kNm", "max_moment_depth_m", "toe_shear_kN", "toe_moment_kNm",
@@ -18,10 +16,10 @@ constexpr int CELLS_PER_PILE = sizeof PILE_COLUMNS / sizeof PILE_COLUMNS[0];
 
 std::string caseRowsHeader() {
     std::string header = "line";
-    for (const char* pile : PILES) {
+    for (const PileNames& pile : PILES) {
         for (const char* column : PILE_COLUMNS) {
             header += ',';
-            header += pile;
+            header += pile.key;
             header += '_';
             header += column;
         }
@@ -58,15 +56,14 @@ static void appendPile(std::string& rows, const PileResult& pile) {
 }
 
 static const char* warningSubject(const ResultWarning& warning) {
-    if (warning.pile >= 0) return PILES[warning.pile];
+    if (warning.pile >= 0) return PILES[warning.pile].key;
     return warning.side == Side::left ? "left" : "right";
 }
 
 bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
                    const AnalysisResults& results) {
     rows += std::to_string(line);
-    appendPile(rows, results.optimized);
-    for (const PileResult& trial : results.trials) appendPile(rows, trial);
+    for (int pile = 0; pile < PILE_COUNT; ++pile) appendPile(rows, pileAt(results, pile));
     rows += ",,";
     const std::vector<ResultWarning> warnings = resultWarnings(problem, profile, results);
     for (std::size_t i = 0; i < warnings.size(); ++i) {
@@ -81,7 +78,7 @@ bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, con
 
 void appendFaultRow(std::string& rows, long line, std::string_view reason) {
     rows += std::to_string(line);
-    rows.append(std::size(PILES) * CELLS_PER_PILE, ',');
+    rows.append(PILE_COUNT * CELLS_PER_PILE, ',');
     rows += ',';
     rows += reason;
     rows += ",\n";

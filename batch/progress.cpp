@@ -1,9 +1,11 @@
 #include "batch/progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "io/streams.h"
@@ -23,12 +25,16 @@ constexpr auto FIRST_SHOWN_AFTER = std::chrono::seconds(1);
 constexpr auto REDRAWN_EVERY = std::chrono::milliseconds(250);
 
 Progress::Progress(bool shown, unsigned long long inputBytes)
-    : shown_(shown), inputBytes_(inputBytes), start_(Clock::now()) {
-    if (shown_) thread_ = std::thread(&Progress::run, this);
+    : inputBytes_(inputBytes), start_(Clock::now()) {
+    if (!shown) return;
+    try {
+        thread_ = std::thread(&Progress::run, this);
+    } catch (const std::system_error&) {
+    }
 }
 
 Progress::~Progress() {
-    if (!shown_) return;
+    if (!thread_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -43,10 +49,19 @@ void Progress::caseDone(std::size_t bytes) {
     bytes_.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void Progress::say(std::string_view line) {
+void Progress::say(std::string_view text) {
     std::lock_guard<std::mutex> lock(mutex_);
     erase();  // the line comes back at the next redraw
-    writeAll(STDERR_FILENO, line);  // a line standard error cannot take has nowhere else to go
+    palancola::say(text);
+}
+
+void Progress::clearForGood() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        erase();
+    }
+    wake_.notify_one();
 }
 
 void Progress::run() {
@@ -77,7 +92,7 @@ std::string progressText(unsigned long long cases, double seconds, unsigned long
                        std::to_string(static_cast<unsigned long long>(perSecond)) + " cases/s";
     if (studyBytes > 0 && bytesDone > 0 && bytesDone <= studyBytes) {
         const double left = seconds * static_cast<double>(studyBytes - bytesDone) / static_cast<double>(bytesDone);
-        line += ", " + clockTime(static_cast<unsigned long long>(left + 0.5)) + " left";
+        line += ", " + clockTime(static_cast<unsigned long long>(std::llround(left))) + " left";
     }
     return line;
 }

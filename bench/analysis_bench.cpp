@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "tests/worked_example.h"
 
 using namespace palancola;
 
 static void Analyse(benchmark::State& state) {
-    setNumericMode();
     const Wall wall = workedExampleWall();
     for (auto _ : state) benchmark::DoNotOptimize(analyse(wall.data, wall.profile));
 }

@@ -24,24 +24,27 @@ struct AnalysedWall {
 
 std::vector<AnalysedWall> analyse(const std::vector<GeneratedWall>& walls, bool unscreenedOnly) {
     std::vector<AnalysedWall> analysed;
+    SearchWork work;
     for (const GeneratedWall& wall : walls) {
         AnalysedWall a{wall.data.anchorDepth, analyse(wall.data, wall.profile)};
-        if (findEmbedment(a.anchorDepth, a.results).screened != unscreenedOnly) analysed.push_back(a);
+        if (findEmbedment(a.anchorDepth, a.results, work).screened != unscreenedOnly) analysed.push_back(a);
     }
     return analysed;
 }
 
 void searchWalls(benchmark::State& state, std::vector<AnalysedWall>& walls) {
+    const NumericMode mode;  // as analyse() runs the search
+    SearchWork work;
     int integratedMax = 0, unscreened = 0;
     for (AnalysedWall& wall : walls) {
-        const EmbedmentSearchCost cost = findEmbedment(wall.anchorDepth, wall.results);
+        const EmbedmentSearchCost cost = findEmbedment(wall.anchorDepth, wall.results, work);
         if (cost.integratedTrials > integratedMax) integratedMax = cost.integratedTrials;
         if (!cost.screened) ++unscreened;
     }
     size_t next = 0;
     for (auto _ : state) {
         AnalysedWall& wall = walls[next];
-        benchmark::DoNotOptimize(findEmbedment(wall.anchorDepth, wall.results));
+        benchmark::DoNotOptimize(findEmbedment(wall.anchorDepth, wall.results, work));
         benchmark::ClobberMemory();
         if (++next == walls.size()) next = 0;
     }
@@ -53,7 +56,6 @@ void searchWalls(benchmark::State& state, std::vector<AnalysedWall>& walls) {
 constexpr int WALLS = 500;
 
 void WorkedExample(benchmark::State& state) {
-    setNumericMode();
     WallDraft draft;
     draft.anchorDepth = 1.5f;
     draft.layers = {{5, 0, 0.33f, 3.0f, 0, 0, 100, 18, 20, 100}, {10, 0, 0.3f, 3.3f, 18, 20, 100, 18, 20, 100}};
@@ -64,7 +66,6 @@ void WorkedExample(benchmark::State& state) {
 
 // Plausible walls: every search screened.
 void PlausibleWalls(benchmark::State& state) {
-    setNumericMode();
     static std::vector<AnalysedWall> walls = analyse(plausibleWalls(WALLS, 7), false);
     searchWalls(state, walls);
 }
@@ -72,14 +73,12 @@ void PlausibleWalls(benchmark::State& state) {
 // The adversarial walls whose search screens, some of them with values so
 // large that the bound cannot rule out an overflow of the sums.
 void AdversarialWallsScreened(benchmark::State& state) {
-    setNumericMode();
     static std::vector<AnalysedWall> walls = analyse(adversarialWalls(WALLS, 8), false);
     searchWalls(state, walls);
 }
 
 // The adversarial walls that fall back to integrating every trial.
 void AdversarialWallsUnscreened(benchmark::State& state) {
-    setNumericMode();
     static std::vector<AnalysedWall> walls = analyse(adversarialWalls(WALLS, 8), true);
     searchWalls(state, walls);
 }

@@ -1,13 +1,21 @@
 #include "csv/diagrams.h"
 
+#include "analysis/piles.h"
 #include "text/csv_number.h"
 
 namespace palancola {
 
-static const char HEADER[] =
-    "node,depth_m,net_pressure_kPa,unloaded_shear_kN,unloaded_moment_kNm,"
-    "optimized_shear_kN,optimized_moment_kNm,trial1_shear_kN,trial1_moment_kNm,"
-    "trial2_shear_kN,trial2_moment_kNm,trial3_shear_kN,trial3_moment_kNm\n";
+static std::string header() {
+    std::string header = "node,depth_m,net_pressure_kPa,unloaded_shear_kN,unloaded_moment_kNm";
+    for (const PileNames& pile : PILES) {
+        header += ',';
+        header += pile.key;
+        header += "_shear_kN,";
+        header += pile.key;
+        header += "_moment_kNm";
+    }
+    return header + '\n';
+}
 
 static void appendPileCells(std::string& row, const PileResult& pile, int node) {
     if (node > pile.toeIndex) {
@@ -21,7 +29,7 @@ static void appendPileCells(std::string& row, const PileResult& pile, int node) 
 }
 
 std::string diagramsCsv(const AnalysisResults& results) {
-    std::string csv = HEADER;
+    std::string csv = header();
     const UnloadedDiagrams& unloaded = results.unloaded;
     for (int node = 0; node < NODE_COUNT; ++node) {
         csv += std::to_string(node);
@@ -33,8 +41,7 @@ std::string diagramsCsv(const AnalysisResults& results) {
         appendCsvNumber(csv, unloaded.shear[node]);
         csv += ',';
         appendCsvNumber(csv, unloaded.moment[node]);
-        appendPileCells(csv, results.optimized, node);
-        for (const PileResult& trial : results.trials) appendPileCells(csv, trial, node);
+        for (int pile = 0; pile < PILE_COUNT; ++pile) appendPileCells(csv, pileAt(results, pile), node);
         csv += '\n';
     }
     return csv;

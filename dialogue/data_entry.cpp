@@ -1,6 +1,5 @@
 #include "dialogue/data_entry.h"
 
-#include "analysis/numbers.h"
 #include "text/free_format.h"
 
 namespace palancola {
@@ -32,11 +31,9 @@ void enterData(Console& console, ProblemData& problem, SoilProfile& profile) {
     problem.trialLengths[2] = console.ask("Lunghezza palo IIIa ipotesi................. ");
     problem.layerCount = console.ask("Numero degli strati ................. ");
 
-    // The count stays a real: 2.5 asks for two layers, 0 or less for none.
-    // The profile holds MAX_LAYERS layers, so a larger count asks for that many.
-    const float bound = problem.layerCount;
-    for (float counter = 1.0f; counter <= bound && counter <= MAX_LAYERS;
-         counter = toSingle(Extended(1.0f) + counter)) {
+    const int layers = enteredLayerCount(problem);
+    for (int layer = 1; layer <= layers; ++layer) {
+        const float counter = static_cast<float>(layer);
         console.clear();
         console.print("Strato ", false);
         console.print(formatFreeReal(counter), true);

@@ -1,33 +1,24 @@
 #include "dialogue/result_screens.h"
 
+#include <string>
+#include <string_view>
+
+#include "analysis/piles.h"
 #include "text/result_format.h"
 
 namespace palancola {
 
-struct ResultBlock {
-    const char* header;
-    const char* lengthLabel;
-};
-
-static const ResultBlock OPTIMIZED_BLOCK = {
-    "********* SOLUZIONE PER PALO OTTIMIZZATO *********", "Lunghezza palo ottimizzato (m): "};
-static const ResultBlock TRIAL_BLOCKS[3] = {
-    {"********* SOLUZIONE PER PALO Ia IPOTESI *********", "Lunghezza palo Ia ipotesi (m): "},
-    {"********* SOLUZIONE PER PALO IIa IPOTESI *********", "Lunghezza palo IIa ipotesi (m): "},
-    {"********* SOLUZIONE PER PALO IIIa IPOTESI *********", "Lunghezza palo IIIa ipotesi (m): "},
-};
-
 // A label, then the value in the result mask and the line end.
-static void showValue(Console& console, const char* label, float value) {
+static void showValue(Console& console, std::string_view label, float value) {
     console.print(label, false);
     console.print(formatResultValue(value), true);
 }
 
-static void showResultBlock(Console& console, const ResultBlock& block, const PileSolution& solution) {
+static void showResultBlock(Console& console, const PileNames& pile, const PileSolution& solution) {
     console.print(" ", true);
-    console.print(block.header, true);
+    console.print(std::string("********* SOLUZIONE PER ") + pile.blockTitle + " *********", true);
     console.print(" ", true);
-    showValue(console, block.lengthLabel, solution.pileLength);
+    showValue(console, std::string("Lunghezza ") + pile.lengthLabel + " (m): ", solution.pileLength);
     showValue(console, "Forza ancoraggio (kN): ", solution.anchorForce);
     showValue(console, "Momento massimo (kNm/m) ........... ", solution.maxMoment);
     showValue(console, "Profondita' Mmax (m) ........... ", solution.maxMomentDepth);
@@ -37,12 +28,11 @@ static void showResultBlock(Console& console, const ResultBlock& block, const Pi
 
 void showResults(Console& console, const AnalysisResults& results) {
     console.clear();
-    showResultBlock(console, OPTIMIZED_BLOCK, results.optimized.solution);
     // A pause after each trial block; the first follows the optimized block
     // at once.
-    for (int trial = 0; trial < 3; ++trial) {
-        showResultBlock(console, TRIAL_BLOCKS[trial], results.trials[trial].solution);
-        console.pause("PREMERE PER CONTINUARE");
+    for (int pile = 0; pile < PILE_COUNT; ++pile) {
+        showResultBlock(console, PILES[pile], pileAt(results, pile).solution);
+        if (pile > 0) console.pause("PREMERE PER CONTINUARE");
     }
     console.pause("PREMERE PER USCIRE");
 }

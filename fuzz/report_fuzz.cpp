@@ -11,7 +11,6 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "dialogue/data_entry.h"
 #include "text/field_reader.h"
 #include "csv/diagrams.h"
@@ -25,7 +24,6 @@ static void check(bool condition) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    setNumericMode();
     ReadPosition stream(std::string(reinterpret_cast<const char*>(data), size));
     TranscriptConsole console(stream);
     ProblemData problem;

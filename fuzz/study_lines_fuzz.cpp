@@ -9,7 +9,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "analysis/numeric_mode.h"
 #include "batch/case_entry.h"
 #include "batch/case_rows.h"
 #include "batch/line_reader.h"
@@ -21,7 +20,6 @@ static void check(bool condition) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    setNumericMode();
     // The bytes as a file, which the reader takes as it takes any.
     const int fd = memfd_create("study", 0);
     check(fd >= 0);
@@ -33,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::size_t bytes = 0;
     while (reader.next(line)) {
         bytes += line.bytes;
-        check(line.text.size() <= line.bytes && line.text.find('\n') == std::string::npos);
+        check(line.text.size() <= line.bytes && line.text.find_first_of("\r\n") == std::string::npos);
         if (!line.holdsCase) continue;
         ProblemData problem;
         SoilProfile profile;

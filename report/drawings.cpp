@@ -316,7 +316,7 @@ void appendLegend(std::string& svg, const AnalysisResults& results) {
         const std::string stroke =
             std::string("stroke=\"") + style.colour + "\" stroke-width=\"2.6\" stroke-dasharray=\"" + style.dash + "\"";
         appendLine(svg, stroke, x, y, x + 34, y);
-        std::string name = PILE_NAMES[pile];
+        std::string name = PILES[pile].name;
         if (pileAt(results, pile).toeIndex < 0) name += ": nessuna soluzione nel profilo";
         appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", name);
     }

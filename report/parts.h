@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/piles.h"
 #include "analysis/result_warnings.h"
 #include "analysis/results.h"
 #include "text/answer_text.h"
 
 namespace palancola {
-
-extern const char* const PILE_NAMES[PILE_COUNT];
 
 // A value as the result screens show it, in the mask (trimmedResultValue,
 // text/result_format.h, without the blanks that right-align it).

@@ -10,8 +10,6 @@
 
 namespace palancola {
 
-const char* const PILE_NAMES[PILE_COUNT] = {"Palo ottimizzato", "Ia ipotesi", "IIa ipotesi", "IIIa ipotesi"};
-
 std::string maskText(float value) { return formatResultValue(value); }
 
 std::string enteredText(float value) {
@@ -99,7 +97,7 @@ bool peakOfAnotherPile(const PileResult& pile) {
 
 void appendPileHeader(std::string& html) {
     html += "<thead><tr><th></th>";
-    for (const char* name : PILE_NAMES) appendCell(html, "th", "pile", name);
+    for (const PileNames& pile : PILES) appendCell(html, "th", "pile", pile.name);
     html += "</tr></thead>\n";
 }
 

@@ -49,7 +49,7 @@ std::string waterTableText(const ResultWarning& warning, const SoilProfile& prof
 std::string resultText(const ResultWarning& warning, const ProblemData& problem, const SoilProfile& profile,
                        const AnalysisResults& results) {
     if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning, profile);
-    std::string text = PILE_NAMES[warning.pile];
+    std::string text = PILES[warning.pile].name;
     if (warning.pile > 0) text += " (" + enteredText(problem.trialLengths[warning.pile - 1]) + " m)";
     const PileSolution& solution = pileAt(results, warning.pile).solution;
     switch (warning.kind) {

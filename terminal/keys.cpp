@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "text/utf8.h"
+
 namespace palancola {
 
 void pushKey(KeyQueue& queue, Key key) {
@@ -104,8 +106,7 @@ static void beginKey(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue) {
     }
     // The first byte of a UTF-8 character tells its length; C0, C1 and F5
     // to FF begin none, and a continuation byte cannot come first.
-    const int length = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
-                     : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+    const int length = utf8SequenceLength(byte);
     if (length == 0) {
         pushKey(queue, Key::notACharacter);
         return;
@@ -119,16 +120,8 @@ static void beginKey(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue) {
 // second byte depends on the first, so that no character is encoded longer
 // than it needs, none is a surrogate and none lies beyond U+10FFFF.
 static bool continuesCharacter(const KeyDecoder& decoder, unsigned char byte) {
-    unsigned char low = 0x80, high = 0xBF;
-    if (decoder.length == 1) {
-        switch (decoder.held[0]) {
-        case 0xE0: low = 0xA0; break;
-        case 0xED: high = 0x9F; break;
-        case 0xF0: low = 0x90; break;
-        case 0xF4: high = 0x8F; break;
-        }
-    }
-    return byte >= low && byte <= high;
+    const ByteRange range = decoder.length == 1 ? utf8SecondByteRange(decoder.held[0]) : ByteRange{0x80, 0xBF};
+    return byte >= range.low && byte <= range.high;
 }
 
 static char32_t heldCodePoint(const KeyDecoder& decoder) {

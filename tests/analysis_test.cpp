@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fenv.h>
+#include <fpu_control.h>
+#include <xmmintrin.h>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
 
-#include "analysis/numeric_mode.h"
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
+#include "analysis/trace.h"
 #include "tests/literal_search.h"
 #include "tests/worked_example.h"
 #include "analysis/steps.h"
@@ -44,7 +47,6 @@ struct Problem {
 // Anchor at 1.5 m; 5 m of sand retained on the right only over 10 m of sand
 // on both sides; no water in the profile.
 Problem workedExample() {
-    setNumericMode();
     const Wall wall = workedExampleWall();
     Problem p;
     p.data = wall.data;
@@ -73,15 +75,13 @@ bool samePile(const PileResult& a, const PileResult& b) {
 }
 
 bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
-    const float scalarsA[] = {a.profileDepth, a.sliceHeight, a.halfSlice, a.anchorNode, a.search.toeNode};
-    const float scalarsB[] = {b.profileDepth, b.sliceHeight, b.halfSlice, b.anchorNode, b.search.toeNode};
-    bool same = sameBits(scalarsA, scalarsB, 5) && samePile(a.optimized, b.optimized);
+    const float scalarsA[] = {a.profileDepth, a.sliceHeight, a.anchorNode};
+    const float scalarsB[] = {b.profileDepth, b.sliceHeight, b.anchorNode};
+    bool same = sameBits(scalarsA, scalarsB, 3) && samePile(a.optimized, b.optimized);
     for (int i = 0; i < 3; ++i) same = same && samePile(a.trials[i], b.trials[i]);
     return same && sameBits(a.unloaded.netPressure, b.unloaded.netPressure, NODE_COUNT) &&
            sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
            sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
-           sameBits(a.search.slopeSum, b.search.slopeSum, NODE_COUNT) &&
-           sameBits(a.search.deflectionSum, b.search.deflectionSum, NODE_COUNT) &&
            a.optimizedLine.toeIndex == b.optimizedLine.toeIndex &&
            sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, NODE_COUNT) &&
            sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, NODE_COUNT);
@@ -109,13 +109,21 @@ TEST(WorkedExample, DiagramsAndAnchorNode) {
 
     // A second analysis of the same records gives the same bits, work
     // arrays and piles included.
-    const AnalysisResults b = analyse(p.data, p.profile);
+    AnalysisTrace trace, otherTrace;
+    const AnalysisResults b = analyse(p.data, p.profile, trace);
     EXPECT_TRUE(sameResults(a, b));
+    const AnalysisResults c = analyse(p.data, p.profile, otherTrace);
+    EXPECT_TRUE(sameResults(a, c));
+    EXPECT_EQ(bits(trace.halfSlice), bits(0.00749999983f));
+    EXPECT_EQ(bits(trace.search.toeNode), bits(otherTrace.search.toeNode));
+    EXPECT_TRUE(sameBits(trace.search.slopeSum, otherTrace.search.slopeSum, NODE_COUNT));
+    EXPECT_TRUE(sameBits(trace.search.deflectionSum, otherTrace.search.deflectionSum, NODE_COUNT));
 }
 
 TEST(WorkedExample, EmbedmentSearch) {
     Problem p = workedExample();
-    const AnalysisResults a = analyse(p.data, p.profile);
+    AnalysisTrace trace;
+    const AnalysisResults a = analyse(p.data, p.profile, trace);
     const LiteralSearch literal(a, p.data.anchorDepth);
     ASSERT_EQ(literal.searchFlags.size(), 496u);
     EXPECT_NEAR(literal.anchorForces.front(), -503.59f, 0.005f);
@@ -123,12 +131,12 @@ TEST(WorkedExample, EmbedmentSearch) {
     EXPECT_NEAR(literal.searchFlags[494], 13103.0f, 1.0f);   // trial 506
     EXPECT_NEAR(literal.searchFlags[495], -243018.0f, 1.0f); // trial 505
 
-    EXPECT_EQ(a.search.toeNode, 506.0f);
+    EXPECT_EQ(trace.search.toeNode, 506.0f);
     EXPECT_EQ(literal.toeNode, 506.0f);
     // The search with its lever arms formed once leaves the very bits of the
     // formulas as written.
-    EXPECT_TRUE(sameBits(literal.slopeSum, a.search.slopeSum, NODE_COUNT));
-    EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT));
+    EXPECT_TRUE(sameBits(literal.slopeSum, trace.search.slopeSum, NODE_COUNT));
+    EXPECT_TRUE(sameBits(literal.deflectionSum, trace.search.deflectionSum, NODE_COUNT));
 }
 
 // The elastic line of the optimized pile is the search's integration carried
@@ -142,7 +150,7 @@ TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
     ASSERT_EQ(line.toeIndex, 506);
     EXPECT_EQ(line.slopeSum[506], 0.0f);
     EXPECT_EQ(line.deflectionSum[506], 0.0f);
-    EXPECT_NEAR(line.deflectionSum[100], literal.searchFlags[494], 1.0f);  // about 13103
+    EXPECT_EQ(bits(line.deflectionSum[100]), bits(literal.searchFlags[494]));  // about 13103
     // The span below the anchor bows toward the excavation, the top leans
     // back: about a thousand times the deflection left at the anchor.
     EXPECT_GT(line.deflectionSum[250], 1e6f);
@@ -153,7 +161,6 @@ TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
 // lever arms formed once, leaves the very bits of the formulas as written,
 // wherever the search ends.
 TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
-    setNumericMode();
     struct Case { const char* name; float anchorDepth; SoilLayer layer; } cases[] = {
         {"anchor at the top: slices down to node 0", 0.0f, {15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100}},
         {"anchor above the top", -1.0f, {15, 5, 0.3f, 3.0f, 18, 20, 4, 18, 20, 2}},
@@ -167,12 +174,44 @@ TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
         Problem p;
         p.data.anchorDepth = c.anchorDepth;
         p.addLayer(c.layer);
-        const AnalysisResults a = analyse(p.data, p.profile);
+        AnalysisTrace trace;
+        const AnalysisResults a = analyse(p.data, p.profile, trace);
         const LiteralSearch literal(a, p.data.anchorDepth);
-        EXPECT_EQ(bits(a.search.toeNode), bits(literal.toeNode)) << c.name;
-        EXPECT_TRUE(sameBits(literal.slopeSum, a.search.slopeSum, NODE_COUNT)) << c.name;
-        EXPECT_TRUE(sameBits(literal.deflectionSum, a.search.deflectionSum, NODE_COUNT)) << c.name;
+        EXPECT_EQ(bits(trace.search.toeNode), bits(literal.toeNode)) << c.name;
+        EXPECT_TRUE(sameBits(literal.slopeSum, trace.search.slopeSum, NODE_COUNT)) << c.name;
+        EXPECT_TRUE(sameBits(literal.deflectionSum, trace.search.deflectionSum, NODE_COUNT)) << c.name;
     }
+}
+
+// The analysis computes in its own mode whatever mode the caller runs in,
+// and gives the caller's back: its control words and its exception flags.
+TEST(WorkedExample, SameBitsInTheCallersOtherMode) {
+    Problem p = workedExample();
+    const AnalysisResults expected = analyse(p.data, p.profile);
+
+    fenv_t before;
+    fegetenv(&before);
+    // x87: single precision, round toward zero; SSE: round up, flush to zero,
+    // denormals as zero; the inexact flag raised.
+    fpu_control_t callersX87 = _FPU_SINGLE | _FPU_RC_ZERO | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
+                               _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+    _FPU_SETCW(callersX87);
+    _FPU_GETCW(callersX87);  // as the unit reads it back, its reserved bit set
+    const unsigned callersMxcsr = 0x1F80 | 0x4000 | 0x8000 | 0x0040;
+    _mm_setcsr(callersMxcsr);
+    feclearexcept(FE_ALL_EXCEPT);
+    feraiseexcept(FE_INEXACT);
+    const AnalysisResults inOtherMode = analyse(p.data, p.profile);
+    fpu_control_t x87After;
+    _FPU_GETCW(x87After);
+    const unsigned mxcsrAfter = _mm_getcsr();
+    const int flagsAfter = fetestexcept(FE_ALL_EXCEPT);
+    fesetenv(&before);
+
+    EXPECT_TRUE(sameResults(expected, inOtherMode));
+    EXPECT_EQ(x87After, callersX87);
+    EXPECT_EQ(mxcsrAfter & ~0x3Fu, callersMxcsr);
+    EXPECT_EQ(flagsAfter, FE_INEXACT);  // not the invalid operations of the analysis, say
 }
 
 TEST(WorkedExample, OptimizedAndTrialSolutions) {
@@ -281,7 +320,6 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
 }
 
 TEST(AnchorNode, ProductComparedUnrounded) {
-    setNumericMode();
     struct Case { float profileDepth, anchorDepth, anchorNode; } cases[] = {
         {15.0f, 1.5f, 100}, {8.0f, 1.0f, 124}, {15.0f, 0.0f, 0}, {15.0f, -2.0f, 0}, {15.0f, 40.0f, 1000},
     };
@@ -294,7 +332,6 @@ TEST(AnchorNode, ProductComparedUnrounded) {
 }
 
 TEST(NetPressure, ThinLayersTakeOneNodeEach) {
-    setNumericMode();
     // Only cohesion differs, so the net pressure at a node is −2c of the
     // layer the node is assigned to.
     Problem p;
@@ -310,7 +347,6 @@ TEST(NetPressure, ThinLayersTakeOneNodeEach) {
 }
 
 TEST(NetPressure, WaterTableAndCohesionCut) {
-    setNumericMode();
     // Water at 2 m on the right only; a cohesive top makes the active
     // pressure negative, and it is cut at zero.
     Problem p;
@@ -323,7 +359,6 @@ TEST(NetPressure, WaterTableAndCohesionCut) {
 }
 
 TEST(Profile, LayerCountsAndTableEdges) {
-    setNumericMode();
     SoilProfile profile;
     for (float i = 1.0f; i <= MAX_LAYERS; i = toSingle(ext(1.0f) + i)) setLayer(profile, i, {1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     setLayer(profile, 21.0f, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});  // no 21st layer: nothing stored
@@ -353,7 +388,6 @@ TEST(Profile, LayerCountsAndTableEdges) {
 }
 
 TEST(Profile, TwentyLayersNodeThousandPastTheProfile) {
-    setNumericMode();
     // 20 layers of 0.75 m make 15 m, and node 1000 falls just past it: the
     // march then reads the empty entry after the tables.
     Problem p;
@@ -371,7 +405,6 @@ bool noSolution(const PileResult& pile) {
 }
 
 TEST(Solutions, NoToeInsideTheProfileGivesNaN) {
-    setNumericMode();
     // Anchor below the profile: the search ends at once past the last node.
     Problem deep;
     deep.data.anchorDepth = 40.0f;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/numeric_mode.h"
 #include "text/csv_number.h"
 #include "tests/worked_example.h"
 
@@ -47,7 +46,6 @@ TEST(CaseRows, Header) {
 // the running peak are what its block shows, its extremes are empty, and
 // the warnings say that it is longer than the profile.
 TEST(CaseRows, EachCellTheValueItNames) {
-    setNumericMode();
     const Wall wall = workedExampleWall(8.4f, 7.2f, 20.0f);
     const AnalysisResults results = analyse(wall.data, wall.profile);
 

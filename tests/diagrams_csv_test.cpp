@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/numeric_mode.h"
 
 using namespace palancola;
 
@@ -51,7 +50,6 @@ std::vector<std::string> splitCells(const std::string& line) {
 
 // The worked example, with its trial lengths replaced.
 std::unique_ptr<AnalysisResults> workedExample(float first, float second, float third) {
-    setNumericMode();
     const Wall wall = workedExampleWall(first, second, third);
     return std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/numeric_mode.h"
 #include "tests/search_check.h"
 
 using namespace palancola;
@@ -47,7 +46,6 @@ WallDraft oneLayer(float anchorDepth, const SoilLayer& layer) {
 // finite (here the first already ends the search); none when the anchor lies
 // below the profile or every trial down to the anchor node is screened.
 TEST(EmbedmentSearch, EdgesOfTheSearch) {
-    setNumericMode();
     const float inf = std::numeric_limits<float>::infinity();
     const SoilLayer sand{15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100};
     enum { THICKNESS = 0, PASSIVE = 3 };
@@ -82,7 +80,9 @@ TEST(EmbedmentSearch, EdgesOfTheSearch) {
         const GeneratedWall wall = enterWall(c.wall, trialLengths);
         const SearchCheck check = checkSearch(wall);
         EXPECT_EQ(check.mismatch, "") << c.name;
-        EXPECT_EQ(analyse(wall.data, wall.profile).search.toeNode, c.toeNode) << c.name;
+        AnalysisTrace trace;
+        analyse(wall.data, wall.profile, trace);
+        EXPECT_EQ(trace.search.toeNode, c.toeNode) << c.name;
         EXPECT_EQ(check.cost.integratedTrials, c.integratedTrials) << c.name;
         EXPECT_EQ(check.cost.screened, c.screened) << c.name;
     }
@@ -95,7 +95,6 @@ class DrawnWalls : public testing::TestWithParam<int> {};
 constexpr int WALLS_PER_SHARD = 200;
 
 TEST_P(DrawnWalls, Plausible) {
-    setNumericMode();
     WallDraws draws(1000 + static_cast<uint64_t>(GetParam()));
     for (int i = 0; i < WALLS_PER_SHARD; ++i) {
         const SearchCheck check = checkSearch(plausibleWall(draws));
@@ -105,7 +104,6 @@ TEST_P(DrawnWalls, Plausible) {
 }
 
 TEST_P(DrawnWalls, Adversarial) {
-    setNumericMode();
     WallDraws draws(2000 + static_cast<uint64_t>(GetParam()));
     for (int i = 0; i < WALLS_PER_SHARD; ++i)
         ASSERT_EQ(checkSearch(adversarialWall(draws)).mismatch, "") << "wall " << i;

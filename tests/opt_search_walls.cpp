@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "analysis/numeric_mode.h"
 #include "tests/search_check.h"
 
 using namespace palancola;
@@ -51,7 +50,6 @@ struct Summary {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setNumericMode();
     const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     WallDraws plausibleDraws(seed), adversarialDraws(seed + 1);

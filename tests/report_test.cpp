@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "analysis/numeric_mode.h"
 #include "report/axis.h"
 #include "report/html.h"
 #include "tests/worked_example.h"
@@ -60,7 +59,6 @@ TEST(ReportAxis, RoundStepsOverTheValuesAndZero) {
 }
 
 std::string render(const Wall& wall, const ReportHeader& header = {}) {
-    setNumericMode();
     const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
     return renderReport(header, wall.data, wall.profile, *results);
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/numeric_mode.h"
 #include "tests/worked_example.h"
 
 using namespace palancola;
@@ -21,7 +20,6 @@ using namespace palancola;
 namespace {
 
 std::string codes(const Wall& wall) {
-    setNumericMode();
     const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
     std::string text;
     for (const ResultWarning& w : resultWarnings(wall.data, wall.profile, *results)) {

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "analysis/flag_screening.h"
+#include "analysis/numeric_mode.h"
 #include "analysis/steps.h"
+#include "analysis/trace.h"
 #include "tests/generated_profiles.h"
 #include "tests/literal_search.h"
 
@@ -27,19 +29,23 @@ struct SearchCheck {
 inline SearchCheck checkSearch(const GeneratedWall& wall) {
     SearchCheck check;
     const float anchorDepth = wall.data.anchorDepth;
-    AnalysisResults results = analyse(wall.data, wall.profile);
+    const auto trace = std::make_unique<AnalysisTrace>();
+    const AnalysisResults results = analyse(wall.data, wall.profile, *trace);
+    const SearchWork& work = trace->search;
     const LiteralSearch literal(results, anchorDepth);
     const auto sameBits = [](const float* a, const float* b) {
         return std::memcmp(a, b, NODE_COUNT * sizeof(float)) == 0;
     };
-    if (std::memcmp(&results.search.toeNode, &literal.toeNode, sizeof(float)) != 0)
-        check.mismatch = "toe node " + std::to_string(results.search.toeNode) + ", literal " +
+    if (std::memcmp(&work.toeNode, &literal.toeNode, sizeof(float)) != 0)
+        check.mismatch = "toe node " + std::to_string(work.toeNode) + ", literal " +
                          std::to_string(literal.toeNode);
-    else if (!sameBits(results.search.slopeSum, literal.slopeSum))
+    else if (!sameBits(work.slopeSum, literal.slopeSum))
         check.mismatch = "slope sums";
-    else if (!sameBits(results.search.deflectionSum, literal.deflectionSum))
+    else if (!sameBits(work.deflectionSum, literal.deflectionSum))
         check.mismatch = "deflection sums";
-    check.cost = findEmbedment(anchorDepth, results);
+    const NumericMode mode;  // as analyse() runs the search
+    const auto again = std::make_unique<SearchWork>();
+    check.cost = findEmbedment(anchorDepth, results, *again);
     check.trials = static_cast<int>(literal.searchFlags.size());
 
     // The lever arms as the formula of the upper shifted moment forms them.

@@ -7,13 +7,11 @@
 #include <iostream>
 #include <string>
 
-#include "analysis/numeric_mode.h"
 #include "text/result_format.h"
 
 using namespace palancola;
 
 int main() {
-    setNumericMode();  // as the program formats its values
     std::string text;
     while (std::getline(std::cin, text)) std::cout << formatResultValue(std::strtof(text.c_str(), nullptr)) << '\n';
     return std::cout.good() ? 0 : 1;
