@@ -74,7 +74,7 @@ static const char* why(AnswerExtra extra) {
     case AnswerExtra::noNumber: return "it holds no number";
     case AnswerExtra::textAfterNumber: return "the text after the number was not read";
     case AnswerExtra::secondField: return "only the first field of a line is read";
-    case AnswerExtra::decimalComma: return "the decimal separator is the point";
+    case AnswerExtra::decimalComma:
     case AnswerExtra::twoAnswers: return "the decimal separator is the point";
     case AnswerExtra::none: break;
     }

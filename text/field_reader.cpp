@@ -39,7 +39,7 @@ void ReadPosition::pushBack(int c) {
     if (c == '\n') {
         --linesEnded_;
         lineText_ = endedLine_;
-        lineLength_ = endedLine_.size();
+        lineLength_ = endedLineLength_;
         return;
     }
     if (lineLength_ <= LINE_KEPT) lineText_.pop_back();
@@ -49,7 +49,7 @@ void ReadPosition::pushBack(int c) {
 void ReadPosition::recordInLine(int c) {
     if (c == '\n' || (c == -1 && lineLength_ > 0)) {
         endedLine_.swap(lineText_);
-        endedLineWhole_ = lineLength_ <= LINE_KEPT;
+        endedLineLength_ = lineLength_;
         lineText_.clear();
         lineLength_ = 0;
         ++linesEnded_;
@@ -60,7 +60,7 @@ void ReadPosition::recordInLine(int c) {
 }
 
 std::string_view ReadPosition::endedLine() const {
-    return endedLineWhole_ ? std::string_view(endedLine_) : std::string_view();
+    return endedLineLength_ <= LINE_KEPT ? std::string_view(endedLine_) : std::string_view();
 }
 
 int ReadPosition::nextFromStream() {

@@ -66,7 +66,7 @@ private:
     std::string lineText_;
     std::size_t lineLength_ = 0;
     std::string endedLine_;
-    bool endedLineWhole_ = false;
+    std::size_t endedLineLength_ = 0;
     long linesEnded_ = 0;
     std::size_t bufferLength_ = 0;
     std::size_t bufferIndex_ = 0;
