@@ -386,8 +386,8 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     html += "<figure>\n" + svg;
     html += "<figcaption>";
     appendEscaped(html,
-                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori per "
-                  "metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
+                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori "
+                  "caratteristici per metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
                   "sinistra "
                   "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede. "
                   "Il momento è disegnato dal lato della fibra tesa: il momento positivo tende il lato dello scavo e "

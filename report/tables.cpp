@@ -202,7 +202,7 @@ std::string resultSection(const ProblemData& problem, const SoilProfile& profile
                           const std::vector<AnswerWarning>& answerWarnings) {
     std::string html = "<h2>2. Risultati</h2>\n";
     html += warningBox(problem, profile, results, answerWarnings);
-    html += "<h3>I valori dei riquadri a video</h3>\n";
+    html += "<h3>I valori dei riquadri a video (caratteristici)</h3>\n";
     appendBlockValues(html, results);
     html += "<p class=\"note\">";
     appendEscaped(html,
@@ -217,7 +217,7 @@ std::string resultSection(const ProblemData& problem, const SoilProfile& profile
                   "supera quello dei pali che la precedono; un asterisco (*) segna i valori che sono di un palo "
                   "precedente e non di quello della colonna. Gli estremi propri di ciascun palo sono nella tabella "
                   "seguente.");
-    html += "</p>\n<h3>Estremi propri di ciascun palo</h3>\n";
+    html += "</p>\n<h3>Estremi propri di ciascun palo (caratteristici)</h3>\n";
     appendOwnExtremes(html, results);
     html += "<p class=\"note\">";
     appendEscaped(html,
