@@ -147,7 +147,6 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     appendFrame(svg, column);
 }
 
-// A chart of the four piles, or of the curves given.
 // The value of an extreme beside its mark, where no curve of the chart
 // passes: level with the mark, right beside it on the side with more room,
 // else beside it on the other, else further along the row; else the same a
