@@ -17,8 +17,7 @@ Field AnswerStream::nextField() {
     // the line will do.
     if (field.cut && line != lastCutLine_) {
         lastCutLine_ = line;
-        warn("line " + std::to_string(line) + ": a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
-             " characters was cut; the rest of it was read as the next answer");
+        warnNow(cutFieldWarning(line));
     }
     return field;
 }
@@ -47,11 +46,7 @@ float AnswerStream::answer(std::string_view question) {
 void AnswerStream::pauseAnswer() { nextField(); }
 
 void AnswerStream::finish() {
-    if (missingAnswers_ == 1) {
-        warn("the input ended 1 answer early; it was taken as 0");
-    } else if (missingAnswers_ > 1) {
-        warn("the input ended " + std::to_string(missingAnswers_) + " answers early; they were taken as 0");
-    }
+    if (missingAnswers_ > 0) warnNow(answersMissingWarning(missingAnswers_));
     const int error = position_.giveBackUnread();
     if (error != 0) warn(std::string("cannot give back the unread input: ") + std::strerror(error));
 }

@@ -28,7 +28,7 @@ public:
     // that the next program reading it starts at the first byte after the
     // last answer and its separator.
     void finish();
-    // The answers that were not wholly the number taken, in order.
+    // Every warning of the answers said, in order.
     const std::vector<AnswerWarning>& warnings() const { return warnings_; }
 
 private:

@@ -1,8 +1,7 @@
 // The box "Avvertenze" above the results: the answers that were not wholly
 // the number taken, the results that are not a design, and water tables
 // that differ between layers; nothing when there is none.
-#include <charconv>
-#include <cmath>
+#include <string>
 
 #include "report/html.h"
 #include "report/parts.h"
@@ -14,6 +13,15 @@ namespace {
 
 std::string answerText(const AnswerWarning& warning) {
     std::string text = warning.line > 0 ? "Riga " + std::to_string(warning.line) + " dei dati: " : "";
+    if (warning.extra == AnswerExtra::cutField)
+        return text + "un campo più lungo di " + std::to_string(FIELD_MAX_LENGTH) +
+               " caratteri è stato troncato; il resto è stato letto come la risposta seguente.";
+    if (warning.extra == AnswerExtra::answersMissing) {
+        const long count = static_cast<long>(warning.value);
+        return count == 1 ? "I dati sono finiti 1 risposta prima dell'ultima domanda; è stata presa come 0."
+                          : "I dati sono finiti " + std::to_string(count) +
+                                " risposte prima dell'ultima domanda; sono state prese come 0.";
+    }
     if (warning.extra == AnswerExtra::twoAnswers) {
         const std::size_t comma = warning.typed.find(',');
         return text + "«" + warning.typed + "» letta come due risposte, " + warning.typed.substr(0, comma) + " e " +
@@ -26,7 +34,9 @@ std::string answerText(const AnswerWarning& warning) {
     case AnswerExtra::secondField: return text + ": di una riga si legge solo il primo campo.";
     case AnswerExtra::decimalComma: return text + ": il separatore decimale è il punto.";
     case AnswerExtra::none:
-    case AnswerExtra::twoAnswers: break;
+    case AnswerExtra::twoAnswers:
+    case AnswerExtra::cutField:
+    case AnswerExtra::answersMissing: break;
     }
     return text + ".";
 }

@@ -76,7 +76,9 @@ static const char* why(AnswerExtra extra) {
     case AnswerExtra::secondField: return "only the first field of a line is read";
     case AnswerExtra::decimalComma:
     case AnswerExtra::twoAnswers: return "the decimal separator is the point";
-    case AnswerExtra::none: break;
+    case AnswerExtra::none:
+    case AnswerExtra::cutField:
+    case AnswerExtra::answersMissing: break;
     }
     return "";
 }
@@ -116,9 +118,23 @@ AnswerWarning twoAnswersWarning(long line, std::string_view lineText) {
     return {line, "", shownTyped(trimmed(lineText)), 0, AnswerExtra::twoAnswers};
 }
 
+AnswerWarning cutFieldWarning(long line) { return {line, "", "", 0, AnswerExtra::cutField}; }
+
+AnswerWarning answersMissingWarning(long count) {
+    return {0, "", "", static_cast<float>(count), AnswerExtra::answersMissing};
+}
+
 std::string warningText(const AnswerWarning& warning) {
     std::string text;
     if (warning.line > 0) text = "line " + std::to_string(warning.line) + ": ";
+    if (warning.extra == AnswerExtra::cutField)
+        return text + "a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
+               " characters was cut; the rest of it was read as the next answer";
+    if (warning.extra == AnswerExtra::answersMissing) {
+        const long count = static_cast<long>(warning.value);
+        return count == 1 ? "the input ended 1 answer early; it was taken as 0"
+                          : "the input ended " + std::to_string(count) + " answers early; they were taken as 0";
+    }
     if (warning.extra == AnswerExtra::twoAnswers) {
         const std::size_t comma = warning.typed.find(',');
         text += "\"" + warning.typed + "\" was taken as two answers, " + warning.typed.substr(0, comma) + " and " +

@@ -17,6 +17,11 @@ enum class AnswerExtra {
     secondField,      // "7 8": more fields after the first
     decimalComma,     // "1,5", "12,5 kN": digits, a comma, digits
     twoAnswers,       // a line "1,5" of the input stream, read as the answers 1 and 5
+    // What the input stream did besides: a field longer than
+    // FIELD_MAX_LENGTH, cut there, the rest read as the next answer; the
+    // stream ended before the last answer (as many missing as the value).
+    cutField,
+    answersMissing,
 };
 
 // A line typed at a terminal, of which the first field is the answer.
@@ -47,6 +52,8 @@ AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view
 // A line of the input stream that reads as a number with a decimal comma,
 // and was taken as two answers.
 AnswerWarning twoAnswersWarning(long line, std::string_view lineText);
+AnswerWarning cutFieldWarning(long line);
+AnswerWarning answersMissingWarning(long count);
 
 // The warning in words, without the program's name: "\"Profondita'
 // ancoraggio\": \"1,5\" was read as 1; the decimal separator is the point",

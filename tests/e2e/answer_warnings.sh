@@ -38,5 +38,19 @@ expect_warning_box "$work/odd.html" \
     "Riga 5 dei dati: «Peso secco a sinistra»: scritto «abc», letto 0: non contiene un numero." \
     "Riga 6 dei dati: «Coesione»: scritto «±1.5», letto 0: non contiene un numero."
 
+# The input's own warnings in the box too: a field cut at 67 characters on
+# line 6 (its rest the next answer: 7 answers in all), and the input ended
+# 18 answers early.
+nines=$(printf '9%.0s' $(seq 70))
+{ sed -n 1,5p "$work/plain.in"; echo "$nines"; } >"$work/cut.in"
+"$program" --report "$work/cut.html" <"$work/cut.in" >/dev/null 2>"$work/cut.err"
+grep -qxF "palancola: warning: line 6: a field longer than 67 characters was cut; the rest of it was read as the next answer" \
+    "$work/cut.err" || fail "cut: standard error '$(cat "$work/cut.err")'"
+sed -n '/<aside class="warnings"/,/<\/aside>/p' "$work/cut.html" | grep -q '^<li>' || fail "cut: no box"
+for item in "Riga 6 dei dati: un campo più lungo di 67 caratteri è stato troncato; il resto è stato letto come la risposta seguente." \
+    "I dati sono finiti 18 risposte prima dell&#39;ultima domanda; sono state prese come 0."; do
+    grep -qxF "<li>$item</li>" "$work/cut.html" || fail "cut: the box does not say: $item"
+done
+
 [ "$failures" = 0 ] && echo "answer warnings: all cases pass"
 exit "$failures"
