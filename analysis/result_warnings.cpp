@@ -1,5 +1,6 @@
 #include "analysis/result_warnings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace palancola {
@@ -45,9 +46,19 @@ static void addWaterTableWarning(std::vector<ResultWarning>& warnings, const Soi
     };
     ResultWarning warning = warningOf(ResultWarningKind::waterTableDiffers, -1);
     warning.side = side;
-    for (int layer = 2; layer <= layers; ++layer)
-        if (!sameDepth(waterDepth(layer), waterDepth(1))) warning.layers.push_back(layer);
-    if (!warning.layers.empty()) warnings.push_back(warning);
+    warning.first = {waterDepth(1), {1}};
+    for (int layer = 2; layer <= layers; ++layer) {
+        const float depth = waterDepth(layer);
+        if (sameDepth(depth, warning.first.depth)) {
+            warning.first.layers.push_back(layer);
+            continue;
+        }
+        auto table = std::find_if(warning.others.begin(), warning.others.end(),
+                                  [depth](const WaterTable& other) { return sameDepth(other.depth, depth); });
+        if (table == warning.others.end()) table = warning.others.insert(warning.others.end(), {depth, {}});
+        table->layers.push_back(layer);
+    }
+    if (!warning.others.empty()) warnings.push_back(warning);
 }
 
 std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const SoilProfile& profile,

@@ -28,13 +28,21 @@ enum class ResultWarningKind {
 
 enum class Side { left, right };
 
+// A depth of a water table and the layers that have it.
+struct WaterTable {
+    float depth = 0;  // m from the top of the wall
+    std::vector<int> layers;
+};
+
 struct ResultWarning {
     ResultWarningKind kind = ResultWarningKind::notFinite;
     int pile = -1;  // 0 the optimized pile, 1 to 3 the trials; -1 for the soil
-    // waterTableDiffers: the side, and the layers whose table lies elsewhere
-    // than layer 1's.
+    // waterTableDiffers: the side; its table in layer 1, and the other
+    // depths at which the layers below have it, in the order they first
+    // come.
     Side side = Side::left;
-    std::vector<int> layers;
+    WaterTable first;
+    std::vector<WaterTable> others;
 };
 
 // In the order of the piles, then the left side and the right side.

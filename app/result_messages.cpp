@@ -8,24 +8,25 @@ namespace palancola {
 
 static const char* const PILE_TITLES[PILE_COUNT] = {"optimized pile", "first trial", "second trial", "third trial"};
 
-static std::string waterTableText(const ResultWarning& warning, const SoilProfile& profile) {
-    const bool left = warning.side == Side::left;
-    const auto depth = [&](int layer) {
-        const SoilLayer& l = profile.layers[layer];
-        return csvNumber(left ? l.waterDepthLeft : l.waterDepthRight);
-    };
-    std::string text = std::string("the water table on the ") + (left ? "left" : "right") + " side is at " +
-                       depth(1) + " m in layer 1 but at ";
-    for (std::size_t i = 0; i < warning.layers.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += depth(warning.layers[i]) + " m in layer " + std::to_string(warning.layers[i]);
-    }
+// "3 m in layer 1", "0 m in layers 3, 4, 5".
+static std::string tableText(const WaterTable& table) {
+    std::string text = csvNumber(table.depth) + (table.layers.size() == 1 ? " m in layer " : " m in layers ");
+    for (std::size_t i = 0; i < table.layers.size(); ++i)
+        text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
+    return text;
+}
+
+static std::string waterTableText(const ResultWarning& warning) {
+    std::string text = std::string("the water table on the ") + (warning.side == Side::left ? "left" : "right") +
+                       " side is at " + tableText(warning.first) + " but at ";
+    for (std::size_t i = 0; i < warning.others.size(); ++i)
+        text += (i > 0 ? " and at " : "") + tableText(warning.others[i]);
     return text + "; the method takes each layer's own table, so check that one table was not meant";
 }
 
-std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem, const SoilProfile& profile,
+std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem,
                               const AnalysisResults& results) {
-    if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning, profile);
+    if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
     std::string text = PILE_TITLES[warning.pile];
     if (warning.pile > 0) text += " (" + csvNumber(problem.trialLengths[warning.pile - 1]) + " m)";
     text += ": ";
@@ -46,7 +47,7 @@ std::string resultWarningText(const ResultWarning& warning, const ProblemData& p
 
 void sayResultWarnings(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results) {
     for (const ResultWarning& warning : resultWarnings(problem, profile, results))
-        warn(resultWarningText(warning, problem, profile, results));
+        warn(resultWarningText(warning, problem, results));
 }
 
 }  // namespace palancola

@@ -41,24 +41,24 @@ std::string answerText(const AnswerWarning& warning) {
     return text + ".";
 }
 
-std::string waterTableText(const ResultWarning& warning, const SoilProfile& profile) {
-    const bool left = warning.side == Side::left;
-    const auto depth = [&](int layer) {
-        const SoilLayer& l = profile.layers[layer];
-        return enteredText(left ? l.waterDepthLeft : l.waterDepthRight);
-    };
-    std::string text = std::string("Falda sul lato ") + (left ? "sinistro" : "destro") + ": a " + depth(1) +
-                       " m nello strato 1, ma a ";
-    for (std::size_t i = 0; i < warning.layers.size(); ++i) {
-        if (i > 0) text += ", a ";
-        text += depth(warning.layers[i]) + " m nello strato " + std::to_string(warning.layers[i]);
-    }
+// "3 m nello strato 1", "0 m negli strati 3, 4, 5".
+std::string tableText(const WaterTable& table) {
+    std::string text = enteredText(table.depth) + (table.layers.size() == 1 ? " m nello strato " : " m negli strati ");
+    for (std::size_t i = 0; i < table.layers.size(); ++i)
+        text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
+    return text;
+}
+
+std::string waterTableText(const ResultWarning& warning) {
+    std::string text = std::string("Falda sul lato ") + (warning.side == Side::left ? "sinistro" : "destro") + ": a " +
+                       tableText(warning.first) + ", ma a ";
+    for (std::size_t i = 0; i < warning.others.size(); ++i)
+        text += (i > 0 ? " e a " : "") + tableText(warning.others[i]);
     return text + ". Il metodo legge la falda strato per strato: verificare che non si intendesse una sola falda.";
 }
 
-std::string resultText(const ResultWarning& warning, const ProblemData& problem, const SoilProfile& profile,
-                       const AnalysisResults& results) {
-    if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning, profile);
+std::string resultText(const ResultWarning& warning, const ProblemData& problem, const AnalysisResults& results) {
+    if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
     std::string text = PILES[warning.pile].name;
     if (warning.pile > 0) text += " (" + enteredText(problem.trialLengths[warning.pile - 1]) + " m)";
     const PileSolution& solution = pileAt(results, warning.pile).solution;
@@ -92,7 +92,7 @@ std::string warningBox(const ProblemData& problem, const SoilProfile& profile, c
         html += "</li>\n";
     };
     for (const AnswerWarning& answer : answers) item(answerText(answer));
-    for (const ResultWarning& warning : warnings) item(resultText(warning, problem, profile, results));
+    for (const ResultWarning& warning : warnings) item(resultText(warning, problem, results));
     html += "</ul>\n</aside>\n";
     return html;
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@ std::string codes(const Wall& wall) {
         text += (w.pile >= 0 ? std::to_string(w.pile) : w.side == Side::left ? "left" : "right");
         text += ':';
         text += warningCode(w.kind);
-        for (int layer : w.layers) text += "," + std::to_string(layer);
+        for (const WaterTable& table : w.others) {  // ",2 3@0": layers 2 and 3 at 0 m
+            std::ostringstream depth;
+            depth << table.depth;
+            text += ",";
+            for (int layer : table.layers) text += std::to_string(layer) + (layer == table.layers.back() ? "" : " ");
+            text += "@" + depth.str();
+        }
     }
     return text;
 }
@@ -42,6 +49,11 @@ TEST(ResultWarnings, OnHandMadeWalls) {
     waterBoth.data.layerCount = 3;
     setLayer(waterBoth.profile, 3.0f, {5, 0, 0.3f, 3.3f, 18, 20, 7, 18, 20, 100});
     waterBoth.profile.layers[3].waterDepthRight = NAN;
+    Wall waterGroups = workedExampleWall();
+    waterGroups.data.layerCount = 4;
+    setLayer(waterGroups.profile, 3.0f, {2, 0, 0.3f, 3.3f, 18, 20, 5, 18, 20, 100});
+    setLayer(waterGroups.profile, 4.0f, {2, 0, 0.3f, 3.3f, 18, 20, 4, 18, 20, 100});
+    waterGroups.profile.layers[2].waterDepthLeft = 4;
     Wall oneLayer = workedExampleWall();
     oneLayer.data.layerCount = 1;
     oneLayer.profile.layers[2].waterDepthLeft = 3;
@@ -60,8 +72,12 @@ TEST(ResultWarnings, OnHandMadeWalls) {
          "1:negative_toe_force 2:beyond_profile 3:not_finite"},
         {"no passive soil", noPassiveSoil,
          "0:no_embedment 1:negative_toe_force 2:negative_toe_force 3:negative_toe_force"},
-        {"a water table moved in layer 2", waterRight, "right:water_table_differs,2"},
-        {"tables of a third layer", waterBoth, "left:water_table_differs,3 right:water_table_differs,3"},
+        {"a water table moved in layer 2", waterRight, "right:water_table_differs,2@5"},
+        {"tables of a third layer", waterBoth, "left:water_table_differs,3@7 right:water_table_differs,3@nan"},
+        // Water from 4 m on the left of layers 2 and 4, 5 m in layer 3: the
+        // passive side weakened, the two shorter trials no longer hold.
+        {"tables grouped by depth", waterGroups,
+         "2:negative_toe_force 3:negative_toe_force left:water_table_differs,2 4@4,3@5"},
         // A profile of 5 m: no toe in it, every trial longer; layer 2's
         // water table is not read, so not compared.
         {"a layer not entered", oneLayer, "0:no_embedment 1:beyond_profile 2:beyond_profile 3:beyond_profile"},
