@@ -41,6 +41,7 @@ TEST(KeyDecoder, TheEditorsKeysInTheFormsOfXtermTmuxRxvtAndTheLinuxConsole) {
         {"\x1b[8^", {Key::end}}, {"\x1b[3^", {Key::forwardDelete}}, {"\x1b[7@5", keyList({Key::home, '5'})},
         {"\x1b[8@", {Key::end}}, {"\x1b[3@", {Key::forwardDelete}},
         {"\x1b[a\x1b[b\x1b[c\x1b[d", {Key::up, Key::down, Key::right, Key::left}},
+        {"12\x1b[8$45", keyList({'1', '2', Key::end, '4', '5'})},  // the 4 was once taken into the sequence
         // The keypad in application mode: Enter, the signs and the digits,
         // also rxvt-unicode's navigation keys, which send the digit forms.
         {"\x1bOM", {Key::enter}},
