@@ -11,8 +11,6 @@ static bool allFinite(const PileSolution& s) {
     return true;
 }
 
-// The trial's length as typed: its toe as shown is NaN when the profile
-// has no depth.
 static ResultWarning warningOf(ResultWarningKind kind, int pile) {
     ResultWarning warning;
     warning.kind = kind;
@@ -28,6 +26,8 @@ static void addPileWarnings(std::vector<ResultWarning>& warnings, const ProblemD
         warnings.push_back(warningOf(ResultWarningKind::noEmbedment, pile));
         explained = true;
     }
+    // The trial's length as typed: the length its block shows is NaN when
+    // the profile has no depth.
     if (pile > 0 && problem.trialLengths[pile - 1] > profileDepth) {
         warnings.push_back(warningOf(ResultWarningKind::trialBeyondProfile, pile));
         explained = true;

@@ -1,4 +1,4 @@
-// The basis of the calculation, stated once above the results: what the
+// The basis of the calculation, stated once after the data: what the
 // values are, what is not applied to them, the constants of the method,
 // the slicing and the signs.
 #include <cmath>
