@@ -2,7 +2,7 @@
 
 #include "dialogue/data_entry.h"
 #include "console/console.h"
-#include "text/answer_text.h"
+#include "text/answer_extra.h"
 #include "text/field_reader.h"
 
 namespace palancola {

@@ -83,13 +83,14 @@ void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
     }
 }
 
-void analyseCase(Case& c) {
+void analyseCase(Case& c, const CaseLines& lines) {
     if (c.input.tooLong) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
+        c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
         ProblemData problem;
         SoilProfile profile;
-        c.fault = enterCase(c.input.text, problem, profile);
+        c.fault = lines.enter(c.input.text, c.row, problem, profile);
         if (c.fault.empty()) {
             c.warned = appendCaseRow(c.row, c.line, problem, profile, analyse(problem, profile));
             return;
@@ -99,9 +100,9 @@ void analyseCase(Case& c) {
 }
 
 // The cases of a block not yet taken, one after the other.
-void analyseCases(Block& block, Progress& progress) {
+void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
     for (std::size_t k; (k = block.next++) < block.cases.size();) {
-        analyseCase(block.cases[k]);
+        analyseCase(block.cases[k], lines);
         progress.caseDone(block.cases[k].input.bytes);
     }
 }
@@ -119,13 +120,14 @@ public:
     // Up to jobs threads on the block. A thread the system cannot make (too
     // many threads, too little memory) leaves fewer: the errno of the first
     // failure, else 0.
-    int start(Block& block, int jobs, Progress& progress) {
+    int start(Block& block, int jobs, const CaseLines& lines, Progress& progress) {
         block_ = &block;
+        lines_ = &lines;
         progress_ = &progress;
         const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         try {
             while (threads_.size() < wanted) {
-                threads_.emplace_back([&block, &progress] { analyseCases(block, progress); });
+                threads_.emplace_back([&block, &lines, &progress] { analyseCases(block, lines, progress); });
             }
         } catch (const std::system_error& failure) {
             return failure.code().value();
@@ -134,7 +136,7 @@ public:
     }
     int started() const { return static_cast<int>(threads_.size()); }
     void finish() {
-        if (block_ != nullptr) analyseCases(*block_, *progress_);
+        if (block_ != nullptr) analyseCases(*block_, *lines_, *progress_);
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
         block_ = nullptr;
@@ -143,6 +145,7 @@ public:
 private:
     std::vector<std::thread> threads_;
     Block* block_ = nullptr;
+    const CaseLines* lines_ = nullptr;
     Progress* progress_ = nullptr;
 };
 
@@ -246,10 +249,11 @@ unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals) {
+int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
+          const CaseLines& lines) {
     Progress progress(progressWanted(), bytesToRead(fd));
     RowOutput output(stopSignals, progress);
-    if (!output.write(caseRowsHeader())) return 1;
+    if (!output.write(lines.headerStart + caseRowsHeader())) return 1;
 
     StudyInput input(fd, firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -264,7 +268,7 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
     // goes on with those it has. Said once, for the number asked for.
     const int jobsAsked = jobs;
     const auto startCrew = [&](Block& block) {
-        const int error = crew.start(block, jobs, progress);
+        const int error = crew.start(block, jobs, lines, progress);
         if (error == 0) return;
         if (jobs == jobsAsked)
             progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
@@ -309,8 +313,20 @@ sigset_t holdStopSignals() {
 
 }  // namespace
 
-int runStudy(const StudySettings& settings) {
+int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
+    const sigset_t stopSignals = holdStopSignals();
+    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals, lines);
+    // A signal that came as the study ended acts now.
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    return status;
+}
+
+int runStudy(const StudySettings& settings) {
+    // Each line the dialogue's answers, and nothing in front of the rows.
+    const CaseLines answers{"", 0, [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
+                                return enterCase(line, problem, profile);
+                            }};
     int fd = STDIN_FILENO;
     std::string name = "standard input";
     if (!settings.file.empty() && settings.file != "-") {
@@ -321,10 +337,7 @@ int runStudy(const StudySettings& settings) {
             return 1;
         }
     }
-    const sigset_t stopSignals = holdStopSignals();
-    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals);
-    // A signal that came as the study ended acts now.
-    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    const int status = runStudyOn(fd, name, settings, answers);
     if (fd != STDIN_FILENO) close(fd);
     return status;
 }

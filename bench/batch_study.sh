@@ -3,7 +3,8 @@
 # (examples/friction_cases.sh), 10^4 cases, analysed by --batch on one
 # thread and on every processor, beside the same cases run the way a study
 # ran before --batch: one process of the dialogue per case, from a shell
-# loop. Prints the median of a few runs of each.
+# loop; and the same cases as a study of dry_sand.toml's keys (its sand's
+# Ka and Kp, a CSV column each). Prints the median of a few runs of each.
 #
 #   bash bench/batch_study.sh <palancola> [cases [runs]]     (default: 10000 cases, 3 runs)
 set -euo pipefail
@@ -15,6 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bash "$here/../examples/friction_cases.sh" "$cases" >"$work/study.txt"
 processors=$(nproc)
+{ echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/study.txt"; } >"$work/keys.csv"
 
 # seconds <command...>: the wall time of one run.
 seconds() {
@@ -45,4 +47,5 @@ report() {
 echo "study: $cases cases, $processors processors, median of $runs runs"
 report "--batch -j 1" "$program" --batch -j 1 "$work/study.txt"
 report "--batch -j $processors" "$program" --batch "$work/study.txt"
+report "--case --batch -j 1" "$program" --case "$here/../examples/dry_sand.toml" --batch -j 1 "$work/keys.csv"
 report "one process a case" one_process_a_case

@@ -27,20 +27,20 @@ void AnswerStream::warnNow(AnswerWarning warning) {
     warnings_.push_back(std::move(warning));
 }
 
-float AnswerStream::answer(std::string_view question) {
+Field AnswerStream::answer(std::string_view question) {
     const long line = position_.lineNumber();
     const long linesEnded = position_.linesEnded();
-    const Field field = nextField();
+    Field field = nextField();
     // An answer that ends a line such as "1,5": the line was two answers.
     if (position_.linesEnded() != linesEnded && readsAsDecimalComma(position_.endedLine()))
         warnNow(twoAnswersWarning(line, position_.endedLine()));
     // Nothing but blanks before the end of the input: the answer was not there.
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
-    const float value = fieldToReal(field);
     const AnswerExtra extra = fieldExtra(field);
+    const float value = fieldToReal(field);
     if (extra != AnswerExtra::none)
         warnNow(answerWarning(line, question, field.text, value, extra));
-    return value;
+    return field;
 }
 
 void AnswerStream::pauseAnswer() { nextField(); }

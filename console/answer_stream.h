@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/answer_text.h"
+#include "text/answer_extra.h"
 #include "text/field_reader.h"
 
 namespace palancola {
@@ -17,9 +17,9 @@ class AnswerStream {
 public:
     explicit AnswerStream(int fd) : position_(fd) {}
 
-    // The value of the next field: the answer to the question. Past the
-    // end of the input it is 0, and counted as missing.
-    float answer(std::string_view question);
+    // The next field: the answer to the question. Past the end of the
+    // input it is empty (the value 0), and counted as missing.
+    Field answer(std::string_view question);
     // The next field, whose value is not used: the answer to a pause,
     // which the input may leave out.
     void pauseAnswer();

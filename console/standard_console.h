@@ -7,6 +7,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +34,15 @@ public:
     // warning of answers missing, and the unused input given back; at a
     // terminal, the warnings of the answers typed.
     void finishInput();
-    // The answers that were not wholly the number taken, in order.
+    // The warnings of the answers, in order.
     const std::vector<AnswerWarning>& answerWarnings() const;
+    // The answers so far as typed, a line each, a pause an empty line: the
+    // text of an input file that gives the same run again.
+    const std::string& answersAsTyped() const { return answersAsTyped_; }
 
 private:
-    float readPromptedReal(std::string_view prompt);
+    Field readPromptedField(std::string_view prompt, bool isAnswer);
+    float keep(const Field& answer);
 
     // Standard output's window, when it is a terminal that takes escape
     // sequences; otherwise output is plain bytes.
@@ -49,6 +54,7 @@ private:
     std::unique_ptr<LineAsker> asker_;
     AnswerStream stream_;
     TypedAnswerWarnings typedWarnings_;
+    std::string answersAsTyped_;
 };
 
 }  // namespace palancola

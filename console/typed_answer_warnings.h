@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/answer_text.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 

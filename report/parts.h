@@ -2,12 +2,14 @@
 // records; report.cpp puts them together.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/piles.h"
 #include "analysis/result_warnings.h"
 #include "analysis/results.h"
-#include "text/answer_text.h"
+#include "case/case_records.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 
@@ -35,5 +37,13 @@ std::string basisBlock(const AnalysisResults& results);
 struct ReportHeader;
 std::string pageStyle(const ReportHeader& header);
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
+
+// The input the run was computed from, as a link that downloads it from
+// the page itself under its name, and the command that runs it again;
+// empty when there are no bytes.
+std::string inputDownload(const std::string& name, std::string_view bytes, const std::string& command);
+// A case file's soils as entered, its levels, and how each Ka and Kp was
+// obtained.
+std::string caseSection(const CaseFile& caseFile, const CaseRecords& records);
 
 }  // namespace palancola

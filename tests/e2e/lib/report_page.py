@@ -6,7 +6,10 @@ with zlib.
   report_page.py probe <report.html> <probe.html>
   report_page.py check <dom.html> <screenshot.png> <print.pdf> <example.out> [<drawings.png>]
   report_page.py header-fits <dom.html>
+  report_page.py input <dom.html> <file>     the input the page carries, into the file
+  report_page.py rows <dom.html> <table id>  the number of rows of the table's body
 """
+import base64
 import html.parser
 import re
 import struct
@@ -293,9 +296,27 @@ def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
     return problems
 
 
+def carried_input(dom_path, path):
+    """The bytes of the page's download link (a data: URL in base64)."""
+    dom = open(dom_path, encoding='utf-8').read()
+    links = re.findall(r'<a download="[^"]*" href="data:text/plain;charset=utf-8;base64,([A-Za-z0-9+/=]*)"', dom)
+    assert len(links) == 1, 'not one download link on the page'
+    open(path, 'wb').write(base64.b64decode(links[0]))
+
+
+def body_rows(dom_path, table):
+    dom = open(dom_path, encoding='utf-8').read()
+    found = re.search(r'<table[^>]* id="%s".*?<tbody>(.*?)</tbody>' % re.escape(table), dom, re.S)
+    return found.group(1).count('<tr>') if found else 0
+
+
 if __name__ == '__main__':
     if sys.argv[1] == 'probe':
         probe(*sys.argv[2:4])
+    elif sys.argv[1] == 'input':
+        carried_input(*sys.argv[2:4])
+    elif sys.argv[1] == 'rows':
+        print(body_rows(*sys.argv[2:4]))
     else:
         problems = header_fits(sys.argv[2]) if sys.argv[1] == 'header-fits' else check(*sys.argv[2:])
         for problem in problems:

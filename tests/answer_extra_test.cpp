@@ -1,13 +1,13 @@
 // What an answer holds besides the number taken from it: the typed line at
 // a terminal, a field of the input stream, a stream line that reads as a
 // decimal comma; and the warnings' words.
-#include "text/answer_text.h"
+#include "text/answer_extra.h"
 
 #include <gtest/gtest.h>
 
 using namespace palancola;
 
-TEST(AnswerText, TypedLines) {
+TEST(AnswerExtra, TypedLines) {
     struct Case {
         const char* line;
         AnswerExtra extra;
@@ -31,6 +31,7 @@ TEST(AnswerText, TypedLines) {
         {"7\xc2\xb8.4", AnswerExtra::textAfterNumber},  // xterm's Alt+8 inside the number
         {"12abc", AnswerExtra::textAfterNumber},
         {"\"3 5\"", AnswerExtra::textAfterNumber},
+        {"\"10 \"", AnswerExtra::none},  // blanks after the number, in its quotes
         {"abc", AnswerExtra::noNumber},
         {"\xc2\xb1" "1.5", AnswerExtra::noNumber},  // xterm's Alt+1 before it
         {",5", AnswerExtra::noNumber},
@@ -39,7 +40,7 @@ TEST(AnswerText, TypedLines) {
     for (const Case& c : cases) EXPECT_EQ(typedLineExtra(c.line), c.extra) << c.line;
 }
 
-TEST(AnswerText, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
+TEST(AnswerExtra, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
     struct FieldCase {
         const char* text;
         bool realMark;
@@ -59,7 +60,7 @@ TEST(AnswerText, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
         EXPECT_FALSE(readsAsDecimalComma(line)) << line;
 }
 
-TEST(AnswerText, WarningsInWords) {
+TEST(AnswerExtra, WarningsInWords) {
     EXPECT_EQ(warningText(answerWarning(0, "Profondita' ancoraggio (m) .............. ", "1,5", 1,
                                         AnswerExtra::decimalComma)),
               "\"Profondita' ancoraggio\": \"1,5\" was read as 1; the decimal separator is the point");
