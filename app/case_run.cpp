@@ -6,6 +6,7 @@
 #include "analysis/analysis.h"
 #include "design/case_design.h"
 #include "app/outputs.h"
+#include "app/result_messages.h"
 #include "case/case_records.h"
 #include "design/design_file.h"
 #include "dialogue/answers.h"
@@ -40,6 +41,7 @@ int runCase(const CommandLine& commandLine) {
             warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +
                  "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
     }
+    sayResultWarnings(records.problem, records.profile, results);
     std::optional<DesignOutcome> design;
     // The checks go into the report and the diagrams; without them there is nothing to check for.
     const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();

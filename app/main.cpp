@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "dialogue/data_entry.h"
 #include "app/outputs.h"
+#include "app/result_messages.h"
 #include "dialogue/result_screens.h"
 #include "batch/study.h"
 #include "batch/sweep.h"
@@ -50,11 +51,13 @@ int main(int argc, char** argv) {
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
     console.finishInput();
+    sayResultWarnings(problem, profile, results);
     std::optional<DesignOutcome> checks;
     if (design) checks = designWall(*design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS});
     // The files asked for follow the whole dialogue, whatever becomes of them.
     RunInput input;
     input.answers = console.answersAsTyped();
+    input.answerWarnings = console.answerWarnings();
     return writeOutputs(commandLine.outputs, input, problem, profile, results, analysedAt, checks ? &*checks : nullptr)
                ? 0
                : 1;

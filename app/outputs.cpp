@@ -85,6 +85,7 @@ bool writeOutputs(const OutputRequest& request, const RunInput& input, const Pro
         header.project = request.project;
         header.author = request.author;
         header.checker = request.checker;
+        header.answerWarnings = input.answerWarnings;
         written = writeOutputFile("report", request.reportFile,
                                   renderReport(header, problem, profile, results, design)) &&
                   written;

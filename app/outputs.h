@@ -2,11 +2,13 @@
 // report, written once the dialogue has run to its end.
 #pragma once
 #include <ctime>
+#include <vector>
 
 #include "analysis/results.h"
 #include "app/command_line.h"
 #include "case/case_records.h"
 #include "design/design.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 
@@ -14,6 +16,9 @@ namespace palancola {
 // answers as typed, or a case file with the records made from it.
 struct RunInput {
     std::string answers;
+    // The answers that were not wholly the number taken, and the input's
+    // own warnings: the report lists them.
+    std::vector<AnswerWarning> answerWarnings;
     const CaseFile* caseFile = nullptr;
     const CaseRecords* caseRecords = nullptr;
 };

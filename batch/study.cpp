@@ -45,6 +45,7 @@ struct Case {
     long line = 0;
     InputLine input;
     std::string fault;  // why the line holds no whole case; empty for a good one
+    bool warned = false;  // a good case whose results have warnings
     std::string row;
 };
 
@@ -94,7 +95,7 @@ void analyseCase(Case& c, const CaseLines& lines) {
         c.fault = lines.enter(c.input.text, c.row, problem, profile);
         if (c.fault.empty()) {
             const AnalysisResults results = analyse(problem, profile);
-            appendCaseRow(c.row, c.line, results);
+            c.warned = appendCaseRow(c.row, c.line, problem, profile, results);
             if (lines.design) {
                 c.row.pop_back();
                 appendDesignCells(c.row, lines.design(c.input.text, problem, profile, results));
@@ -239,11 +240,13 @@ private:
 
 // The messages of an analysed block's bad lines, then its rows on standard
 // output. False when the rows could not be written.
-bool writeBlock(const Block& block, RowOutput& output, bool& anyFault) {
+bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
     std::string rows;
     std::vector<std::string> messages;
     for (const Case& c : block.cases) {
         rows += c.row;
+        ++cases;
+        if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
         messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
@@ -277,6 +280,7 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
     Block* current = &blocks[0];
     Block* next = &blocks[1];
     bool anyFault = false;
+    long cases = 0, warned = 0;
     Crew crew;
 
     // The threads that could not be made are not asked for again: the study
@@ -297,13 +301,18 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
         readBlock(input, *next, maxCases);
         crew.finish();
         if (!next->cases.empty()) startCrew(*next);
-        if (!writeBlock(*current, output, anyFault)) return 1;
+        if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
         progress.say(cannot("read", name, input.reader.readError()));
         return 1;
     }
+    // The results that are not a design are named in their rows; the exit
+    // status is that of the lines.
+    if (warned > 0)
+        progress.say(std::to_string(warned) + " of " + std::to_string(cases) + (cases == 1 ? " case" : " cases") +
+                     (warned == 1 ? " has" : " have") + " warnings");
     return anyFault ? 1 : 0;
 }
 

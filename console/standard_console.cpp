@@ -47,11 +47,14 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
 }
 
 // Every value typed at a terminal is read here: a prompt, a line, and its
-// first field.
-Field StandardConsole::readPromptedField(std::string_view prompt) {
+// first field; for an answer, what else the line holds is noted for the
+// warnings at the end.
+Field StandardConsole::readPromptedField(std::string_view prompt, bool isAnswer) {
     const std::string line = asker_->askLine(prompt);
     ReadPosition position(line);
-    return readField(position);
+    Field field = readField(position);
+    if (isAnswer) typedWarnings_.note(prompt, line, fieldToReal(field));
+    return field;
 }
 
 // An answer kept as it was typed, and its value.
@@ -62,7 +65,7 @@ float StandardConsole::keep(const Field& answer) {
 }
 
 float StandardConsole::ask(std::string_view question) {
-    return keep(asker_ ? readPromptedField(question) : stream_.answer());
+    return keep(asker_ ? readPromptedField(question, true) : stream_.answer(question));
 }
 
 void StandardConsole::pause(std::string_view text) {
@@ -71,11 +74,18 @@ void StandardConsole::pause(std::string_view text) {
         stream_.pauseAnswer();
         return;
     }
-    readPromptedField(text);
+    readPromptedField(text, false);
 }
 
 void StandardConsole::finishInput() {
-    if (!asker_) stream_.finish();
+    if (!asker_)
+        stream_.finish();
+    else
+        typedWarnings_.sayAll();
+}
+
+const std::vector<AnswerWarning>& StandardConsole::answerWarnings() const {
+    return asker_ ? typedWarnings_.warnings() : stream_.warnings();
 }
 
 }  // namespace palancola

@@ -1,5 +1,6 @@
 // The report page: its style, the header with the fields a checker signs,
-// then the data, the results and the drawings.
+// the data and the basis of the calculation; then the results; then the
+// drawings, each part on a sheet of its own.
 #include "report/report.h"
 
 #include "report/html.h"
@@ -145,12 +146,16 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += "</title>\n<style>";
     html += STYLE;
     if (design) html += DESIGN_STYLE;
-    html += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n";
+    html += "</style>\n";
+    html += pageStyle(header);
+    html += "\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
     if (header.caseFile != nullptr && header.caseRecords != nullptr)
         html += caseSection(*header.caseFile, *header.caseRecords);
     html += inputSection(problem, profile, results);
-    html += resultSection(results);
+    html += basisBlock(results);
+    html += "</section>\n<section class=\"sheet\">\n";
+    html += resultSection(problem, profile, results, header.answerWarnings);
     html += "</section>\n<section class=\"sheet\">\n";
     html += drawingSection(problem, profile, results, design);
     if (design) {

@@ -6,10 +6,12 @@
 // one depth axis.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "analysis/results.h"
 #include "case/case_records.h"
 #include "design/design.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 
@@ -36,6 +38,8 @@ struct ReportHeader {
     // obtained; null for a dialogue run.
     const CaseFile* caseFile = nullptr;
     const CaseRecords* caseRecords = nullptr;
+    // Answers that were not wholly the number taken from them.
+    std::vector<AnswerWarning> answerWarnings;
 };
 
 // With a design, its checks follow the results and its marks go into the

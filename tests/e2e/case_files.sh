@@ -94,7 +94,7 @@ palancola: line 4: soil.2.phi is not a finite number
 palancola: line 5: 3 values for 2 keys
 ERR
 diff "$work/bad.expected" "$work/bad.err" >&2 || fail "bad rows: messages"
-awk -F, 'NR > 1 { print $1 "," $2 "," $3 "," ($4 == "" ? "empty" : "value") "," $NF }' "$work/bad.out" >"$work/bad.cells"
+awk -F, 'NR > 1 { print $1 "," $2 "," $3 "," ($4 == "" ? "empty" : "value") "," $(NF - 1) }' "$work/bad.out" >"$work/bad.cells"
 cat >"$work/bad.cells.expected" <<'CELLS'
 30,,2,value,
 55,3,3,empty,soil.2 (sabbia): phi = 55 is outside 0 to 50 degrees

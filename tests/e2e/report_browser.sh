@@ -6,7 +6,11 @@
 #  - the tables hold the values of the four result blocks exactly as
 #    examples/<name>.out shows them, and the own extremes beside them;
 #  - each drawing's plot area shows the colours of the curves it draws;
-#  - the print is a PDF of A4 pages;
+#  - the value labels of the drawings are crossed by no curve, and the
+#    positive moment is drawn on the side in tension (the excavation's);
+#  - the print is a PDF of A4 pages, each of which carries the project (or
+#    the report's name when there is none), the date, the program's version
+#    and "pagina n di N" (read by pdftotext);
 #  - the page carries its input (the answers, or the case file), which runs
 #    again to the same output.
 # The same for the report of each example's case file, which shows its
@@ -42,13 +46,24 @@ browse() {
     "$browser" "${flags[@]}" --user-data-dir="$work/profile.$runs" "$@" 2>>"$work/browser.log"
 }
 
+if ! command -v pdftotext >/dev/null; then
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: pdftotext not found (install Debian's poppler-utils, as .ci/run does)" >&2
+        exit 1
+    fi
+    echo "SKIP: pdftotext not found; the printed pages are not read"
+    exit 77
+fi
+version=$("$program" --version | head -n 1)
+
 shots=${REPORT_SCREENSHOTS:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 
-# check_report <name> <report>: the report of the example in the browser,
-# whose screens are those of examples/<name up to its first dot>.out.
+# check_report <name> <report> <project>: the report of the example in the
+# browser, whose screens are those of examples/<name up to its first dot>.out;
+# project is what the page margins name.
 check_report() {
-    local name=$1 report=$2
+    local name=$1 report=$2 project=$3
     # Nothing outside the page: its one link holds its input (data:).
     grep -Eiq 'https?:|ftp:|src=|url\(|@import' "$report" && fail "$name: the report refers to something outside it"
     grep -Eio 'href="[^"]*' "$report" | grep -vq '^href="data:' && fail "$name: a link leads outside the report"
@@ -65,6 +80,21 @@ check_report() {
     python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/${name%%.*}.out" \
         ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
+
+    # Every printed page's margin: the project and the date of the run, the
+    # version, the page's number and the count of pages.
+    local day
+    day=$(grep -o ' il [0-9]\{4\}-[0-9][0-9]-[0-9][0-9]' "$report" | head -n 1 | cut -c5-)
+    pdftotext "$work/$name.pdf" "$work/$name.txt" || fail "$name: the print cannot be read"
+    awk -v RS='\f' -v project="$project · $day" -v version="$version" '
+        NF { pages++; text[pages] = $0 }
+        END {
+            if (pages < 2) { print "fewer than two pages"; exit 1 }
+            for (n = 1; n <= pages; n++)
+                if (index(text[n], project) == 0 || index(text[n], version) == 0 ||
+                    index(text[n], "pagina " n " di " pages) == 0) { print "page " n ": " text[n]; bad = 1 }
+            exit bad
+        }' "$work/$name.txt" >"$work/$name.pages" || fail "$name: the page margins: $(head -c 300 "$work/$name.pages")"
     # The input the page carries, as the browser gives it.
     python3 "$page_tool" input "$work/$name.dom.html" "$work/$name.input" || fail "$name: no input on the page"
 }
@@ -74,7 +104,7 @@ for input in "$examples"/*.in; do
     report=$work/$name.html
     "$program" --report "$report" --project "Esempio $name" <"$input" >/dev/null ||
         fail "$name: the report was not written"
-    check_report "$name" "$report"
+    check_report "$name" "$report" "Esempio $name"
     # Its answers, run again, give the same screens.
     "$program" <"$work/$name.input" | cmp -s - "$examples/$name.out" || fail "$name: the page's answers give another run"
 
@@ -82,7 +112,7 @@ for input in "$examples"/*.in; do
     # and the case file itself to download.
     "$program" --case "$examples/$name.toml" --report "$work/$name.case.html" >/dev/null ||
         fail "$name: the case file's report was not written"
-    check_report "$name.case" "$work/$name.case.html"
+    check_report "$name.case" "$work/$name.case.html" "Palancola: relazione di calcolo"
     cmp -s "$work/$name.case.input" "$examples/$name.toml" || fail "$name: the page does not carry the case file"
     soils=$(grep -c '^\[\[soil\]\]' "$examples/$name.toml")
     python3 "$page_tool" rows "$work/$name.case.dom.html" case-soils | grep -qx "$soils" ||
@@ -92,9 +122,9 @@ done
 # The worked example with a design: the same values and drawings, with the
 # design's marks; its checks one row each, on a page of their own.
 printf '%s\n' '[design]' 'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 70' 'EI = 56000' >"$work/design.toml"
-"$program" --design "$work/design.toml" --report "$work/worked_example.design.html" <"$examples/worked_example.in" \
-    >/dev/null || fail "design: the report was not written"
-check_report worked_example.design "$work/worked_example.design.html"
+"$program" --design "$work/design.toml" --report "$work/worked_example.design.html" --project "Progetto" \
+    <"$examples/worked_example.in" >/dev/null || fail "design: the report was not written"
+check_report worked_example.design "$work/worked_example.design.html" "Progetto"
 python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx 10 ||
     fail "design: not ten checks on the page"
 

@@ -41,6 +41,35 @@ PROBE = """<script>
     });
     lines.push('panel ' + panel.id + ' ' + box(panel.querySelector('rect.plot-area')) + ' ' + colours.join(' '));
   });
+  // Each value label of a chart against every curve of its panel: the
+  // segments of the polylines, in the same user units as the label's box.
+  function crosses(box, a, b) {
+    var enter = 0, leave = 1, dx = b.x - a.x, dy = b.y - a.y;
+    var p = [-dx, dx, -dy, dy], q = [a.x - box.x, box.x + box.width - a.x, a.y - box.y, box.y + box.height - a.y];
+    for (var i = 0; i < 4; i++) {
+      if (p[i] == 0) { if (q[i] < 0) return false; continue; }
+      var t = q[i] / p[i];
+      if (p[i] < 0) enter = Math.max(enter, t); else leave = Math.min(leave, t);
+      if (enter > leave) return false;
+    }
+    return true;
+  }
+  document.querySelectorAll('g.panel text.extreme-value').forEach(function (label) {
+    var box = label.getBBox(), crossed = false;
+    label.closest('g.panel').querySelectorAll('polyline').forEach(function (curve) {
+      for (var i = 1; i < curve.points.numberOfItems; i++)
+        crossed = crossed || crosses(box, curve.points.getItem(i - 1), curve.points.getItem(i));
+    });
+    lines.push('label ' + label.closest('g.panel').id + ' ' + label.textContent + ' ' + (crossed ? 'crossed' : 'clear'));
+  });
+  // The side of the optimized pile's largest positive moment: left or right
+  // of the moment panel's zero line.
+  var moment = document.getElementById('panel-moment');
+  if (moment) {
+    var mark = moment.querySelector('circle.extreme[fill="#1f4e9c"]'), zero = moment.querySelector('line.zero');
+    if (mark && zero)
+      lines.push('positive-moment ' + (+mark.getAttribute('cx') < +zero.getAttribute('x1') ? 'left' : 'right'));
+  }
   var pre = document.createElement('pre');
   pre.id = 'report-probe';
   pre.textContent = lines.join('\\n');
@@ -190,7 +219,8 @@ def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
     if not found:
         return ['the probe did not run: no measurements in the DOM']
     probe = [line.split() for line in found.group(1).strip().split('\n')]
-    measured = {words[0]: words[1:] for words in probe if words[0] != 'panel'}
+    measured = {words[0]: words[1:] for words in probe if words[0] not in ('panel', 'label')}
+    labels = [words[1:] for words in probe if words[0] == 'label']
     panels = [(words[1], tuple(int(v) for v in words[2:6]), words[6:]) for words in probe if words[0] == 'panel']
 
     # No request at all: the page is whole in itself.
@@ -235,6 +265,19 @@ def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
         wanted = 1 if name == 'panel-soil' else len(colours)
         if len(shown) < wanted:
             problems.append('%s: of %r only %r to be seen' % (name, colours, shown))
+
+    # The value labels clear of every curve; the moment on the side of the
+    # fibre in tension: a positive moment stretches the excavation's side,
+    # the left, and the panel says so.
+    if not labels:
+        problems.append('no value labels in the moment panel')
+    problems.extend('the label %s in %s is crossed by a curve' % (words[1], words[0])
+                    for words in labels if words[2] != 'clear')
+    if measured.get('positive-moment') != ['left']:
+        problems.append('the largest positive moment is drawn on the %r side, not the left' %
+                        measured.get('positive-moment'))
+    if 'sul lato teso' not in dom:
+        problems.append('the moment panel does not say that it is drawn on the side in tension')
 
     if drawings_png and 'sheet' in measured:
         left, top, box_width, height = (int(v) for v in measured['sheet'])
