@@ -153,6 +153,17 @@ void appendPressures(std::string& html, const std::vector<PressureRow>& pressure
 
 }  // namespace
 
+std::string designBasisNote(const DesignOutcome& design) {
+    std::string html = "<p class=\"note\" id=\"design-basis-note\">";
+    appendEscaped(html, std::string("I risultati e i diagrammi che seguono sono i valori caratteristici dell'analisi. "
+                                    "Le verifiche di progetto sono nella sezione 4, con la base ") +
+                            (design.inputs.approach == DesignApproach::ntc2018
+                                 ? "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1)."
+                                 : "\"none\": ogni coefficiente vale 1 e anche quei valori sono caratteristici."));
+    html += "</p>\n";
+    return html;
+}
+
 std::string checksSection(const DesignOutcome& design, const ProblemData& problem, const SoilProfile& profile,
                           const AnalysisResults& results) {
     std::string html = "<h2>4. Verifiche</h2>\n";

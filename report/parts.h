@@ -45,6 +45,9 @@ std::string pageStyle(const ReportHeader& header);
 // the theoretical and the design toe, and the elastic line in millimetres.
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
                            const DesignOutcome* design = nullptr);
+// Beside the basis of the calculation: where the design's checks are, and
+// on which basis.
+std::string designBasisNote(const DesignOutcome& design);
 // The design: its basis, the combinations side by side, one row per check,
 // the pressures of each side at the depths a checker starts from.
 std::string checksSection(const DesignOutcome& design, const ProblemData& problem, const SoilProfile& profile,

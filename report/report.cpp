@@ -154,6 +154,7 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
         html += caseSection(*header.caseFile, *header.caseRecords);
     html += inputSection(problem, profile, results);
     html += basisBlock(results);
+    if (design) html += designBasisNote(*design);
     html += "</section>\n<section class=\"sheet\">\n";
     html += resultSection(problem, profile, results, header.answerWarnings);
     html += "</section>\n<section class=\"sheet\">\n";
