@@ -30,6 +30,17 @@ namespace {
 
 bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
 
+// Why a pile's values are no design to check: no solution inside the
+// profile, or a toe force below zero, at whose length the pile is not in
+// equilibrium. Empty for a pile that is.
+std::string whyNoDesign(const PileResult& pile, int index) {
+    const std::string name = designedPileName(index);
+    if (!solved(pile)) return "il " + name + " non ha soluzione dentro il profilo";
+    if (pile.solution.toeShear < 0)
+        return "il " + name + " ha forza al piede negativa: a questa lunghezza non è in equilibrio";
+    return "";
+}
+
 // The larger of the largest positive and the largest negative moment in
 // size; absent when the pile has neither.
 std::optional<double> largestMoment(const PileResult& pile) {
@@ -125,8 +136,7 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
         missing = basis.embedmentMissing;
     } else {
         pile = &pileAt(*basis.embedment, in.pile);
-        if (!solved(*pile))
-            missing = "il " + std::string(designedPileName(in.pile)) + " non ha soluzione dentro il profilo";
+        missing = whyNoDesign(*pile, in.pile);
     }
     if (!missing.empty()) {
         for (const auto& [title, formula] : {std::pair<std::string, std::string>{zeroTitle, zeroFormula},
@@ -220,8 +230,12 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
         " ≤ R_d, s = " + decimalText(in.anchorSpacing_m, 2) + " m, α = " + decimalText(in.anchorInclination_deg, 1) +
         "°";
     const PileResult& pile = pileAt(*basis.structural, in.pile);
-    if (!solved(pile) || !std::isfinite(pile.solution.anchorForce)) {
-        out.rows.push_back(notChecked(title, formula, "il palo non ha una forza di ancoraggio"));
+    if (const std::string why = whyNoDesign(pile, in.pile); !why.empty()) {
+        out.rows.push_back(notChecked(title, formula, why));
+        return;
+    }
+    if (!std::isfinite(pile.solution.anchorForce)) {
+        out.rows.push_back(notChecked(title, formula, "la forza di ancoraggio non è finita"));
         return;
     }
     const AnchorLoads loads = anchorLoads(pile.solution.anchorForce, in.anchorSpacing_m, in.anchorInclination_deg);
@@ -265,11 +279,12 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     const char* resistanceTitle = "Flessione, resistenza della sezione";
     const char* resistanceFormula = "M_Rd = βB·W·fy / γM0 ≥ M_Ed (EN 1993-5 §5.2.2)";
     const PileResult& pile = pileAt(*basis.structural, in.pile);
-    const std::optional<double> largest = solved(pile) ? largestMoment(pile) : std::nullopt;
-    if (!largest) {
-        const char* missing = "il palo non ha momenti";
-        out.rows.push_back(notChecked(requiredTitle, requiredFormula, missing));
-        out.rows.push_back(notChecked(resistanceTitle, resistanceFormula, missing));
+    std::string why = whyNoDesign(pile, in.pile);
+    const std::optional<double> largest = why.empty() ? largestMoment(pile) : std::nullopt;
+    if (why.empty() && !largest) why = "il palo non ha momenti";
+    if (!why.empty()) {
+        out.rows.push_back(notChecked(requiredTitle, requiredFormula, why));
+        out.rows.push_back(notChecked(resistanceTitle, resistanceFormula, why));
         return;
     }
     const double moment = basis.structuralFactor * *largest;
@@ -324,8 +339,10 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
                                 "max |V| dalla testa al piede teorico (a favore di sicurezza: verso il piede il taglio "
                                 "sale alla forza sostitutiva); V_Rd = A_v·fy / (√3·γM0) (EN 1993-5 §5.2.2)";
     const PileResult& pile = pileAt(*basis.structural, in.pile);
-    if (!solved(pile) || !pile.extremes.shear.found) {
-        out.rows.push_back(notChecked(title, formula, "il palo non ha soluzione dentro il profilo"));
+    std::string why = whyNoDesign(pile, in.pile);
+    if (why.empty() && !pile.extremes.shear.found) why = "il palo non ha tagli";
+    if (!why.empty()) {
+        out.rows.push_back(notChecked(title, formula, why));
         return;
     }
     const double factor = basis.structuralFactor;

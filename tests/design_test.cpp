@@ -154,15 +154,18 @@ TEST(DesignChecks, OutcomesAtTheirLimits) {
     const DesignOutcome enough = example.design(in);
     EXPECT_EQ(rowTitled(enough, "Ancoraggio").status, CheckStatus::ok);
     EXPECT_EQ(rowTitled(enough, "Flessione, resistenza").status, CheckStatus::ok);
-    // A trial whose toe lies above the anchor pulls the anchor in: a strut.
+    // A trial whose toe lies above the anchor has a toe force below zero: it
+    // is no pile in equilibrium, and nothing of it is checked.
     Wall shortTrial = workedExampleWall(1.0f);
     const auto results = std::make_unique<AnalysisResults>(analyse(shortTrial.data, shortTrial.profile));
     in.pile = 1;
-    const DesignOutcome strutDesign = designWall(in, shortTrial.data, shortTrial.profile, *results, {nullptr, ""});
-    const CheckRow& strut = rowTitled(strutDesign, "Ancoraggio");
-    EXPECT_EQ(strut.status, CheckStatus::notOk);
-    EXPECT_EQ(strut.note, "la forza di ancoraggio è negativa: il tirante risulta compresso");
-    EXPECT_FALSE(strut.utilisation);
+    const DesignOutcome shortDesign = designWall(in, shortTrial.data, shortTrial.profile, *results, {nullptr, ""});
+    for (const CheckRow& row : shortDesign.rows) {
+        if (row.title == "Fondo scavo H" || row.title == "Deformata (SLE)") continue;
+        EXPECT_EQ(row.status, CheckStatus::notChecked) << row.title;
+        EXPECT_EQ(row.note, "il palo Ia ipotesi ha forza al piede negativa: a questa lunghezza non è in equilibrio")
+            << row.title;
+    }
 }
 
 // -(1/EI) times the double integral of the CSV's moment from the toe, by
@@ -279,19 +282,17 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
          "Punto di pressione nulla", "la pressione netta non passa da positiva a negativa sotto H"},
         {"rule without its dt", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; }, "Lunghezza",
          "manca Δt della regola scelta (embedment_rule)"},
-        {"a trial above z0", [](DesignInputs& in, Wall& wall) { in.pile = 3, wall.data.trialLengths[2] = 5.4f; },
-         "Infissione aggiuntiva Δt, regola", "z₀ non è sopra il piede teorico"},
         {"a trial past the profile", [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; },
-         "Ancoraggio", "il palo non ha una forza di ancoraggio"},
+         "Ancoraggio", "il palo Ia ipotesi non ha soluzione dentro il profilo"},
         {"a trial past the profile, length",
          [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Lunghezza",
          "il palo Ia ipotesi non ha soluzione dentro il profilo"},
         {"a trial past the profile, moment",
          [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Flessione, modulo",
-         "il palo non ha momenti"},
+         "il palo Ia ipotesi non ha soluzione dentro il profilo"},
         {"a trial past the profile, shear",
          [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; }, "Taglio",
-         "il palo non ha soluzione dentro il profilo"},
+         "il palo Ia ipotesi non ha soluzione dentro il profilo"},
         {"an anchor below the profile", [](DesignInputs&, Wall& wall) { wall.data.anchorDepth = 20; }, "Deformata",
          "il palo non ha soluzione dentro il profilo"},
     };
