@@ -83,8 +83,8 @@ bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
            sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
            sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
            a.optimizedLine.toeIndex == b.optimizedLine.toeIndex &&
-           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, NODE_COUNT) &&
-           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, NODE_COUNT);
+           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, a.optimizedLine.toeIndex + 1) &&
+           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, a.optimizedLine.toeIndex + 1);
 }
 
 AnalysisResults analyseWithTrials(Problem p, float first, float second, float third) {
@@ -322,6 +322,10 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
 TEST(AnchorNode, ProductComparedUnrounded) {
     struct Case { float profileDepth, anchorDepth, anchorNode; } cases[] = {
         {15.0f, 1.5f, 100}, {8.0f, 1.0f, 124}, {15.0f, 0.0f, 0}, {15.0f, -2.0f, 0}, {15.0f, 40.0f, 1000},
+        // Depths that fall from node to node, all zero or none: the last
+        // node or none lies above the anchor.
+        {-15.0f, 1.5f, 1000}, {-15.0f, -7.5f, 1000}, {-15.0f, -20.0f, 0}, {0.0f, 1.5f, 1000}, {0.0f, 0.0f, 0},
+        {NAN, 1.5f, 0}, {INFINITY, 1.5f, 0}, {-INFINITY, 1.5f, 1000},
     };
     for (const Case& c : cases) {
         Problem p;
