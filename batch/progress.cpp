@@ -1,6 +1,7 @@
 #include "batch/progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -77,7 +78,7 @@ std::string progressText(unsigned long long cases, double seconds, unsigned long
                        std::to_string(static_cast<unsigned long long>(perSecond)) + " cases/s";
     if (studyBytes > 0 && bytesDone > 0 && bytesDone <= studyBytes) {
         const double left = seconds * static_cast<double>(studyBytes - bytesDone) / static_cast<double>(bytesDone);
-        line += ", " + clockTime(static_cast<unsigned long long>(left + 0.5)) + " left";
+        line += ", " + clockTime(static_cast<unsigned long long>(std::llround(left))) + " left";
     }
     return line;
 }

@@ -1,73 +1,65 @@
 #include "console/standard_console.h"
 
+#include <string>
 #include <unistd.h>
 
-#include "text/charset.h"
+#include "console/echo_terminal_asker.h"
+#include "console/line_terminal_asker.h"
+#include "console/window_asker.h"
 #include "terminal/terminal.h"
+#include "text/charset.h"
+#include "text/field_reader.h"
 
 namespace palancola {
 
-StandardConsole::StandardConsole()
-    : inputIsTerminal_(isTerminal(STDIN_FILENO)),
-      outputIsTerminal_(isTerminal(STDOUT_FILENO)),
-      outputInWindow_(outputIsTerminal_ && takesEscapeSequences(STDOUT_FILENO)),
-      stream_(STDIN_FILENO) {
-    if (inputIsTerminal_ && !outputIsTerminal_) echo_.fd = openEchoTerminal();
-    if (inputIsTerminal_) keysEdited_ = outputIsTerminal_ ? outputInWindow_ : takesEscapeSequences(echo_.fd);
+StandardConsole::StandardConsole() : editing_(terminalIsUtf8()), stream_(STDIN_FILENO) {
     const bool utf8 = terminalIsUtf8();
-    output_.utf8 = utf8;
-    echo_.utf8 = utf8;
-    decoder_.utf8 = utf8;
-}
+    const bool outputIsTerminal = isTerminal(STDOUT_FILENO);
+    if (outputIsTerminal && takesEscapeSequences(STDOUT_FILENO)) window_.emplace(utf8);
+    if (!isTerminal(STDIN_FILENO)) return;
 
-void StandardConsole::refreshScreenSize(ScreenModel& screen) {
-    TerminalSize size;
-    if (!readTerminalSize(screen.fd, size)) return;  // the size it had
-    // After a resize the model keeps its cell inside the window and puts the
-    // terminal's cursor there, so that the two agree again.
-    if (setScreenSize(screen, size.width, size.height) && &screen == &output_) placeCursorAbsolute(screen);
-}
-
-void StandardConsole::send(ScreenModel& screen) {
-    writeBytes(screen.fd, screen.bytes);
-    screen.bytes.clear();
-}
-
-// Text into the window, kept for a repaint.
-void StandardConsole::show(std::string_view text) {
-    writeText(output_, text);
-    shownSinceClear_ += text;
+    // The terminal that shows the editing when standard output is not one.
+    const int echoTerminal = outputIsTerminal ? -1 : openEchoTerminal();
+    // Whether the program edits the lines itself, else the terminal does.
+    const bool keysEdited = outputIsTerminal ? window_.has_value() : takesEscapeSequences(echoTerminal);
+    if (!keysEdited)
+        asker_ = std::make_unique<LineTerminalAsker>(outputIsTerminal ? STDOUT_FILENO : echoTerminal, outputIsTerminal);
+    else if (window_)
+        asker_ = std::make_unique<WindowAsker>(*window_, editing_);
+    else
+        asker_ = std::make_unique<EchoTerminalAsker>(echoTerminal, utf8, editing_);
 }
 
 void StandardConsole::clear() {
-    if (!outputInWindow_) return;
-    refreshScreenSize(output_);
-    blankWindow(output_);
-    shownSinceClear_.clear();
-    send(output_);
+    if (window_) window_->clear();
 }
 
 void StandardConsole::print(std::string_view text, bool lineEnd) {
-    if (!outputInWindow_) {
-        // Plain output: the bytes unchanged, in one write.
-        std::string bytes(text);
-        if (lineEnd) bytes += "\r\n";
-        writeBytes(STDOUT_FILENO, bytes);
+    if (window_) {
+        window_->print(text, lineEnd);
         return;
     }
-    refreshScreenSize(output_);
-    show(text);
-    if (lineEnd) show("\r\n");
-    send(output_);
+    // Plain output: the bytes unchanged, in one write.
+    std::string bytes(text);
+    if (lineEnd) bytes += "\r\n";
+    writeBytes(STDOUT_FILENO, bytes);
+}
+
+// Every value typed at a terminal is read here: a prompt, a line, and its
+// first field.
+float StandardConsole::readPromptedReal(std::string_view prompt) {
+    const std::string line = asker_->askLine(prompt);
+    ReadPosition position(line);
+    return fieldToReal(readField(position));
 }
 
 float StandardConsole::ask(std::string_view question) {
-    if (!inputIsTerminal_) return stream_.answer();
+    if (!asker_) return stream_.answer();
     return readPromptedReal(question);
 }
 
 void StandardConsole::pause(std::string_view text) {
-    if (!inputIsTerminal_) {
+    if (!asker_) {
         stream_.pauseAnswer();
         return;
     }
@@ -75,7 +67,7 @@ void StandardConsole::pause(std::string_view text) {
 }
 
 void StandardConsole::finishInput() {
-    if (!inputIsTerminal_) stream_.finish();
+    if (!asker_) stream_.finish();
 }
 
 }  // namespace palancola

@@ -1,18 +1,19 @@
 // The console of the program: standard input and standard output, each a
-// terminal, a file or a pipe. On a terminal the output keeps the program's
-// own model of the window and every answer is a line edited in place; from a
-// file or a pipe the answers are the successive fields of the stream. A
-// terminal that takes no escape sequences gets plain lines, and edits the
-// answers itself.
+// terminal, a file or a pipe. It picks, when it starts, how questions are
+// asked: from a file or a pipe the answers are the successive fields of the
+// stream; at a terminal each answer is the first field of a line typed, in
+// the program's window, on the echo terminal, or on a terminal that takes
+// no escape sequences and edits the line itself.
 #pragma once
-#include <string>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "console/answer_stream.h"
 #include "console/console.h"
-#include "terminal/keys.h"
-#include "terminal/line_editor.h"
-#include "terminal/screen_model.h"
+#include "console/line_asker.h"
+#include "console/window.h"
+#include "terminal/edit_loop.h"
 
 namespace palancola {
 
@@ -32,42 +33,15 @@ public:
 
 private:
     float readPromptedReal(std::string_view prompt);
-    std::string askInWindow(std::string_view prompt);
-    std::string askOnEchoTerminal(std::string_view prompt);
-    std::string askOnLineTerminal(std::string_view prompt);
-    std::string editLine(ScreenModel& screen, std::string_view prompt);
-    void waitForKeys(ScreenModel& screen, EditLine& line, std::string_view prompt);
-    void readKeys();
-    void repaintWindow(EditLine& line);
-    std::string_view textThatFits(const EditLine& line) const;
-    void startEchoQuestion(std::string_view prompt);
-    void eraseEchoQuestion();
-    void show(std::string_view text);
-    void refreshScreenSize(ScreenModel& screen);
-    void send(ScreenModel& screen);
 
-    const bool inputIsTerminal_;
-    const bool outputIsTerminal_;
-    // Standard output is a terminal that takes escape sequences.
-    const bool outputInWindow_;
-    // Standard input is a terminal whose lines the program edits itself
-    // (else, at a terminal, they are edited by the terminal).
-    bool keysEdited_ = false;
-    // Standard output's window when it is such a terminal. The program
-    // starts with a cleared screen, so the model may start in the top-left
-    // cell. What it shows since it was last cleared is kept as text, to be
-    // drawn again when the window changes size or after a stop.
-    ScreenModel output_;
-    std::string shownSinceClear_;
-    // The terminal that shows the editing when standard output goes to a
-    // file or a pipe while the keys come from a terminal, and the scroll
-    // count when the question there was written.
-    ScreenModel echo_;
-    long echoScrollsAtPrompt_ = 0;
+    // Standard output's window, when it is a terminal that takes escape
+    // sequences; otherwise output is plain bytes.
+    std::optional<Window> window_;
     // Keys typed ahead wait here for the next edit, for the whole run.
-    KeyQueue keys_;
-    KeyDecoder decoder_;
-    // Standard input when it is a file or a pipe.
+    LineEditLoop editing_;
+    // How a question is asked when standard input is a terminal; none when
+    // the answers come from standard input's stream.
+    std::unique_ptr<LineAsker> asker_;
     AnswerStream stream_;
 };
 

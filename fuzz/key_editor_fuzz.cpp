@@ -25,36 +25,36 @@ static void check(bool condition) {
     if (!condition) abort();
 }
 
-static std::vector<int> drain(KeyQueue& queue) {
-    std::vector<int> keys;
+static std::vector<Key> drain(KeyQueue& queue) {
+    std::vector<Key> keys;
     while (keyWaits(queue)) keys.push_back(takeKey(queue));
     return keys;
 }
 
 // Every key the bytes give, in order; a sequence still open at the end is
 // settled as after the wait for its rest.
-static std::vector<int> decodeAll(const uint8_t* data, size_t size, bool utf8) {
+static std::vector<Key> decodeAll(const uint8_t* data, size_t size, bool utf8) {
     KeyQueue queue;
     KeyDecoder decoder;
     decoder.utf8 = utf8;
-    std::vector<int> keys;
+    std::vector<Key> keys;
     for (size_t i = 0; i < size; ++i) {
         decodeByte(decoder, data[i], queue);
-        for (int key : drain(queue)) keys.push_back(key);
+        for (Key key : drain(queue)) keys.push_back(key);
     }
     settleSequence(decoder, queue);
-    for (int key : drain(queue)) keys.push_back(key);
+    for (Key key : drain(queue)) keys.push_back(key);
     return keys;
 }
 
 // The same bytes read as the console reads them, no more at a time than
 // keyRoom - KEYS_HELD_MAX, while the editor takes only some of the keys
 // between reads (as many as the byte `taken` says).
-static std::vector<int> decodeInReads(const uint8_t* data, size_t size, bool utf8, uint8_t taken) {
+static std::vector<Key> decodeInReads(const uint8_t* data, size_t size, bool utf8, uint8_t taken) {
     KeyQueue queue;
     KeyDecoder decoder;
     decoder.utf8 = utf8;
-    std::vector<int> keys;
+    std::vector<Key> keys;
     size_t next = 0;
     while (next < size) {
         const int room = keyRoom(queue) - KEYS_HELD_MAX;
@@ -62,15 +62,16 @@ static std::vector<int> decodeInReads(const uint8_t* data, size_t size, bool utf
         for (int i = 0; i <= taken && keyWaits(queue); ++i) keys.push_back(takeKey(queue));
     }
     settleSequence(decoder, queue);
-    for (int key : drain(queue)) keys.push_back(key);
+    for (Key key : drain(queue)) keys.push_back(key);
     return keys;
 }
 
-static bool isKeyCode(int key, bool utf8) {
-    if (key >= KEY_HOME && key <= KEY_DELETE) return true;
-    if (key == KEY_NOT_A_CHARACTER) return utf8;
-    if (!utf8) return key >= 0 && key <= 255;
-    return key >= 0 && key <= 0x10FFFF && !(key >= 0xD800 && key <= 0xDFFF);
+static bool isKeyCode(Key key, bool utf8) {
+    if (key >= Key::home && key <= Key::forwardDelete) return true;
+    if (key == Key::notACharacter) return utf8;
+    const char32_t code = keyCharacter(key);
+    if (!utf8) return code <= 255;
+    return code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
 }
 
 // The editing the keys stand for, on a plain sequence of characters.
@@ -78,22 +79,22 @@ struct PlainLine {
     std::u32string text;
     size_t index = 0;
 };
-static bool plainKey(PlainLine& line, int key, size_t width, bool utf8) {
+static bool plainKey(PlainLine& line, Key key, size_t width, bool utf8) {
     const size_t length = line.text.size();
-    if (key == KEY_ENTER || key == KEY_LINE_FEED) return true;
-    if (key >= 32 && key < FIRST_SPECIAL_KEY) {
-        if (showsInOneCell(static_cast<char32_t>(key), utf8)) line.text.insert(line.index++, 1, static_cast<char32_t>(key));
+    if (key == Key::enter || key == Key::lineFeed) return true;
+    if (typesCharacter(key) && keyCharacter(key) >= 32) {
+        if (showsInOneCell(keyCharacter(key), utf8)) line.text.insert(line.index++, 1, keyCharacter(key));
     }
-    else if (key == KEY_TAB) { size_t n = 8 - line.index % 8; line.text.insert(line.index, n, U' '); line.index += n; }
-    else if (key == KEY_BACKSPACE && line.index > 0) line.text.erase(--line.index, 1);
-    else if (key == KEY_DELETE && line.index < length) line.text.erase(line.index, 1);
-    else if (key == KEY_ESCAPE) { line.text.clear(); line.index = 0; }
-    else if (key == KEY_LEFT && line.index > 0) --line.index;
-    else if (key == KEY_RIGHT && line.index < length) ++line.index;
-    else if (key == KEY_HOME) line.index = 0;
-    else if (key == KEY_END) line.index = length;
-    else if (key == KEY_UP && line.index >= width) line.index -= width;
-    else if (key == KEY_DOWN && line.index + width <= length) line.index += width;
+    else if (key == Key::tab) { size_t n = 8 - line.index % 8; line.text.insert(line.index, n, U' '); line.index += n; }
+    else if (key == Key::backspace && line.index > 0) line.text.erase(--line.index, 1);
+    else if (key == Key::forwardDelete && line.index < length) line.text.erase(line.index, 1);
+    else if (key == Key::escape) { line.text.clear(); line.index = 0; }
+    else if (key == Key::left && line.index > 0) --line.index;
+    else if (key == Key::right && line.index < length) ++line.index;
+    else if (key == Key::home) line.index = 0;
+    else if (key == Key::end) line.index = length;
+    else if (key == Key::up && line.index >= width) line.index -= width;
+    else if (key == Key::down && line.index + width <= length) line.index += width;
     return false;
 }
 
@@ -107,25 +108,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data += 5;
     size -= 5;
 
-    const std::vector<int> keys = decodeAll(data, size, utf8);
+    const std::vector<Key> keys = decodeAll(data, size, utf8);
     check(keys.size() <= size);
-    for (int key : keys) check(isKeyCode(key, utf8));
+    for (Key key : keys) check(isKeyCode(key, utf8));
     bool escapeSeen = false;
     for (size_t i = 0; i < size; ++i) escapeSeen |= data[i] == 0x1B;
     if (!escapeSeen && !utf8) {
         check(keys.size() == size);
-        for (size_t i = 0; i < size; ++i) check(keys[i] == (data[i] == 0x7F ? KEY_BACKSPACE : data[i]));
+        for (size_t i = 0; i < size; ++i) check(keys[i] == (data[i] == 0x7F ? Key::backspace : characterKey(data[i])));
     }
     if (!escapeSeen && utf8) {
         // The characters decoded, encoded again, are found in the bytes in
         // the same order (Backspace stands for DEL or Ctrl+H).
         size_t at = 0;
-        for (int key : keys) {
-            if (key == KEY_NOT_A_CHARACTER) continue;
+        for (Key key : keys) {
+            if (key == Key::notACharacter) continue;
             std::string bytes;
-            appendCharacter(bytes, static_cast<char32_t>(key), true);
+            appendCharacter(bytes, keyCharacter(key), true);
             for (unsigned char byte : bytes) {
-                while (at < size && !(data[at] == byte || (byte == KEY_BACKSPACE && data[at] == 0x7F))) ++at;
+                while (at < size && !(data[at] == byte || (key == Key::backspace && data[at] == 0x7F))) ++at;
                 check(at < size);
                 ++at;
             }
@@ -136,12 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Characters encoded in UTF-8 come back whole: three bytes of the input
     // make one code point.
     if (utf8) {
-        std::vector<int> characters;
+        std::vector<Key> characters;
         std::string encoded;
         for (size_t i = 0; i + 2 < size; i += 3) {
             const char32_t code = ((uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2]) % 0x110000;
             if ((code >= 0xD800 && code <= 0xDFFF) || code == 0x1B || code == 0x7F) continue;
-            characters.push_back(static_cast<int>(code));
+            characters.push_back(characterKey(code));
             appendCharacter(encoded, code, true);
         }
         check(decodeAll(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(), true) == characters);
@@ -149,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The queue keeps the newest 511 keys, oldest first.
     KeyQueue queue;
-    for (int key : keys) pushKey(queue, key);
+    for (Key key : keys) pushKey(queue, key);
     const size_t kept = keys.size() < KEY_QUEUE_SLOTS - 1 ? keys.size() : KEY_QUEUE_SLOTS - 1;
     for (size_t i = keys.size() - kept; i < keys.size(); ++i) {
         check(keyWaits(queue));
@@ -167,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EditLine line;
     PlainLine plain;
     beginEdit(line, screen);
-    for (int key : keys) {
+    for (Key key : keys) {
         const bool ended = editKey(line, screen, key);
         check(plainKey(plain, key, static_cast<size_t>(width), utf8) == ended);
         check(line.text == plain.text);

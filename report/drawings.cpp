@@ -3,37 +3,23 @@
 //
 //   soil and wall | net pressure | shear | moment | elastic line
 //
-// Every panel maps the depth the same way; each chart has its own value
-// axis on top, with round steps. A value that is not finite is left out
-// and the line is broken there; whatever is finite is drawn.
+// Every panel maps the depth the same way (report/svg_chart.h); whatever is
+// finite is drawn.
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
-#include "report/axis.h"
 #include "report/html.h"
 #include "report/parts.h"
+#include "report/svg_chart.h"
 
 namespace palancola {
 
 namespace {
 
-// The figure in the units of its viewBox; on an A4 page one unit is about
-// 0.18 mm.
-constexpr double WIDTH = 1000;
-constexpr double HEIGHT = 1300;
-constexpr double PLOT_TOP = 100;
-constexpr double PLOT_BOTTOM = 1195;
 constexpr double LEGEND_TOP = 1222;
 
-struct Column {
-    double left, width;
-    double right() const { return left + width; }
-    double middle() const { return left + width / 2; }
-};
 constexpr Column SOIL{64, 150};
 constexpr Column NET_PRESSURE{234, 165};
 constexpr Column SHEAR{419, 165};
@@ -56,178 +42,12 @@ constexpr PileStyle PILE_STYLES[PILE_COUNT] = {
 constexpr const char* NET_PRESSURE_COLOUR = "#b3261e";
 constexpr const char* LAYER_COLOURS[2] = {"#ead6aa", "#d5b67e"};
 
-// One element or a piece of one; every format here makes far fewer
-// characters than the buffer holds.
-#if defined(__GNUC__)
-__attribute__((format(printf, 2, 3)))
-#endif
-void append(std::string& svg, const char* format, ...) {
-    char text[512];
-    va_list arguments;
-    va_start(arguments, format);
-    const int length = std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    svg.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
-}
-
-void appendText(std::string& svg, double x, double y, const char* anchor, const char* attributes,
-                const std::string& text) {
-    append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\"%s>", x, y, anchor, attributes);
-    appendEscaped(svg, text);
-    svg += "</text>\n";
-}
-
-// Depth downward from the top of the plots.
-struct DepthScale {
-    Axis axis;
-    double y(double depth) const { return PLOT_TOP + depth / axis.high * (PLOT_BOTTOM - PLOT_TOP); }
-};
-
-// A chart's value axis across its column.
-struct Chart {
-    Column column;
-    Axis axis;
-    double x(double value) const {
-        return column.left + (value - axis.low) / (axis.high - axis.low) * column.width;
-    }
-};
-
-// The values of a curve at nodes 0 to last; a curve with last below 0 has
-// none.
-struct Curve {
-    const float* values;
-    int last;
-};
-
-void widenToCurve(double& min, double& max, const Curve& curve) {
-    for (int node = 0; node <= curve.last; ++node) {
-        const float value = curve.values[node];
-        if (!std::isfinite(value)) continue;
-        min = std::min(min, static_cast<double>(value));
-        max = std::max(max, static_cast<double>(value));
-    }
-}
-
-// The title of a column, in up to three lines above its tick labels.
-void appendTitle(std::string& svg, const Column& column, std::initializer_list<const char*> lines) {
-    double y = 24;
-    const char* style = " class=\"title\"";
-    for (const char* line : lines) {
-        appendText(svg, column.middle(), y, "middle", style, line);
-        style = " class=\"subtitle\"";
-        y += 19;
-    }
-}
-
-// A panel: a group that the browser test finds by its id, the white ground
-// of its plot area, and the depth grid; appendFrame closes it.
-void appendPanelStart(std::string& svg, const char* id, const Column& column, const DepthScale& depth) {
-    append(svg, "<g class=\"panel\" id=\"%s\">\n", id);
-    append(svg, "<rect class=\"plot-area\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#fff\"/>\n",
-           column.left, PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
-    for (int i = 1; i + 1 < depth.axis.tickCount(); ++i) {
-        const double y = depth.y(depth.axis.tick(i));
-        append(svg, "<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y,
-               column.right(), y);
-    }
-}
-
-void appendFrame(std::string& svg, const Column& column) {
-    append(svg, "<rect class=\"frame\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n</g>\n", column.left,
-           PLOT_TOP, column.width, PLOT_BOTTOM - PLOT_TOP);
-}
-
-// The width of a digit of the tick labels, in the figure's units, with a
-// little to spare.
-constexpr double DIGIT_WIDTH = 7.7;
-
-// Every how many ticks a label stands: labels apart by their width, and
-// by half a label more where one of them keeps inside the column.
-int labelEvery(const Chart& chart) {
-    const Axis& axis = chart.axis;
-    std::size_t longest = 0;
-    for (int i = 0; i < axis.tickCount(); ++i) longest = std::max(longest, tickLabel(axis.tick(i), axis.step).size());
-    const double needed = 1.5 * DIGIT_WIDTH * static_cast<double>(longest) + 6;
-    const double spacing = chart.column.width / (axis.tickCount() - 1);
-    int every = 1;
-    while (every < axis.tickCount() && every * spacing < needed) ++every;
-    return every;
-}
-
-// The value grid, the zero line and the tick labels of a chart: zero and
-// every so many ticks from it; the first and the last label keep inside
-// the column.
-void appendValueAxis(std::string& svg, const Chart& chart) {
-    const Axis& axis = chart.axis;
-    const int ticks = axis.tickCount();
-    const int every = labelEvery(chart);
-    const long zeroIndex = std::lround(-axis.low / axis.step);
-    for (int i = 0; i < ticks; ++i) {
-        const double value = axis.tick(i);
-        const double x = chart.x(value);
-        append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
-               i == zeroIndex ? "zero" : "grid", x, PLOT_TOP, x, PLOT_BOTTOM);
-        if ((i - zeroIndex) % every != 0) continue;
-        const char* anchor = i == 0 ? "start" : i + 1 == ticks ? "end" : "middle";
-        appendText(svg, x, PLOT_TOP - 8, anchor, " class=\"tick\"", tickLabel(value, axis.step));
-    }
-}
-
-void appendNoValues(std::string& svg, const Column& column, const char* why) {
-    appendText(svg, column.middle(), (PLOT_TOP + PLOT_BOTTOM) / 2, "middle", " class=\"missing\"", why);
-}
-
-// A curve as polylines, broken at every value that is not finite.
-void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve,
-                 const char* colour, const char* dash, const char* width) {
-    std::string points;
-    const auto flush = [&] {
-        if (points.empty()) return;
-        append(svg, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
-               colour, width, dash);
-        svg += points;
-        svg += "\"/>\n";
-        points.clear();
-    };
-    for (int node = 0; node <= curve.last; ++node) {
-        const float value = curve.values[node];
-        const float nodeDepthValue = nodeDepth(sliceHeight, node);
-        if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
-            flush();
-            continue;
-        }
-        append(points, "%.1f,%.1f ", chart.x(value), depth.y(nodeDepthValue));
-    }
-    flush();
-}
-
-// A horizontal line at the anchor depth across a chart, when the anchor
-// lies in the drawing.
-void appendAnchorLine(std::string& svg, const Column& column, const DepthScale& depth, float anchorDepth) {
-    if (!(anchorDepth >= 0 && anchorDepth <= depth.axis.high)) return;
-    const double y = depth.y(anchorDepth);
-    append(svg, "<line class=\"anchor\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y,
-           column.right(), y);
-}
-
 // A chart of curves that share one value axis.
 struct PanelLayout {
     const char* id;
     Column column;
     std::initializer_list<const char*> title;
 };
-
-Chart chartOver(const Column& column, const Curve* curves, int count) {
-    double min = 0, max = 0;
-    for (int i = 0; i < count; ++i) widenToCurve(min, max, curves[i]);
-    return Chart{column, roundAxis(min, max, 4)};
-}
-
-bool hasFiniteValue(const Curve& curve) {
-    for (int node = 0; node <= curve.last; ++node)
-        if (std::isfinite(curve.values[node])) return true;
-    return false;
-}
 
 // The soil column: each layer a band with its number, the left half the
 // passive side and the right half the retained side, the water below its
@@ -259,23 +79,21 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
             // No soil on a side without dry weight and no more saturated
             // weight than water's: an excavation, perhaps with water in it.
             if (side.dry > 0 || side.saturated > WATER_UNIT_WEIGHT)
-                append(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", side.left, y0,
-                       column.width / 2, y1 - y0, LAYER_COLOURS[(i - 1) % 2]);
+                appendSvg(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n",
+                          side.left, y0, column.width / 2, y1 - y0, LAYER_COLOURS[(i - 1) % 2]);
             if (!(side.water < lower)) continue;
             const double table = std::max<double>(side.water, upper);
-            append(svg, "<rect class=\"water\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n", side.left,
-                   depth.y(table), column.width / 2, y1 - depth.y(table));
+            appendSvg(svg, "<rect class=\"water\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n", side.left,
+                      depth.y(table), column.width / 2, y1 - depth.y(table));
             if (side.water < upper) continue;
             // The water table inside this layer: a line and the usual
             // downward triangle.
             const double y = depth.y(side.water), x = side.left + column.width / 4;
-            append(svg, "<line class=\"water-table\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", side.left, y,
-                   side.left + column.width / 2, y);
-            append(svg, "<path class=\"water-mark\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fZ\"/>\n", x - 6, y - 10, x + 6,
-                   y - 10, x, y);
+            appendLine(svg, "class=\"water-table\"", side.left, y, side.left + column.width / 2, y);
+            appendSvg(svg, "<path class=\"water-mark\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fZ\"/>\n", x - 6, y - 10, x + 6,
+                      y - 10, x, y);
         }
-        append(svg, "<line class=\"layer-edge\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", column.left, y1,
-               column.right(), y1);
+        appendLine(svg, "class=\"layer-edge\"", column.left, y1, column.right(), y1);
         // The number near the top of its band, clear of a water table in
         // the middle; a band too thin for it has its number in the table.
         if (y1 - y0 >= 14)
@@ -288,8 +106,7 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     const PileResult& optimized = results.optimized;
     const bool solved = optimized.toeIndex >= 0;  // and then its length is finite
     const double wallBottom = solved ? std::clamp<double>(optimized.solution.pileLength, 0.0, depth.axis.high) : bottom;
-    append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
-           solved ? "wall" : "wall unsolved", wall, depth.y(0), wall, depth.y(wallBottom));
+    appendLine(svg, solved ? "class=\"wall\"" : "class=\"wall unsolved\"", wall, depth.y(0), wall, depth.y(wallBottom));
 
     // The toes: a mark across the wall at each, and its name to the left,
     // pushed down where it would cover the one above.
@@ -306,11 +123,10 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
         if (result.toeIndex < 0 || !(length >= 0 && length <= depth.axis.high)) continue;
         const PileStyle& style = PILE_STYLES[pile];
         const double y = depth.y(length);
-        append(svg, "<line stroke=\"%s\" stroke-width=\"3\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
-               style.colour, wall - 10, y, wall + 10, y);
+        appendLine(svg, std::string("stroke=\"") + style.colour + "\" stroke-width=\"3\"", wall - 10, y, wall + 10, y);
         const double label = std::max(y + 4, lastLabel + 13);
-        append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\" class=\"toe\" fill=\"%s\">", wall - 13, label,
-               style.colour);
+        appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\" class=\"toe\" fill=\"%s\">", wall - 13, label,
+                  style.colour);
         appendEscaped(svg, style.mark);
         svg += "</text>\n";
         lastLabel = label;
@@ -320,33 +136,17 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     const float anchor = problem.anchorDepth;
     if (anchor >= 0 && anchor <= depth.axis.high) {
         const double y = depth.y(anchor);
-        append(svg, "<line class=\"tie\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", wall, y,
-               column.right() - 12, y + 18);
-        append(svg, "<circle class=\"tie-head\" cx=\"%.1f\" cy=\"%.1f\" r=\"4\"/>\n", wall, y);
+        appendLine(svg, "class=\"tie\"", wall, y, column.right() - 12, y + 18);
+        appendSvg(svg, "<circle class=\"tie-head\" cx=\"%.1f\" cy=\"%.1f\" r=\"4\"/>\n", wall, y);
         appendText(svg, column.right() - 4, y - 5, "end", " class=\"tick\"", "ancoraggio");
     }
     appendFrame(svg, column);
 }
 
-// The depth ticks and labels to the left of the soil column, and the axis
-// title.
-void appendDepthAxis(std::string& svg, const DepthScale& depth) {
-    for (int i = 0; i < depth.axis.tickCount(); ++i) {
-        const double value = depth.axis.tick(i);
-        const double y = depth.y(value);
-        append(svg, "<line class=\"frame\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", SOIL.left - 5, y,
-               SOIL.left, y);
-        appendText(svg, SOIL.left - 8, y + 4, "end", " class=\"tick\"", tickLabel(value, depth.axis.step));
-    }
-    append(svg, "<text class=\"axis-title\" transform=\"translate(18 %.1f) rotate(-90)\" text-anchor=\"middle\">",
-           (PLOT_TOP + PLOT_BOTTOM) / 2);
-    appendEscaped(svg, "Profondità dalla testa della paratia (m)");
-    svg += "</text>\n";
-}
-
 // A chart of the four piles, or of the curves given.
-void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results, const DepthScale& depth,
-                     float anchorDepth, const float* (*diagram)(const PileResult&), bool markExtremes) {
+void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
+                     const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
+                     bool markExtremes) {
     Curve curves[PILE_COUNT];
     bool anyValue = false;
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
@@ -363,7 +163,7 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
         return;
     }
     appendValueAxis(svg, chart);
-    appendAnchorLine(svg, panel.column, depth, anchorDepth);
+    appendDepthLine(svg, "anchor", panel.column, depth, anchorDepth);
     // The trials first, so that the optimized pile lies on top.
     for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
         const PileStyle& style = PILE_STYLES[pile];
@@ -378,16 +178,16 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
                 if (!peak->found || !std::isfinite(peak->value) || !std::isfinite(peak->depth)) continue;
                 const double x = chart.x(peak->value), y = depth.y(peak->depth);
                 if (peak == &extremes.positiveMoment)
-                    append(svg, "<circle class=\"extreme\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"%s\"/>\n", x, y,
-                           style.colour);
+                    appendSvg(svg, "<circle class=\"extreme\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"%s\"/>\n", x, y,
+                              style.colour);
                 else
-                    append(svg, "<path class=\"extreme\" d=\"M%.1f %.1fl6 6l-6 6l-6 -6Z\" fill=\"%s\"/>\n", x, y - 6,
-                           style.colour);
+                    appendSvg(svg, "<path class=\"extreme\" d=\"M%.1f %.1fl6 6l-6 6l-6 -6Z\" fill=\"%s\"/>\n", x, y - 6,
+                              style.colour);
                 // The optimized pile's values beside its marks.
                 if (pile != 0) continue;
                 const bool right = x < panel.column.middle();
-                append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value\" fill=\"%s\">",
-                       right ? x + 8 : x - 8, y + 4, right ? "start" : "end", style.colour);
+                appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value\" fill=\"%s\">",
+                          right ? x + 8 : x - 8, y + 4, right ? "start" : "end", style.colour);
                 appendEscaped(svg, trimmedMaskText(peak->value));
                 svg += "</text>\n";
             }
@@ -407,7 +207,7 @@ void appendNetPressure(std::string& svg, const AnalysisResults& results, const D
     appendPanelStart(svg, "panel-net-pressure", column, depth);
     if (hasFiniteValue(curve)) {
         appendValueAxis(svg, chart);
-        appendAnchorLine(svg, column, depth, anchorDepth);
+        appendDepthLine(svg, "anchor", column, depth, anchorDepth);
         appendCurve(svg, chart, depth, results.sliceHeight, curve, NET_PRESSURE_COLOUR, "none", "2.2");
     } else {
         appendNoValues(svg, column, "nessun valore finito");
@@ -438,12 +238,11 @@ void appendElasticLine(std::string& svg, const AnalysisResults& results, const D
         const Chart chart{column, Axis{-1.0, 1.0, 0.5}};
         for (int i = 0; i < chart.axis.tickCount(); ++i) {
             const double x = chart.x(chart.axis.tick(i));
-            append(svg, "<line class=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
-                   i == 2 ? "zero" : "grid", x, PLOT_TOP, x, PLOT_BOTTOM);
+            appendLine(svg, i == 2 ? "class=\"zero\"" : "class=\"grid\"", x, PLOT_TOP, x, PLOT_BOTTOM);
         }
         appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "← scavo");
         appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "terreno →");
-        appendAnchorLine(svg, column, depth, anchorDepth);
+        appendDepthLine(svg, "anchor", column, depth, anchorDepth);
         appendCurve(svg, chart, depth, results.sliceHeight, Curve{shape, line.toeIndex}, PILE_STYLES[0].colour, "none",
                     "2.6");
     }
@@ -455,29 +254,27 @@ void appendLegend(std::string& svg, const AnalysisResults& results) {
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
         const PileStyle& style = PILE_STYLES[pile];
         const double x = pile % 2 == 0 ? SOIL.left : 520, y = LEGEND_TOP + 24 * (pile / 2);
-        append(svg,
-               "<line stroke=\"%s\" stroke-width=\"2.6\" stroke-dasharray=\"%s\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" "
-               "y2=\"%.1f\"/>\n",
-               style.colour, style.dash, x, y, x + 34, y);
+        const std::string stroke =
+            std::string("stroke=\"") + style.colour + "\" stroke-width=\"2.6\" stroke-dasharray=\"" + style.dash + "\"";
+        appendLine(svg, stroke, x, y, x + 34, y);
         std::string name = PILES[pile].name;
         if (pileAt(results, pile).toeIndex < 0) name += ": nessuna soluzione nel profilo";
         appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", name);
     }
     const double y = LEGEND_TOP + 52;
     double x = SOIL.left;
-    append(svg, "<line stroke=\"%s\" stroke-width=\"2.2\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
-           NET_PRESSURE_COLOUR, x, y, x + 34, y);
+    appendLine(svg, std::string("stroke=\"") + NET_PRESSURE_COLOUR + "\" stroke-width=\"2.2\"", x, y, x + 34, y);
     appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", "pressione netta");
     x += 175;
-    append(svg, "<circle class=\"extreme\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#555\"/>\n", x + 6, y);
-    append(svg, "<path class=\"extreme\" d=\"M%.1f %.1fl6 6l-6 6l-6 -6Z\" fill=\"#555\"/>\n", x + 24, y - 6);
+    appendSvg(svg, "<circle class=\"extreme\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#555\"/>\n", x + 6, y);
+    appendSvg(svg, "<path class=\"extreme\" d=\"M%.1f %.1fl6 6l-6 6l-6 -6Z\" fill=\"#555\"/>\n", x + 24, y - 6);
     appendText(svg, x + 38, y + 5, "start", " class=\"legend\"", "momento proprio massimo, positivo e negativo");
     x += 395;
-    append(svg, "<line class=\"anchor\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", x, y, x + 34, y);
+    appendLine(svg, "class=\"anchor\"", x, y, x + 34, y);
     appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", "ancoraggio");
     x += 140;
-    append(svg, "<path class=\"water-mark\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fZ\"/>\n", x, y - 6, x + 12, y - 6, x + 6,
-           y + 4);
+    appendSvg(svg, "<path class=\"water-mark\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fZ\"/>\n", x, y - 6, x + 12, y - 6,
+              x + 6, y + 4);
     appendText(svg, x + 20, y + 5, "start", " class=\"legend\"", "falda");
 }
 
@@ -500,12 +297,13 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     depth.axis = roundAxis(0, deepest, 12);
 
     std::string svg;
-    append(svg, "<svg class=\"drawings\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", WIDTH, HEIGHT);
+    appendSvg(svg, "<svg class=\"drawings\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", FIGURE_WIDTH,
+              FIGURE_HEIGHT);
     appendEscaped(svg, "Terreno, pressione netta, taglio, momento e linea elastica sulla profondità");
     svg += "\">\n";
     const float anchor = problem.anchorDepth;
     appendSoilColumn(svg, problem, profile, results, depth);
-    appendDepthAxis(svg, depth);
+    appendDepthAxis(svg, SOIL, depth);
     appendNetPressure(svg, results, depth, anchor);
     appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
                     pileShear, false);

@@ -1,5 +1,7 @@
 #include "report/html.h"
 
+#include "text/utf8.h"
+
 namespace palancola {
 
 static const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
@@ -8,23 +10,10 @@ static const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 // no overlong forms, no surrogates, nothing above U+10FFFF.
 static std::size_t sequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    const std::size_t length = static_cast<std::size_t>(utf8SequenceLength(byte(0)));
+    if (length <= 1) return length;
+    const ByteRange second = utf8SecondByteRange(byte(0));
+    if (text.size() < length || byte(1) < second.low || byte(1) > second.high) return 0;
     for (std::size_t i = 2; i < length; ++i)
         if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
     return length;

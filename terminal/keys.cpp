@@ -1,9 +1,13 @@
 // The sequences decoded are listed at the top of terminal/terminal.h.
 #include "terminal/keys.h"
 
+#include <optional>
+
+#include "text/utf8.h"
+
 namespace palancola {
 
-void pushKey(KeyQueue& queue, int key) {
+void pushKey(KeyQueue& queue, Key key) {
     queue.slots[queue.writeIndex] = key;
     queue.writeIndex = (queue.writeIndex + 1) % KEY_QUEUE_SLOTS;
     if (queue.writeIndex == queue.readIndex) queue.readIndex = (queue.readIndex + 1) % KEY_QUEUE_SLOTS;
@@ -11,8 +15,8 @@ void pushKey(KeyQueue& queue, int key) {
 
 bool keyWaits(const KeyQueue& queue) { return queue.readIndex != queue.writeIndex; }
 
-int takeKey(KeyQueue& queue) {
-    int key = queue.slots[queue.readIndex];
+Key takeKey(KeyQueue& queue) {
+    Key key = queue.slots[queue.readIndex];
     queue.readIndex = (queue.readIndex + 1) % KEY_QUEUE_SLOTS;
     return key;
 }
@@ -25,33 +29,35 @@ int keyRoom(const KeyQueue& queue) {
 constexpr unsigned char ESC = 0x1B;
 
 // The final letter of a cursor key, in either form (ESC [ A, ESC O A).
-static int cursorKey(unsigned char final) {
+static std::optional<Key> cursorKey(unsigned char final) {
     switch (final) {
-    case 'A': return KEY_UP;
-    case 'B': return KEY_DOWN;
-    case 'C': return KEY_RIGHT;
-    case 'D': return KEY_LEFT;
-    case 'H': return KEY_HOME;
-    case 'F': return KEY_END;
+    case 'A': return Key::up;
+    case 'B': return Key::down;
+    case 'C': return Key::right;
+    case 'D': return Key::left;
+    case 'H': return Key::home;
+    case 'F': return Key::end;
     }
-    return 0;
+    return std::nullopt;
 }
 
 // ESC O and a letter: the keypad in application mode, and the cursor keys
-// in application cursor mode. 0 for the forms the editor does not use.
-static int singleShiftKey(unsigned char final) {
-    if (final == 'M') return KEY_ENTER;
-    if (int key = cursorKey(final)) return key;
+// in application cursor mode. None for the forms the editor does not use.
+static std::optional<Key> singleShiftKey(unsigned char final) {
+    if (final == 'M') return Key::enter;
+    if (std::optional<Key> key = cursorKey(final)) return key;
     // Keypad j..y: * + , - . / and the digits 0 to 9.
-    if (final >= 'j' && final <= 'y') return "*+,-./0123456789"[final - 'j'];
-    return 0;
+    if (final >= 'j' && final <= 'y') return characterKey(static_cast<unsigned char>("*+,-./0123456789"[final - 'j']));
+    return std::nullopt;
 }
 
-// ESC [ parameters final: its key, 0 when it is none the editor uses. The
+// ESC [ parameters final: its key, none when it is none the editor uses. The
 // first parameter is the key number of the "~" form, the second the
 // modifiers plus one: Shift alone (2) leaves the key as it is, any other
-// modifier makes it a key the editor does not use.
-static int controlSequenceKey(const unsigned char* sequence, int length) {
+// modifier makes it a key the editor does not use. rxvt-unicode gives the
+// modifiers in the final byte instead, "$" for Shift, "^" for Ctrl and "@"
+// for both, and its shifted cursor keys as a to d: they act as the key.
+static std::optional<Key> controlSequenceKey(const unsigned char* sequence, int length) {
     int parameters[2] = {0, 0};
     int count = 0;
     for (int i = 2; i < length - 1; ++i) {
@@ -62,18 +68,20 @@ static int controlSequenceKey(const unsigned char* sequence, int length) {
         } else if (c == ';') {
             count = (count == 0 ? 1 : count) + 1;
         } else {
-            return 0;  // private markers and intermediates: nothing a key sends
+            return std::nullopt;  // private markers and intermediates: nothing a key sends
         }
     }
-    if (count > 2 || parameters[1] > 2) return 0;
+    if (count > 2 || parameters[1] > 2) return std::nullopt;
     const unsigned char final = sequence[length - 1];
-    if (final != '~') return cursorKey(final);
+    if (final >= 'a' && final <= 'd' && count == 0) return cursorKey(static_cast<unsigned char>(final - 'a' + 'A'));
+    const bool numberedKey = final == '~' || final == '$' || final == '^' || final == '@';
+    if (!numberedKey) return cursorKey(final);
     switch (parameters[0]) {
-    case 1: case 7: return KEY_HOME;
-    case 4: case 8: return KEY_END;
-    case 3: return KEY_DELETE;
+    case 1: case 7: return Key::home;
+    case 4: case 8: return Key::end;
+    case 3: return Key::forwardDelete;
     }
-    return 0;
+    return std::nullopt;
 }
 
 static void forgetHeld(KeyDecoder& decoder) {
@@ -89,19 +97,18 @@ static void beginKey(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue) {
         return;
     }
     if (byte == 0x7F) {  // the Backspace key sends DEL on most terminals
-        pushKey(queue, KEY_BACKSPACE);
+        pushKey(queue, Key::backspace);
         return;
     }
     if (byte < 0x80 || !decoder.utf8) {
-        pushKey(queue, byte);
+        pushKey(queue, characterKey(byte));
         return;
     }
     // The first byte of a UTF-8 character tells its length; C0, C1 and F5
     // to FF begin none, and a continuation byte cannot come first.
-    const int length = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
-                     : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+    const int length = utf8SequenceLength(byte);
     if (length == 0) {
-        pushKey(queue, KEY_NOT_A_CHARACTER);
+        pushKey(queue, Key::notACharacter);
         return;
     }
     decoder.held[0] = byte;
@@ -113,16 +120,8 @@ static void beginKey(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue) {
 // second byte depends on the first, so that no character is encoded longer
 // than it needs, none is a surrogate and none lies beyond U+10FFFF.
 static bool continuesCharacter(const KeyDecoder& decoder, unsigned char byte) {
-    unsigned char low = 0x80, high = 0xBF;
-    if (decoder.length == 1) {
-        switch (decoder.held[0]) {
-        case 0xE0: low = 0xA0; break;
-        case 0xED: high = 0x9F; break;
-        case 0xF0: low = 0x90; break;
-        case 0xF4: high = 0x8F; break;
-        }
-    }
-    return byte >= low && byte <= high;
+    const ByteRange range = decoder.length == 1 ? utf8SecondByteRange(decoder.held[0]) : ByteRange{0x80, 0xBF};
+    return byte >= range.low && byte <= range.high;
 }
 
 static char32_t heldCodePoint(const KeyDecoder& decoder) {
@@ -145,7 +144,7 @@ static bool continueSequence(KeyDecoder& decoder, unsigned char byte, KeyQueue& 
         // Esc, then another key in the same instant (GNU screen and xterm
         // hand Esc and the next key over together): both count.
         forgetHeld(decoder);
-        pushKey(queue, KEY_ESCAPE);
+        pushKey(queue, Key::escape);
         return false;
     }
     if (byte < 0x20 || byte > 0x7E) {  // not part of any sequence: what came is dropped
@@ -159,15 +158,19 @@ static bool continueSequence(KeyDecoder& decoder, unsigned char byte, KeyQueue& 
         decoder.length = KEY_SEQUENCE_MAX - 1;
     }
     sequence[decoder.length++] = byte;
-    // Parameters and intermediates, then a final byte from @ to ~.
+    // Parameters and intermediates, then a final byte from @ to ~; but
+    // rxvt-unicode's "$" after a key number (ESC [ 7 $, Shift+Home) ends
+    // the sequence, although ECMA-48 makes it an intermediate byte.
     const bool opensLinuxFunctionKey = decoder.length == 3 && sequence[1] == '[' && byte == '[';
-    if (linuxFunctionKey || (byte >= 0x40 && !opensLinuxFunctionKey)) {
-        int key = 0;
+    const bool rxvtShiftedKey = sequence[1] == '[' && byte == '$' && decoder.length >= 4 &&
+                                sequence[decoder.length - 2] >= '0' && sequence[decoder.length - 2] <= '9';
+    if (linuxFunctionKey || rxvtShiftedKey || (byte >= 0x40 && !opensLinuxFunctionKey)) {
+        std::optional<Key> key;
         if (!decoder.tooLong && !linuxFunctionKey)
-            key = sequence[1] == 'O' ? (decoder.length == 3 ? singleShiftKey(byte) : 0)
+            key = sequence[1] == 'O' ? (decoder.length == 3 ? singleShiftKey(byte) : std::nullopt)
                                      : controlSequenceKey(sequence, decoder.length);
         forgetHeld(decoder);
-        if (key != 0) pushKey(queue, key);
+        if (key) pushKey(queue, *key);
     }
     return true;
 }
@@ -177,13 +180,13 @@ void decodeByte(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue) {
         if (continuesCharacter(decoder, byte)) {
             decoder.held[decoder.length++] = byte;
             if (decoder.length == decoder.characterLength) {
-                pushKey(queue, static_cast<int>(heldCodePoint(decoder)));
+                pushKey(queue, characterKey(heldCodePoint(decoder)));
                 forgetHeld(decoder);
             }
             return;
         }
         forgetHeld(decoder);
-        pushKey(queue, KEY_NOT_A_CHARACTER);  // cut short; the byte begins anew
+        pushKey(queue, Key::notACharacter);  // cut short; the byte begins anew
     } else if (decoder.length > 0 && continueSequence(decoder, byte, queue)) {
         return;
     }
@@ -194,12 +197,12 @@ bool decoderHolds(const KeyDecoder& decoder) { return decoder.length > 0; }
 
 void settleSequence(KeyDecoder& decoder, KeyQueue& queue) {
     if (decoder.length > 0 && decoder.held[0] != ESC) {
-        pushKey(queue, KEY_NOT_A_CHARACTER);
+        pushKey(queue, Key::notACharacter);
     } else if (decoder.length == 1) {
-        pushKey(queue, KEY_ESCAPE);
+        pushKey(queue, Key::escape);
     } else if (decoder.length == 2) {
-        pushKey(queue, KEY_ESCAPE);
-        pushKey(queue, decoder.held[1]);
+        pushKey(queue, Key::escape);
+        pushKey(queue, characterKey(decoder.held[1]));
     }
     forgetHeld(decoder);
 }

@@ -6,43 +6,47 @@
 
 namespace palancola {
 
-// A key that types a character gives the character's code (text/charset.h):
-// the control keys of the line editor are the control characters they type.
-// The editor's keys that type no character have codes above every character.
-// A key the editor does not use gives no code at all.
-enum KeyCode : int {
-    KEY_BACKSPACE = 8,
-    KEY_TAB = 9,
-    KEY_LINE_FEED = 10,
-    KEY_ENTER = 13,
-    KEY_ESCAPE = 27,
+// A key that types a character gives the character's code point
+// (text/charset.h): the control keys of the line editor are the control
+// characters they type. The editor's keys that type no character have codes
+// above every character. A key the editor does not use gives no code at all.
+enum class Key : char32_t {
+    backspace = 8,
+    tab = 9,
+    lineFeed = 10,
+    enter = 13,
+    escape = 27,
 
-    FIRST_SPECIAL_KEY = 0x110000,  // past the last Unicode code point
-    KEY_HOME = FIRST_SPECIAL_KEY,
-    KEY_END,
-    KEY_LEFT,
-    KEY_RIGHT,
-    KEY_UP,
-    KEY_DOWN,
-    KEY_DELETE,
+    home = 0x110000,  // past the last Unicode code point
+    end,
+    left,
+    right,
+    up,
+    down,
+    forwardDelete,
     // Bytes that make no character on a UTF-8 terminal: an 8-bit Alt key,
     // a stray continuation byte, a character cut short.
-    KEY_NOT_A_CHARACTER,
+    notACharacter,
 };
+
+constexpr Key characterKey(char32_t character) { return static_cast<Key>(character); }
+// Whether the key types a character, and which.
+constexpr bool typesCharacter(Key key) { return key < Key::home; }
+constexpr char32_t keyCharacter(Key key) { return static_cast<char32_t>(key); }
 
 constexpr int KEY_QUEUE_SLOTS = 512;
 
 // A ring of key codes, empty when the two indices are equal: at most 511
 // keys wait, and a key that comes while 511 wait pushes out the oldest.
 struct KeyQueue {
-    int slots[KEY_QUEUE_SLOTS];
+    Key slots[KEY_QUEUE_SLOTS];
     int readIndex = 0;
     int writeIndex = 0;
 };
 
-void pushKey(KeyQueue& queue, int key);
+void pushKey(KeyQueue& queue, Key key);
 bool keyWaits(const KeyQueue& queue);
-int takeKey(KeyQueue& queue);  // the oldest waiting key; the queue must not be empty
+Key takeKey(KeyQueue& queue);  // the oldest waiting key; the queue must not be empty
 // How many keys can still come before the oldest would be pushed out.
 int keyRoom(const KeyQueue& queue);
 

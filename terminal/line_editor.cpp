@@ -69,48 +69,48 @@ void beginEdit(EditLine& line, ScreenModel& screen) {
     setCursorVisible(screen, true);
 }
 
-bool editKey(EditLine& line, ScreenModel& screen, int key) {
+bool editKey(EditLine& line, ScreenModel& screen, Key key) {
     const size_t length = line.text.size();
     const size_t width = static_cast<size_t>(screen.width);
-    if (key == KEY_ENTER || key == KEY_LINE_FEED) {
+    if (key == Key::enter || key == Key::lineFeed) {
         line.index = length;
         moveToPosition(line, screen, length);
         setCursorVisible(screen, line.cursorWasVisible);
         return true;
     }
-    if (key >= 32 && key < FIRST_SPECIAL_KEY) {
+    if (typesCharacter(key) && keyCharacter(key) >= 32) {
         // A character the terminal might not show in one cell is refused.
-        const char32_t character = static_cast<char32_t>(key);
+        const char32_t character = keyCharacter(key);
         if (!showsInOneCell(character, screen.utf8)) {
             ringBell(screen);
             return false;
         }
         insertText(line, screen, std::u32string(1, character));
-    } else if (key == KEY_NOT_A_CHARACTER) {
+    } else if (key == Key::notACharacter) {
         ringBell(screen);
         return false;
-    } else if (key == KEY_TAB) {
+    } else if (key == Key::tab) {
         insertText(line, screen, std::u32string(8 - line.index % 8, U' '));
-    } else if (key == KEY_BACKSPACE) {
+    } else if (key == Key::backspace) {
         if (line.index > 0) deleteText(line, screen, line.index - 1, 1);
-    } else if (key == KEY_DELETE) {
+    } else if (key == Key::forwardDelete) {
         if (line.index < length)
             deleteText(line, screen, line.index, 1);
         else
             ringBell(screen);
-    } else if (key == KEY_ESCAPE) {
+    } else if (key == Key::escape) {
         deleteText(line, screen, 0, length);
-    } else if (key == KEY_LEFT) {
+    } else if (key == Key::left) {
         if (line.index > 0) --line.index;
-    } else if (key == KEY_RIGHT) {
+    } else if (key == Key::right) {
         if (line.index < length) ++line.index;
-    } else if (key == KEY_HOME) {
+    } else if (key == Key::home) {
         line.index = 0;
-    } else if (key == KEY_END) {
+    } else if (key == Key::end) {
         line.index = length;
-    } else if (key == KEY_UP) {
+    } else if (key == Key::up) {
         if (line.index >= width) line.index -= width;
-    } else if (key == KEY_DOWN) {
+    } else if (key == Key::down) {
         if (line.index + width <= length) line.index += width;
     } else {
         return false;  // a key the editor does not use

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "terminal/keys.h"
 #include "terminal/screen_model.h"
 
 namespace palancola {
@@ -25,7 +26,7 @@ struct EditLine {
 void beginEdit(EditLine& line, ScreenModel& screen);
 // Acts on one key. True when the key ended the line: the cursor then
 // stands at the end of the text with its old visibility.
-bool editKey(EditLine& line, ScreenModel& screen, int key);
+bool editKey(EditLine& line, ScreenModel& screen, Key key);
 // Draws the line again from the screen's cursor, where its question has
 // just been written again (after a resize, or after a stop): the text, and
 // the cursor at its index.

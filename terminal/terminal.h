@@ -20,6 +20,8 @@
 //   ESC [ F  ESC O F  ESC [ 4 ~  ESC [ 8 ~                                  End
 //   ESC [ 3 ~                                                               Delete
 //   ESC [ 1 ; 2 A and the like (Shift and the key)                          the same key
+//   ESC [ n $  ESC [ n ^  ESC [ n @ (rxvt: Shift, Ctrl, both and key n)     the key of ESC [ n ~
+//   ESC [ a  ESC [ b  ESC [ c  ESC [ d (rxvt: Shift and a cursor key)       Up Down Right Left
 //   ESC O M                                                                 keypad Enter
 //   ESC O j  ESC O k  ESC O l  ESC O m  ESC O n  ESC O o                    keypad * + , - . /
 //   ESC O p .. ESC O y                                                      keypad 0 .. 9

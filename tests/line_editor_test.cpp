@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "terminal/keys.h"
+#include "test_keys.h"
 
 using namespace palancola;
 
@@ -21,33 +22,33 @@ struct EditorTest : testing::Test {
         beginEdit(line, screen);
         screen.bytes.clear();
     }
-    bool keys(std::initializer_list<int> codes) {
+    bool keys(std::initializer_list<TestKey> codes) {
         bool ended = false;
-        for (int code : codes) ended = editKey(line, screen, code);
+        for (TestKey code : codes) ended = editKey(line, screen, code.key);
         return ended;
     }
     void type(const std::string& text) {
-        for (unsigned char c : text) editKey(line, screen, c);
+        for (unsigned char c : text) editKey(line, screen, characterKey(c));
     }
     std::string text() const { return lineBytes(line, screen); }
 };
 
 TEST_F(EditorTest, KeysOfTheTable) {
     struct Case {
-        std::initializer_list<int> keys;
+        std::initializer_list<TestKey> keys;
         const char* text;
         size_t index;
     } cases[] = {
         {{'a', 'b', 'c'}, "abc", 3},
-        {{'a', 'b', KEY_LEFT, 'x'}, "axb", 2},
-        {{'a', 'b', 'c', KEY_TAB}, "abc     ", 8},                 // 5 blanks at index 3
-        {{KEY_TAB}, "        ", 8},                                 // 8 at index 0
-        {{'a', KEY_TAB, KEY_TAB}, "a               ", 16},  // 7, then 8
-        {{'a', 'b', KEY_BACKSPACE}, "a", 1},
-        {{KEY_BACKSPACE}, "", 0},
-        {{'a', 'b', KEY_HOME, KEY_DELETE}, "b", 0},
-        {{'a', 'b', KEY_HOME, KEY_LEFT, KEY_END, KEY_RIGHT}, "ab", 2},
-        {{'a', 'b', KEY_ESCAPE}, "", 0},
+        {{'a', 'b', Key::left, 'x'}, "axb", 2},
+        {{'a', 'b', 'c', Key::tab}, "abc     ", 8},                 // 5 blanks at index 3
+        {{Key::tab}, "        ", 8},                                 // 8 at index 0
+        {{'a', Key::tab, Key::tab}, "a               ", 16},  // 7, then 8
+        {{'a', 'b', Key::backspace}, "a", 1},
+        {{Key::backspace}, "", 0},
+        {{'a', 'b', Key::home, Key::forwardDelete}, "b", 0},
+        {{'a', 'b', Key::home, Key::left, Key::end, Key::right}, "ab", 2},
+        {{'a', 'b', Key::escape}, "", 0},
         // Control keys outside the table (Ctrl+A, Ctrl+S, Ctrl+Q, Ctrl+Z,
         // Ctrl+V, Ctrl+O) do nothing.
         {{'a', 0x01, 0x13, 0x11, 0x1A, 0x16, 0x0F, 'b'}, "ab", 2},
@@ -69,18 +70,18 @@ TEST_F(EditorTest, Utf8CharactersAreOnePositionAndOneCell) {
     EXPECT_EQ(text(), "\xc3\xa8" "1.5");
     EXPECT_EQ(line.index, 4u);
     EXPECT_EQ(screen.column, 8);
-    keys({KEY_HOME, KEY_RIGHT});
+    keys({Key::home, Key::right});
     EXPECT_EQ(screen.column, 5);
-    keys({KEY_LEFT});
+    keys({Key::left});
     screen.bytes.clear();
-    keys({KEY_DELETE});
+    keys({Key::forwardDelete});
     EXPECT_EQ(text(), "1.5");
     EXPECT_EQ(screen.bytes, "\x1b[?25l1.5 \x1b[4G\x1b[?25h");
     screen.bytes.clear();
     keys({0x20AC});
     EXPECT_EQ(text(), "\xe2\x82\xac" "1.5");
     EXPECT_EQ(screen.bytes, "\x1b[?25l\xe2\x82\xac" "1.5\x1b[5G\x1b[?25h");
-    keys({KEY_END, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE});
+    keys({Key::end, Key::backspace, Key::backspace, Key::backspace, Key::backspace});
     EXPECT_EQ(text(), "");
 }
 
@@ -90,36 +91,36 @@ TEST_F(EditorTest, Utf8CharactersAreOnePositionAndOneCell) {
 TEST_F(EditorTest, Utf8TerminalRefusesBadBytesAndCharactersOfOtherWidths) {
     screen.utf8 = true;
     keys({'1'});
-    for (int key : {static_cast<int>(KEY_NOT_A_CHARACTER), 0x0301, 0x4E2D, 0x1F600, 0x85, 0x7F}) {
+    for (Key key : keyList({Key::notACharacter, 0x0301, 0x4E2D, 0x1F600, 0x85, 0x7F})) {
         screen.bytes.clear();
         keys({key});
-        EXPECT_EQ(screen.bytes, "\a") << key;
-        EXPECT_EQ(text(), "1") << key;
-        EXPECT_EQ(line.index, 1u) << key;
+        EXPECT_EQ(screen.bytes, "\a") << testing::PrintToString(key);
+        EXPECT_EQ(text(), "1") << testing::PrintToString(key);
+        EXPECT_EQ(line.index, 1u) << testing::PrintToString(key);
     }
 }
 
 TEST_F(EditorTest, DeleteAtTheEndRingsTheBellAndChangesNothing) {
     type("ab");
     screen.bytes.clear();
-    keys({KEY_DELETE});
+    keys({Key::forwardDelete});
     EXPECT_EQ(text(), "ab");
     EXPECT_NE(screen.bytes.find('\a'), std::string::npos);
-    keys({KEY_LEFT});
+    keys({Key::left});
     screen.bytes.clear();
-    keys({KEY_DELETE});
+    keys({Key::forwardDelete});
     EXPECT_EQ(screen.bytes.find('\a'), std::string::npos);
 }
 
 TEST_F(EditorTest, UpAndDownGoOneRowOfWidthPositions) {
     type("0123456789abcde");  // 15 characters
-    keys({KEY_UP});
+    keys({Key::up});
     EXPECT_EQ(line.index, 5u);
-    keys({KEY_UP});
+    keys({Key::up});
     EXPECT_EQ(line.index, 5u);  // below W: nothing
-    keys({KEY_DOWN});
+    keys({Key::down});
     EXPECT_EQ(line.index, 15u);
-    keys({KEY_HOME, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_DOWN});
+    keys({Key::home, Key::right, Key::right, Key::right, Key::right, Key::right, Key::right, Key::down});
     EXPECT_EQ(line.index, 6u);  // 6 + 10 > 15: nothing
 }
 
@@ -136,39 +137,39 @@ TEST_F(EditorTest, LongLineScrollsAndCursorFollows) {
     // Inserting at the start rewrites from there and puts the cursor right
     // after the insertion, on the row that has moved up.
     screen.bytes.clear();
-    keys({KEY_HOME, 'X'});
+    keys({Key::home, 'X'});
     EXPECT_EQ(text(), "Xabcdefg");
     EXPECT_EQ(screen.column, 5);
     EXPECT_EQ(screen.row, 2);
     EXPECT_NE(screen.bytes.find("\x1b[?25lXabcdef"), std::string::npos);
     EXPECT_EQ(screen.bytes.substr(screen.bytes.size() - 6), "\x1b[?25h");
     // Enter: the cursor to the end of the text.
-    EXPECT_TRUE(keys({KEY_ENTER}));
+    EXPECT_TRUE(keys({Key::enter}));
     EXPECT_EQ(screen.column, 2);
     EXPECT_EQ(screen.row, 3);
 }
 
 TEST_F(EditorTest, DeletionBlanksTheFreedCells) {
     type("abc");
-    keys({KEY_HOME});
+    keys({Key::home});
     screen.bytes.clear();
-    keys({KEY_DELETE});
+    keys({Key::forwardDelete});
     EXPECT_EQ(screen.bytes, "\x1b[?25lbc \x1b[4G\x1b[?25h");
     screen.bytes.clear();
-    keys({KEY_ESCAPE});
+    keys({Key::escape});
     EXPECT_EQ(screen.bytes, "\x1b[?25l  \x1b[4G\x1b[?25h");
 }
 
 TEST_F(EditorTest, LineLongerThanTheWindowKeepsTheCursorInIt) {
     type(std::string(60, 'x'));  // 60 characters on 30 cells
-    keys({KEY_HOME});
+    keys({Key::home});
     EXPECT_EQ(screen.column, 1);
     EXPECT_EQ(screen.row, 1);
     keys({'y'});
     EXPECT_EQ(text(), "y" + std::string(60, 'x'));
     EXPECT_EQ(screen.column, 1);
     EXPECT_EQ(screen.row, 1);
-    keys({KEY_END});
+    keys({Key::end});
     EXPECT_EQ(screen.row, 3);
 }
 
@@ -176,7 +177,7 @@ TEST_F(EditorTest, LineLongerThanTheWindowKeepsTheCursorInIt) {
 // it, with the cursor back at its index.
 TEST_F(EditorTest, RedrawDrawsTheLineAfterTheQuestionWrittenAgain) {
     type("abcdef");
-    keys({KEY_LEFT, KEY_LEFT});
+    keys({Key::left, Key::left});
     setScreenSize(screen, 4, 5);
     screen.column = 1;
     screen.row = 1;

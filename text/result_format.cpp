@@ -12,10 +12,7 @@ namespace palancola {
 // significant digit in the exponent layout. Both roundings are done on
 // integers that hold the value exactly, so the digits are right by
 // construction: no floating-point arithmetic, no locale, and the decimal
-// separator is the point. The tests take a second route, one doubling or
-// halving at a time through a 16-digit decimal (tests/doubling_reference.h,
-// which says why its two roundings agree with this one); the opt-in check
-// of all 2^32 patterns compares the two texts.
+// separator is the point.
 //
 // The sign is written apart and every rounding works on the magnitude, so
 // rounding half up there is rounding half away from zero of the value: a
@@ -23,7 +20,7 @@ namespace palancola {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+__extension__ using Wide = unsigned __int128;
 
 // The mask's "#" before the point are the integer positions, those after it
 // the decimal positions.

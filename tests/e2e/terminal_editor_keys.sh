@@ -64,6 +64,15 @@ type_text 23x;         expect_row 3 "${PROMPT}23x" "47,3"
 # Esc clears the line and blanks its cells.
 key Escape;            expect_row 3 "${PROMPT% }" "44,3"
 
+# rxvt-unicode's Shift, Ctrl and Ctrl+Shift forms of Home, End and Delete
+# end in $, ^ and @: each acts as the key, and the key typed after it
+# comes through.
+type_text 12
+t send-keys -H 1b 5b 37 24 34;              expect_row 3 "${PROMPT}412" "45,3"    # Shift+Home, 4
+t send-keys -H 1b 5b 38 5e 35;              expect_row 3 "${PROMPT}4125" "48,3"   # Ctrl+End, 5
+t send-keys -H 1b 5b 37 40 1b 5b 33 24 36;  expect_row 3 "${PROMPT}6125" "45,3"   # Ctrl+Shift+Home, Shift+Delete, 6
+key Escape;            expect_row 3 "${PROMPT% }" "44,3"
+
 # Tab to the next multiple of 8 text positions: 5 blanks at index 3, 7 at
 # index 9; Ctrl+I is Tab.
 type_text abc; key Tab;  expect_row 3 "${PROMPT}abc" "52,3"
