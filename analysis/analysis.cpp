@@ -21,11 +21,11 @@ void analyseInto(const ProblemData& problem, const SoilProfile& profile, Analysi
     // The peak of the moment runs through the four piles in the order of
     // their blocks: a trial shows its own largest moment only where it
     // exceeds every one before it.
-    MomentPeak peak;
-    solvePile(results, problem.anchorDepth, work.toeNode, peak, results.optimized);
+    PileRun run = startPileRun(results);
+    solvePile(results, problem.anchorDepth, work.toeNode, run, results.optimized);
     for (int trial = 0; trial < 3; ++trial) {
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
-        solvePile(results, problem.anchorDepth, toeNode, peak, results.trials[trial]);
+        solvePile(results, problem.anchorDepth, toeNode, run, results.trials[trial]);
     }
     elasticLine(results.optimized, results.optimizedLine);
 }

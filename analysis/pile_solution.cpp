@@ -13,7 +13,16 @@ namespace palancola {
 // A toe node past the node arrays (1001 from the search, a trial longer than
 // the profile) or not a number has no solution: its values are NaN, the
 // peak stays as it was.
-void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, MomentPeak& peak, PileResult& pile) {
+PileRun startPileRun(const AnalysisResults& results) {
+    PileRun run;
+    const int anchorNode = static_cast<int>(results.anchorNode);
+    for (int node = 0; node < anchorNode; ++node)
+        run.aboveAnchor.take(node, results.unloaded.moment[node], results.unloaded.shear[node]);
+    return run;
+}
+
+void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile) {
+    MomentPeak& peak = run.peak;
     const float sliceHeight = results.sliceHeight;
     float* shear = pile.shear;
     float* moment = pile.moment;
@@ -43,9 +52,12 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
     // node the unloaded values, from it down to the toe node itself the
     // loaded ones, also when the toe node is that of a length with a
     // fraction of a slice rounded up.
-    ExtremesScan extremes;
     const int anchorNode = static_cast<int>(results.anchorNode);
-    for (int node = 0; node < anchorNode && node <= toe; ++node) extremes.take(node, moment[node], shear[node]);
+    ExtremesScan extremes = run.aboveAnchor;
+    if (toe < anchorNode) {
+        extremes = {};
+        for (int node = 0; node <= toe; ++node) extremes.take(node, moment[node], shear[node]);
+    }
     for (int node = anchorNode; node <= toe; ++node) {
         shear[node] = toSingle(Extended(anchorForce) + shear[node]);
         moment[node] = toSingle((Extended(sliceHeight) * node - anchorDepth) * anchorForce + moment[node]);

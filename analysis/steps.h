@@ -34,19 +34,6 @@ struct EmbedmentSearchCost {
 // trials were integrated.
 EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work);
 
-// The largest moment met so far in the run, and its depth. Every pile
-// starts from what the piles before it left: the result blocks show it as
-// "Momento massimo".
-struct MomentPeak {
-    float value = 0;  // kNm/m
-    float depth = 0;  // m
-};
-
-// One pile from the unloaded diagrams: the anchor force that makes the
-// moment vanish at the toe node, added from the anchor node down to the toe;
-// the peak follows the moments it reaches.
-void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, MomentPeak& peak, PileResult& pile);
-
 // A pile's own extremes, taken node by node from the top. A node's value
 // replaces the one held when it is further out in its own direction; NaNs
 // never do, and at equal values the shallower node stays. The moments held
@@ -78,6 +65,30 @@ struct ExtremesScan {
 
 // The pile's own extremes, from node 0 to its toe node.
 PileExtremes pileExtremes(const PileResult& pile, float sliceHeight);
+
+// The largest moment met so far in the run, and its depth. Every pile
+// starts from what the piles before it left: the result blocks show it as
+// "Momento massimo".
+struct MomentPeak {
+    float value = 0;  // kNm/m
+    float depth = 0;  // m
+};
+
+// What the four piles of a run carry from one to the next, and what they
+// share: above the anchor node every pile keeps the unloaded diagrams, so
+// the extremes there are taken once.
+struct PileRun {
+    MomentPeak peak;
+    ExtremesScan aboveAnchor;
+};
+
+PileRun startPileRun(const AnalysisResults& results);
+
+// One pile from the unloaded diagrams: the anchor force that makes the
+// moment vanish at the toe node, added from the anchor node down to the toe;
+// the peak follows the moments it reaches.
+void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile);
+
 
 // The elastic line of a pile after its solution, from its own moment
 // diagram: written from its toe node up.
