@@ -34,7 +34,7 @@ namespace {
 
 // A block holds as many cases as keep every thread busy for a while, and
 // no more text than this.
-constexpr std::size_t CASES_PER_THREAD = 64;
+constexpr std::size_t CASES_PER_THREAD = 256;
 constexpr std::size_t BLOCK_TEXT_BYTES = std::size_t(4) << 20;
 
 struct Case {
