@@ -372,19 +372,22 @@ TEST(Profile, LayerCountsAndTableEdges) {
 
     SoilProfile three;
     for (float i = 1.0f; i <= 3.0f; i = toSingle(ext(1.0f) + i)) setLayer(three, i, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    struct Case { const SoilProfile* profile; float count, depth; } cases[] = {
-        {&three, 2.5f, 4.0f},             // 2.5 rounds to 2
-        {&three, 3.5f, 0.0f},             // 3.5 rounds to 4, never entered
-        {&three, -1.0f, 0.0f},
-        {&three, std::nanf(""), 0.0f},
-        {&profile, 25.0f, 30.0f},         // past the tables: the last layer they hold
-        {&profile, INFINITY, 30.0f},
-        {&profile, -INFINITY, 0.0f},
+    // The depth takes the layer at the count rounded; the layers entered
+    // are the whole counters up to the count.
+    struct Case { const SoilProfile* profile; float count, depth; int entered; } cases[] = {
+        {&three, 2.5f, 4.0f, 2},          // 2.5 rounds to 2
+        {&three, 3.5f, 0.0f, 3},          // 3.5 rounds to 4, never entered
+        {&three, -1.0f, 0.0f, 0},
+        {&three, std::nanf(""), 0.0f, 0},
+        {&profile, 25.0f, 30.0f, 20},     // past the tables: the last layer they hold
+        {&profile, INFINITY, 30.0f, 20},
+        {&profile, -INFINITY, 0.0f, 0},
     };
     for (const Case& c : cases) {
         ProblemData data;
         data.layerCount = c.count;
         EXPECT_EQ(profileDepth(data, *c.profile), c.depth) << c.count;
+        EXPECT_EQ(enteredLayerCount(data), c.entered) << c.count;
     }
     EXPECT_EQ(realIndex(666.67f), 667);
     EXPECT_EQ(realIndex(2.5f), 2);
