@@ -10,9 +10,6 @@
 
 namespace palancola {
 
-// A toe node past the node arrays (1001 from the search, a trial longer than
-// the profile) or not a number has no solution: its values are NaN, the
-// peak stays as it was.
 PileRun startPileRun(const AnalysisResults& results) {
     PileRun run;
     const int anchorNode = static_cast<int>(results.anchorNode);
@@ -21,6 +18,9 @@ PileRun startPileRun(const AnalysisResults& results) {
     return run;
 }
 
+// A toe node past the node arrays (1001 from the search, a trial longer than
+// the profile) or not a number has no solution: its values are NaN, the
+// peak stays as it was.
 void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile) {
     MomentPeak& peak = run.peak;
     const float sliceHeight = results.sliceHeight;
@@ -83,12 +83,6 @@ PileExtremes ExtremesScan::found(const PileResult& pile, float sliceHeight) cons
         return DiagramPeak{true, values[node], nodeDepth(sliceHeight, node)};
     };
     return {peakAt(pile.moment, positiveNode), peakAt(pile.moment, negativeNode), peakAt(pile.shear, shearNode)};
-}
-
-PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
-    ExtremesScan extremes;
-    for (int node = 0; node <= pile.toeIndex; ++node) extremes.take(node, pile.moment[node], pile.shear[node]);
-    return extremes.found(pile, sliceHeight);
 }
 
 }  // namespace palancola

@@ -63,9 +63,6 @@ struct ExtremesScan {
     PileExtremes found(const PileResult& pile, float sliceHeight) const;
 };
 
-// The pile's own extremes, from node 0 to its toe node.
-PileExtremes pileExtremes(const PileResult& pile, float sliceHeight);
-
 // The largest moment met so far in the run, and its depth. Every pile
 // starts from what the piles before it left: the result blocks show it as
 // "Momento massimo".
@@ -88,7 +85,6 @@ PileRun startPileRun(const AnalysisResults& results);
 // moment vanish at the toe node, added from the anchor node down to the toe;
 // the peak follows the moments it reaches.
 void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile);
-
 
 // The elastic line of a pile after its solution, from its own moment
 // diagram: written from its toe node up.

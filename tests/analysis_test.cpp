@@ -287,6 +287,20 @@ TEST(WorkedExample, OwnExtremes) {
     EXPECT_NEAR(a.optimized.extremes.shear.depth, 7.590f, 0.0005f);
 }
 
+// A trial whose toe lies above the anchor node, and one past the anchor
+// node: their extremes are those of their own diagrams down to the toe,
+// whatever the piles share above the anchor node.
+TEST(WorkedExample, ExtremesOfShortTrials) {
+    const AnalysisResults a = analyseWithTrials(workedExample(), 1.0f, 1.5f, 1.2f);
+    ASSERT_LT(a.trials[0].toeIndex, a.anchorNode);
+    ASSERT_GE(a.trials[1].toeIndex, a.anchorNode);
+    for (const PileResult& trial : a.trials) {
+        ExtremesScan scan;
+        for (int node = 0; node <= trial.toeIndex; ++node) scan.take(node, trial.moment[node], trial.shear[node]);
+        EXPECT_TRUE(sameExtremes(trial.extremes, scan.found(trial, a.sliceHeight))) << trial.toeIndex;
+    }
+}
+
 // The extremes on short diagrams written out by hand: ties go to the
 // shallower node, whatever the sign of the shear; NaNs and zeros of either
 // sign are no extreme; nothing below the toe node counts.
@@ -312,7 +326,9 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
         std::copy(c.moment.begin(), c.moment.end(), pile->moment);
         std::copy(c.shear.begin(), c.shear.end(), pile->shear);
         pile->toeIndex = c.toe;
-        const PileExtremes e = pileExtremes(*pile, 1.0f);  // a slice of 1 m: the depth is the node
+        ExtremesScan scan;
+        for (int node = 0; node <= c.toe; ++node) scan.take(node, pile->moment[node], pile->shear[node]);
+        const PileExtremes e = scan.found(*pile, 1.0f);  // a slice of 1 m: the depth is the node
         EXPECT_TRUE(samePeak(e.positiveMoment, c.positive)) << c.name << ": " << e.positiveMoment.value;
         EXPECT_TRUE(samePeak(e.negativeMoment, c.negative)) << c.name << ": " << e.negativeMoment.value;
         EXPECT_TRUE(samePeak(e.shear, c.largestShear)) << c.name << ": " << e.shear.value << " at " << e.shear.depth;
