@@ -1,12 +1,13 @@
 #include "app/command_line.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <getopt.h>
 #include <unistd.h>
 
+#include "app/output_file.h"
+#include "io/streams.h"
 #include "terminal/terminal.h"
 
 namespace palancola {
@@ -41,9 +42,33 @@ void printUsage() { writeBytes(STDOUT_FILENO, USAGE); }
 
 void printVersion() { writeBytes(STDOUT_FILENO, "palancola " PALANCOLA_VERSION "\n"); }
 
-static Mode usageError(const char* message, const char* what) {
-    std::fprintf(stderr, "palancola: %s '%s'\nTry 'palancola --help' for more information.\n", message, what);
+static Mode usageError(const std::string& message, const std::string& what) {
+    say(message + " " + quotedName(what) + "\nTry 'palancola --help' for more information.");
     return Mode::usageError;
+}
+
+// The element of argv that holds the option getopt_long has just returned:
+// the one before optind, or the one before that when the option's argument
+// was an element of its own. (Once getopt_long has moved the operands
+// behind the options, the element where the search began may be an
+// operand.)
+static const char* optionElement(char** argv) {
+    if (optarg != nullptr && optind >= 2 && optarg == argv[optind - 1]) return argv[optind - 2];
+    return argv[optind - 1];
+}
+
+// A usage error when an output file would take the place of the other
+// output or of a standard stream; else the dialogue.
+static Mode checkOutputFiles(const OutputRequest& outputs) {
+    if (!outputs.diagramsFile.empty() && !outputs.reportFile.empty() &&
+        sameOutputFile(outputs.diagramsFile, outputs.reportFile))
+        return usageError("the report and the diagrams in one file:", outputs.reportFile);
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile}) {
+        if (path->empty()) continue;
+        if (const char* stream = standardStreamTakenBy(*path))
+            return usageError("an output file that is " + std::string(stream) + ":", *path);
+    }
+    return Mode::dialogue;
 }
 
 // A whole decimal number from low to high.
@@ -83,24 +108,32 @@ CommandLine parseCommandLine(int argc, char** argv) {
     const char* studyOption = nullptr;   // -j or --first-line, which need --batch
     opterr = 0;  // the messages are the program's own
     for (;;) {
-        const int previous = optind;
+        optarg = nullptr;
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
-        const char* given = argv[previous];
+        const char* given = optionElement(argv);
         long number = 0;
         switch (option) {
         case HELP: line.mode = Mode::help; return line;
         case VERSION: line.mode = Mode::version; return line;
         case DIAGRAMS:
-        case REPORT:
+        case REPORT: {
             // An empty name would fail only after the whole dialogue.
             if (*optarg == '\0') {
                 line.mode = usageError("option needs a file name:", given);
                 return line;
             }
-            (option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile) = optarg;
+            // Each output is one file: a second one would be lost.
+            std::string& file = option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile;
+            if (!file.empty()) {
+                const char* name = option == DIAGRAMS ? "--diagrams" : "--report";
+                line.mode = usageError(std::string("more than one ") + name + " file:", optarg);
+                return line;
+            }
+            file = optarg;
             outputOption = given;
             break;
+        }
         case PROJECT: headerOption = given; line.outputs.project = optarg; break;
         case AUTHOR: headerOption = given; line.outputs.author = optarg; break;
         case CHECKER: headerOption = given; line.outputs.checker = optarg; break;
@@ -125,7 +158,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
             studyOption = given;
             break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
-        default: line.mode = usageError("unknown option", given); return line;
+        default: {
+            // An unknown letter may stand among others in one element (-qx).
+            const bool letter = optopt > 0 && optopt < 256;
+            line.mode = usageError("unknown option", letter ? std::string("-") + char(optopt) : std::string(given));
+            return line;
+        }
         }
     }
     // The header texts belong to the report: without one they would be lost.
@@ -134,7 +172,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
     }
     if (line.mode != Mode::batch) {
-        if (studyOption) line.mode = usageError("option needs --batch:", studyOption);
+        if (studyOption) {
+            line.mode = usageError("option needs --batch:", studyOption);
+            return line;
+        }
+        // Checked before the first question, as the report would otherwise
+        // be lost at its end.
+        line.mode = checkOutputFiles(line.outputs);
         // Operands are ignored, as the dialogue has always done.
         return line;
     }

@@ -1,84 +1,310 @@
 #include "app/output_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <pthread.h>
+#include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
 
 #include "io/streams.h"
+#include "terminal/terminal.h"
 
 namespace palancola {
 
-// Every function below returns 0 on success, else the errno of the first
-// call that failed. The writes are the streams' checked ones, which also
-// turn a file size limit into EFBIG.
+namespace {
 
-static int writeInPlace(const std::string& path, std::string_view text) {
-    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    int error = writeAll(fd, text);
-    if (close(fd) != 0 && error == 0) error = errno;
-    return error;
-}
+// The file a path leads to, through its symbolic links.
+struct Target {
+    std::string path;                // the file itself: no link
+    bool exists = false;             // else a new file is to be made there
+    bool throughDescriptor = false;  // reached by a link of /proc to an open descriptor
+    struct stat status {};
+    int error = 0;                   // the errno of a path that leads nowhere
+    const char* refusal = nullptr;   // why the path is not followed
+};
 
-// The temporary is ".<name>.XXXXXX" beside the file, so that the rename
-// stays within one file system.
-static int replaceFile(const std::string& path, mode_t mode, std::string_view text) {
+constexpr int MAX_LINKS = 40;  // as many as the kernel follows
+
+std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::string temporary = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return errno;
-
-    int error = writeAll(fd, text);
-    if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-    // A write the file system has only taken on trust fails here, or at
-    // the close, at the latest; a file system that cannot sync says EINVAL.
-    if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) unlink(temporary.c_str());
-    return error;
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-static bool sameFile(const struct stat& file, int fd) {
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool isFileOf(const struct stat& file, int fd) {
     struct stat opened;
-    return fstat(fd, &opened) == 0 && opened.st_dev == file.st_dev && opened.st_ino == file.st_ino;
+    return fstat(fd, &opened) == 0 && sameFile(opened, file);
 }
 
-static mode_t newFileMode() {
+Target resolve(const std::string& path) {
+    Target target;
+    target.path = path;
+    for (int links = 0;; ++links) {
+        struct stat link;
+        if (lstat(target.path.c_str(), &link) != 0) {
+            if (errno != ENOENT) target.error = errno;
+            return target;
+        }
+        if (!S_ISLNK(link.st_mode)) {
+            target.exists = true;
+            target.status = link;
+            return target;
+        }
+        if (links == MAX_LINKS) {
+            target.error = ELOOP;
+            return target;
+        }
+        const std::string folder = folderOf(target.path);
+        struct stat folderStatus;
+        if (stat(folder.c_str(), &folderStatus) != 0) {
+            target.error = errno;
+            return target;
+        }
+        // A link planted by someone else in a folder they may write to
+        // (/tmp) could lead to any file of the user.
+        if (link.st_uid != geteuid() && link.st_uid != folderStatus.st_uid) {
+            target.refusal = "not following a symbolic link of another owner";
+            return target;
+        }
+        struct statfs system;
+        if (statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
+            // Its text (pipe:[123], a deleted file) is no path: the kernel
+            // follows it.
+            target.throughDescriptor = true;
+            target.exists = stat(target.path.c_str(), &target.status) == 0;
+            if (!target.exists) target.error = errno;
+            return target;
+        }
+        std::string text(PATH_MAX, '\0');
+        const ssize_t length = readlink(target.path.c_str(), text.data(), text.size());
+        if (length < 0 || static_cast<std::size_t>(length) == text.size()) {
+            target.error = length < 0 ? errno : ENAMETOOLONG;
+            return target;
+        }
+        text.resize(static_cast<std::size_t>(length));
+        if (text[0] == '/') {
+            target.path = text;
+        } else {
+            target.path = folder;
+            target.path += '/';
+            target.path += text;
+        }
+    }
+}
+
+mode_t newFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
-static int writeFile(const std::string& path, std::string_view text) {
-    struct stat target;
-    if (stat(path.c_str(), &target) != 0) {
-        if (errno != ENOENT) return errno;
-        struct stat link;
-        if (lstat(path.c_str(), &link) == 0) return writeInPlace(path, text);
-        return replaceFile(path, newFileMode(), text);
-    }
-    if (!S_ISREG(target.st_mode) || sameFile(target, STDOUT_FILENO) || sameFile(target, STDERR_FILENO))
-        return writeInPlace(path, text);
+// Every function below returns 0 on success, else the errno of the first
+// call that failed. The writes are the streams' checked ones, which also
+// turn a file size limit into EFBIG.
 
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return errno;
-    const std::string file = resolved;
-    std::free(resolved);
-    return replaceFile(file, target.st_mode & 07777, text);
+int appendInPlace(const std::string& path, std::string_view text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = writeAll(fd, text);
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error;
 }
 
+// The text from the start of fd, which then ends there. A write the file
+// system has only taken on trust fails at the sync, or at the close at the
+// latest; a file system that cannot sync says EINVAL.
+int writeWhole(int fd, std::string_view text) {
+    if (lseek(fd, 0, SEEK_SET) != 0) return errno;
+    int error = writeAll(fd, text);
+    if (error == 0 && ftruncate(fd, static_cast<off_t>(text.size())) != 0) error = errno;
+    if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
+    return error;
+}
+
+// Room for size bytes in fd before a byte of it changes: past the file
+// size limit the write would fail, so that is EFBIG at once; then the
+// blocks are allocated, without changing the size, where the file system
+// can, so that a full disk fails here.
+int reserve(int fd, std::size_t size) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur) return EFBIG;
+    if (size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP)
+        return errno;
+    return 0;
+}
+
+// The whole of a regular file, or false when it cannot be read.
+bool readWhole(int fd, std::size_t size, std::string& content) {
+    content.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = pread(fd, content.data() + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The most of an old file kept to be put back: an output is far smaller,
+// and a file named by mistake should not fill the memory.
+constexpr std::size_t MAX_KEPT_BYTES = std::size_t(64) << 20;
+
+// The file itself rewritten with text; if the write fails after all, its
+// old content is put back (when the file could be read, and is not larger
+// than MAX_KEPT_BYTES).
+int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
+    // Not through a link that has taken the name meanwhile, and never
+    // waiting for a reader of a pipe.
+    const int flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    int fd = openat(folder, name.c_str(), O_RDWR | flags);
+    bool readable = fd >= 0;
+    if (!readable && errno == EACCES) fd = openat(folder, name.c_str(), O_WRONLY | flags);
+    if (fd < 0) return errno;
+    struct stat opened;
+    int error = fstat(fd, &opened) != 0 ? errno : S_ISREG(opened.st_mode) ? 0 : EINVAL;
+    std::string old;
+    if (error == 0) {
+        const auto size = static_cast<std::size_t>(opened.st_size);
+        readable = readable && size <= MAX_KEPT_BYTES && readWhole(fd, size, old);
+        error = reserve(fd, text.size());
+        // Blocks reserved past the end before the room ran out are given
+        // back.
+        if (error != 0 && ftruncate(fd, opened.st_size) != 0) {
+            // They stay taken: the file itself is as it was all the same.
+        }
+    }
+    if (error == 0) {
+        error = writeWhole(fd, text);
+        if (error != 0 && readable && ftruncate(fd, static_cast<off_t>(old.size())) == 0) writeWhole(fd, old);
+    }
+    if (close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// A temporary file beside name in folder, its name in temporary.
+int openTemporary(int folder, const std::string& name, std::string& temporary) {
+    static const char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const long longest = fpathconf(folder, _PC_NAME_MAX);
+    const std::size_t room = static_cast<std::size_t>(longest > 8 ? longest : NAME_MAX) - 8;  // "." and ".XXXXXX"
+    const std::string stem = "." + name.substr(0, room) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        temporary = stem;
+        for (const unsigned char r : random) temporary += LETTERS[r % (sizeof LETTERS - 1)];
+        const int fd = openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A new or a regular file put in place by a rename, or rewritten where a
+// rename would not do.
+int replaceFile(const Target& target, std::string_view text) {
+    const std::string name = nameOf(target.path);
+    if (name.empty()) return EISDIR;
+    const std::string folderPath = folderOf(target.path);
+    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that may be written and not listed can still take the file,
+    // though not be synced.
+    if (folder < 0 && errno == EACCES) folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno;
+
+    std::string temporary;
+    const int fd = openTemporary(folder, name, temporary);
+    int error = fd < 0 ? errno : 0;
+    bool inPlace = target.exists && (error == EACCES || error == EPERM);
+    struct stat made;
+    if (fd >= 0 && target.exists) {
+        inPlace = fstat(fd, &made) != 0 || made.st_uid != target.status.st_uid ||
+                  made.st_gid != target.status.st_gid || target.status.st_nlink > 1;
+    }
+    if (inPlace) {
+        if (fd >= 0) {
+            close(fd);
+            unlinkat(folder, temporary.c_str(), 0);
+        }
+        error = rewriteInPlace(folder, name, text);
+    } else if (fd >= 0) {
+        error = fchmod(fd, target.exists ? target.status.st_mode & 0777 : newFileMode()) != 0 ? errno : 0;
+        if (error == 0) error = writeWhole(fd, text);
+        if (close(fd) != 0 && error == 0) error = errno;
+        if (error == 0 && renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) error = errno;
+        if (error != 0) unlinkat(folder, temporary.c_str(), 0);
+        // The new name lasts only once the folder is on the disk too.
+        if (error == 0 && fsync(folder) != 0 && errno != EINVAL && errno != EBADF) error = errno;
+    }
+    close(folder);
+    return error;
+}
+
+std::string writeFile(const std::string& path, std::string_view text) {
+    const Target target = resolve(path);
+    if (target.refusal != nullptr) return target.refusal;
+    if (target.error != 0) return std::strerror(target.error);
+    if (target.exists && (target.throughDescriptor || !S_ISREG(target.status.st_mode) ||
+                          isFileOf(target.status, STDOUT_FILENO) || isFileOf(target.status, STDERR_FILENO))) {
+        const int error = appendInPlace(target.path, text);
+        return error == 0 ? "" : std::strerror(error);
+    }
+    if (target.exists) {
+        if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
+        if ((target.status.st_mode & 07000) != 0) return "a set-user-ID, set-group-ID or sticky file is not replaced";
+    }
+    const sigset_t ending = endingSignals();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    const int error = replaceFile(target, text);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return error == 0 ? "" : std::strerror(error);
+}
+
+}  // namespace
+
 bool writeOutputFile(const char* what, const std::string& path, std::string_view text) {
-    const int error = writeFile(path, text);
-    if (error == 0) return true;
-    std::fprintf(stderr, "palancola: cannot write the %s to '%s': %s\n", what, path.c_str(), std::strerror(error));
+    const std::string failure = writeFile(path, text);
+    if (failure.empty()) return true;
+    say("cannot write the " + std::string(what) + " to " + quotedName(path) + ": " + failure);
     return false;
+}
+
+bool sameOutputFile(const std::string& first, const std::string& second) {
+    const Target a = resolve(first);
+    const Target b = resolve(second);
+    if (a.exists != b.exists) return false;
+    if (a.exists) return sameFile(a.status, b.status) && !S_ISCHR(a.status.st_mode);
+    if (first == second || a.path == b.path) return true;
+    struct stat folderA, folderB;
+    return nameOf(a.path) == nameOf(b.path) && stat(folderOf(a.path).c_str(), &folderA) == 0 &&
+           stat(folderOf(b.path).c_str(), &folderB) == 0 && sameFile(folderA, folderB);
+}
+
+const char* standardStreamTakenBy(const std::string& path) {
+    const Target target = resolve(path);
+    if (!target.exists) return nullptr;
+    struct stat input;
+    if (fstat(STDIN_FILENO, &input) == 0 && sameFile(input, target.status) && !S_ISCHR(input.st_mode))
+        return "standard input";
+    // A closed stream holds the reading end of a pipe of its own.
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (isFileOf(target.status, fd) && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+            return fd == STDOUT_FILENO ? "standard output, which is closed" : "standard error, which is closed";
+    }
+    return nullptr;
 }
 
 }  // namespace palancola

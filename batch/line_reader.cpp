@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <unistd.h>
+
+#include "io/streams.h"
 
 namespace palancola {
 
@@ -11,10 +11,7 @@ LineReader::LineReader(int fd) : fd_(fd) {}
 
 bool LineReader::fill() {
     if (ended_) return false;
-    ssize_t n;
-    do {
-        n = read(fd_, buffer_, sizeof buffer_);
-    } while (n < 0 && errno == EINTR);
+    const ssize_t n = readSome(fd_, buffer_, sizeof buffer_);
     if (n <= 0) {
         if (n < 0) readError_ = errno;
         ended_ = true;
@@ -25,14 +22,22 @@ bool LineReader::fill() {
     return true;
 }
 
-// The first byte of the run that is not a blank (space, tab, or the
-// carriage return of a CR LF line end), or -1 when there is none.
-static int firstNonBlank(const char* bytes, std::size_t count) {
+// The first byte of the run that is not a blank (space or tab), or -1
+// when there is none.
+static int firstNonBlank(const unsigned char* bytes, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        const char c = bytes[i];
-        if (c != ' ' && c != '\t' && c != '\r') return static_cast<unsigned char>(c);
+        if (bytes[i] != ' ' && bytes[i] != '\t') return bytes[i];
     }
     return -1;
+}
+
+// The first line end (a line feed or a carriage return) among count bytes,
+// or nullptr.
+static const unsigned char* findLineEnd(const unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') return bytes + i;
+    }
+    return nullptr;
 }
 
 bool LineReader::next(InputLine& line) {
@@ -42,26 +47,31 @@ bool LineReader::next(InputLine& line) {
     int firstMark = -1;
     for (;;) {
         if (index_ == length_ && !fill()) {
-            // The end of the input: a last line without a line feed is
+            // The end of the input: a last line without a line end is
             // still a line. A read error ends the study instead.
             if (readError_ != 0 || line.bytes == 0) return false;
             break;
         }
-        const char* start = buffer_ + index_;
+        const unsigned char* start = buffer_ + index_;
         const std::size_t available = length_ - index_;
-        const char* lineFeed = static_cast<const char*>(std::memchr(start, '\n', available));
-        const std::size_t count = lineFeed ? static_cast<std::size_t>(lineFeed - start) : available;
+        const unsigned char* lineEnd = findLineEnd(start, available);
+        const std::size_t count = lineEnd ? static_cast<std::size_t>(lineEnd - start) : available;
 
         const std::size_t room = MAX_LINE_LENGTH - line.text.size();
         if (count > room) line.tooLong = true;
-        line.text.append(start, std::min(count, room));
+        line.text.append(reinterpret_cast<const char*>(start), std::min(count, room));
         if (firstMark < 0) firstMark = firstNonBlank(start, count);
 
         index_ += count;
         line.bytes += count;
-        if (lineFeed) {
+        if (lineEnd) {
             ++index_;
             ++line.bytes;
+            // CR LF is one line end, whose LF may come with the next read.
+            if (*lineEnd == '\r' && (index_ < length_ || fill()) && buffer_[index_] == '\n') {
+                ++index_;
+                ++line.bytes;
+            }
             break;
         }
     }

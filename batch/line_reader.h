@@ -1,5 +1,8 @@
-// The lines of a study, read from a file or a pipe in large reads. A line
-// is kept up to MAX_LINE_LENGTH bytes; the rest of a longer one is read
+// The lines of a study, read from a file or a pipe in large reads, waiting
+// for input that is slow to come. A line ends in a line feed, a carriage
+// return or both (CR LF); one that ends in a carriage return is told from
+// CR LF by the next byte, which is waited for. A line is kept up to
+// MAX_LINE_LENGTH bytes; the rest of a longer one is read
 // through and dropped, so that no input, however long its lines, holds more
 // than that in memory.
 #pragma once
@@ -11,10 +14,10 @@ namespace palancola {
 constexpr std::size_t MAX_LINE_LENGTH = 65536;
 
 struct InputLine {
-    std::string text;       // the line without its line feed, at most MAX_LINE_LENGTH bytes
+    std::string text;       // the line without its line end, at most MAX_LINE_LENGTH bytes
     bool tooLong = false;   // the line went on past MAX_LINE_LENGTH bytes
     bool holdsCase = false; // neither blank nor a comment (first non-blank '#')
-    std::size_t bytes = 0;  // bytes of the input the line took, its line feed included
+    std::size_t bytes = 0;  // bytes of the input the line took, its line end included
 };
 
 class LineReader {
@@ -24,7 +27,7 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     // The next line; false at the end of the input, or when it cannot be
-    // read (readError() then holds errno). A last line without a line feed
+    // read (readError() then holds errno). A last line without a line end
     // is a line.
     bool next(InputLine& line);
     int readError() const { return readError_; }
@@ -38,7 +41,7 @@ private:
     bool ended_ = false;
     std::size_t length_ = 0;
     std::size_t index_ = 0;
-    char buffer_[BUFFER_SIZE];
+    unsigned char buffer_[BUFFER_SIZE];
 };
 
 }  // namespace palancola

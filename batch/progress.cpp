@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "io/streams.h"
@@ -24,12 +25,16 @@ constexpr auto FIRST_SHOWN_AFTER = std::chrono::seconds(1);
 constexpr auto REDRAWN_EVERY = std::chrono::milliseconds(250);
 
 Progress::Progress(bool shown, unsigned long long inputBytes)
-    : shown_(shown), inputBytes_(inputBytes), start_(Clock::now()) {
-    if (shown_) thread_ = std::thread(&Progress::run, this);
+    : inputBytes_(inputBytes), start_(Clock::now()) {
+    if (!shown) return;
+    try {
+        thread_ = std::thread(&Progress::run, this);
+    } catch (const std::system_error&) {
+    }
 }
 
 Progress::~Progress() {
-    if (!shown_) return;
+    if (!thread_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -44,10 +49,19 @@ void Progress::caseDone(std::size_t bytes) {
     bytes_.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void Progress::say(std::string_view line) {
+void Progress::say(std::string_view text) {
     std::lock_guard<std::mutex> lock(mutex_);
     erase();  // the line comes back at the next redraw
-    writeAll(STDERR_FILENO, line);  // a line standard error cannot take has nowhere else to go
+    palancola::say(text);
+}
+
+void Progress::clearForGood() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        erase();
+    }
+    wake_.notify_one();
 }
 
 void Progress::run() {

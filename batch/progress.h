@@ -31,7 +31,8 @@ std::string progressText(unsigned long long cases, double seconds, unsigned long
 
 class Progress {
 public:
-    // inputBytes: the size of the study, 0 when it is not known.
+    // inputBytes: the size of the study, 0 when it is not known. Without a
+    // thread to draw it (none could be started), there is no line.
     Progress(bool shown, unsigned long long inputBytes);
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -40,16 +41,17 @@ public:
 
     // A case is done; bytes is what it took of the input. Any thread.
     void caseDone(std::size_t bytes);
-    // A line of its own on standard error (its line feed included), written
-    // above the progress line.
-    void say(std::string_view line);
+    // "palancola: <text>" on a line of its own on standard error, above the
+    // progress line.
+    void say(std::string_view text);
+    // Clears the line for good, for a program about to end.
+    void clearForGood();
 
 private:
     void run();
     void draw(const std::string& text);
     void erase();
 
-    const bool shown_;
     const unsigned long long inputBytes_;
     const std::chrono::steady_clock::time_point start_;
     std::atomic<unsigned long long> cases_{0};

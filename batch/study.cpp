@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
 #include <sched.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -94,53 +97,142 @@ void analyseCase(Case& c) {
     appendFaultRow(c.row, c.line, c.fault);
 }
 
+// The cases of a block not yet taken, one after the other.
+void analyseCases(Block& block, Progress& progress) {
+    for (std::size_t k; (k = block.next++) < block.cases.size();) {
+        analyseCase(block.cases[k]);
+        progress.caseDone(block.cases[k].input.bytes);
+    }
+}
+
 // The threads that analyse one block, each taking the next case not yet
-// taken; joined when the crew goes.
+// taken. The thread that started them takes cases too once it waits for
+// them, so that a block is done even when no thread could be made.
 class Crew {
 public:
     Crew() = default;
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
-    ~Crew() { join(); }
+    ~Crew() { finish(); }
 
-    void start(Block& block, int jobs, Progress& progress) {
-        const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
-        for (std::size_t i = 0; i < threads; ++i) {
-            threads_.emplace_back([&block, &progress] {
-                for (std::size_t k; (k = block.next++) < block.cases.size();) {
-                    analyseCase(block.cases[k]);
-                    progress.caseDone(block.cases[k].input.bytes);
-                }
-            });
+    // Up to jobs threads on the block. A thread the system cannot make (too
+    // many threads, too little memory) leaves fewer: the errno of the first
+    // failure, else 0.
+    int start(Block& block, int jobs, Progress& progress) {
+        block_ = &block;
+        progress_ = &progress;
+        const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
+        try {
+            while (threads_.size() < wanted) {
+                threads_.emplace_back([&block, &progress] { analyseCases(block, progress); });
+            }
+        } catch (const std::system_error& failure) {
+            return failure.code().value();
         }
+        return 0;
     }
-    void join() {
+    int started() const { return static_cast<int>(threads_.size()); }
+    void finish() {
+        if (block_ != nullptr) analyseCases(*block_, *progress_);
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
+        block_ = nullptr;
     }
 
 private:
     std::vector<std::thread> threads_;
+    Block* block_ = nullptr;
+    Progress* progress_ = nullptr;
 };
 
 std::string cannot(const char* what, const std::string& name, int error) {
-    return "palancola: cannot " + std::string(what) + " " + name + ": " + std::strerror(error) + "\n";
+    return "cannot " + std::string(what) + " " + name + ": " + std::strerror(error);
 }
 
-// The rows of an analysed block on standard output, and a message for each
-// line that held no whole case. False when the rows could not be written.
-bool writeBlock(const Block& block, Progress& progress, bool& anyFault) {
+// The rows of a study on standard output, written so that SIGINT, SIGTERM
+// and SIGHUP end the study between two writes, never within one, and its
+// output is whole rows: they are held back in every thread of the study
+// (holdStopSignals, before the first thread) and taken by a thread of
+// their own, which waits for the rows being written, clears the progress
+// line and ends the program by the signal. A second signal meanwhile ends
+// it at once. Without that thread (the system could not make it) the
+// signals act at once, as they always do.
+class RowOutput {
+public:
+    RowOutput(const sigset_t& signals, Progress& progress) : signals_(signals), progress_(progress) {
+        if (sigisemptyset(&signals_)) return;
+        try {
+            thread_ = std::thread(&RowOutput::wait, this);
+        } catch (const std::system_error&) {
+            pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+        }
+    }
+    RowOutput(const RowOutput&) = delete;
+    RowOutput& operator=(const RowOutput&) = delete;
+    // The study is over: the thread is woken by a signal that the program
+    // queues to it, and ends.
+    ~RowOutput() {
+        if (!thread_.joinable()) return;
+        for (int signal = 1; signal < NSIG; ++signal) {
+            if (sigismember(&signals_, signal) == 1) {
+                pthread_sigqueue(thread_.native_handle(), signal, sigval{STUDY_OVER});
+                break;
+            }
+        }
+        thread_.join();
+    }
+
+    // The messages of some rows on standard error, then the rows on
+    // standard output, as a whole; false when the rows could not be
+    // written, which has then been said.
+    bool write(const std::string& rows, const std::vector<std::string>& messages = {}) {
+        while (stopping_) pause();  // the program ends by the signal before the next rows
+        std::lock_guard<std::mutex> lock(writing_);
+        for (const std::string& message : messages) progress_.say(message);
+        const int error = writeAll(STDOUT_FILENO, rows);
+        if (error != 0) progress_.say(cannot("write to", "standard output", error));
+        return error == 0;
+    }
+
+private:
+    void wait() {
+        for (;;) {
+            siginfo_t info;
+            const int signal = sigwaitinfo(&signals_, &info);
+            if (signal < 0) continue;
+            if (info.si_code == SI_QUEUE && info.si_pid == getpid() && info.si_value.sival_int == STUDY_OVER) return;
+            stopping_ = true;
+            for (int other = 1; other < NSIG; ++other) {
+                if (sigismember(&signals_, other) == 1) std::signal(other, SIG_DFL);
+            }
+            pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+            std::lock_guard<std::mutex> lock(writing_);
+            progress_.clearForGood();
+            std::raise(signal);
+            _exit(128 + signal);
+        }
+    }
+
+    static constexpr int STUDY_OVER = 0x57D1;
+    const sigset_t signals_;
+    Progress& progress_;
+    std::atomic<bool> stopping_{false};
+    std::mutex writing_;  // held while rows are written
+    std::thread thread_;
+};
+
+// The messages of an analysed block's bad lines, then its rows on standard
+// output. False when the rows could not be written.
+bool writeBlock(const Block& block, RowOutput& output, bool& anyFault) {
     std::string rows;
+    std::vector<std::string> messages;
     for (const Case& c : block.cases) {
         rows += c.row;
         if (c.fault.empty()) continue;
         anyFault = true;
-        progress.say("palancola: line " + std::to_string(c.line) + ": " + c.fault + "\n");
+        messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
     }
-    const int error = writeAll(STDOUT_FILENO, rows);
-    if (error == 0) return true;
-    progress.say(cannot("write to", "standard output", error));
-    return false;
+    return output.write(rows, messages);
 }
 
 // The bytes of the study still to read, when it is a regular file.
@@ -151,12 +243,10 @@ unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine) {
+int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals) {
     Progress progress(progressWanted(), bytesToRead(fd));
-    if (const int error = writeAll(STDOUT_FILENO, caseRowsHeader())) {
-        progress.say(cannot("write to", "standard output", error));
-        return 1;
-    }
+    RowOutput output(stopSignals, progress);
+    if (!output.write(caseRowsHeader())) return 1;
 
     StudyInput input(fd, firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -166,15 +256,25 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     bool anyFault = false;
     Crew crew;
 
+    // The threads that could not be made are not asked for again: the study
+    // goes on with those it has. Said once, for the number asked for.
+    const int jobsAsked = jobs;
+    const auto startCrew = [&](Block& block) {
+        const int error = crew.start(block, jobs, progress);
+        if (error == 0) return;
+        if (jobs == jobsAsked)
+            progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
+        jobs = crew.started();
+    };
     readBlock(input, *current, maxCases);
-    if (!current->cases.empty()) crew.start(*current, jobs, progress);
+    if (!current->cases.empty()) startCrew(*current);
     while (!current->cases.empty()) {
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
         readBlock(input, *next, maxCases);
-        crew.join();
-        if (!next->cases.empty()) crew.start(*next, jobs, progress);
-        if (!writeBlock(*current, progress, anyFault)) return 1;
+        crew.finish();
+        if (!next->cases.empty()) startCrew(*next);
+        if (!writeBlock(*current, output, anyFault)) return 1;
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
@@ -184,21 +284,39 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine) {
     return anyFault ? 1 : 0;
 }
 
+// The signals that stop a study, held back in the thread that calls, and
+// so in every thread it starts; those ignored when the study began stay
+// ignored.
+sigset_t holdStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action;
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&signals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
 }  // namespace
 
 int runStudy(const StudySettings& settings) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
-    if (settings.file.empty() || settings.file == "-") return runOn(STDIN_FILENO, "standard input", jobs, settings.firstLine);
-
-    const int fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        const std::string message = cannot("open", "'" + settings.file + "'", error);
-        std::fputs(message.c_str(), stderr);
-        return 1;
+    int fd = STDIN_FILENO;
+    std::string name = "standard input";
+    if (!settings.file.empty() && settings.file != "-") {
+        name = quotedName(settings.file);
+        fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            say(cannot("open", name, errno));
+            return 1;
+        }
     }
-    const int status = runOn(fd, "'" + settings.file + "'", jobs, settings.firstLine);
-    close(fd);
+    const sigset_t stopSignals = holdStopSignals();
+    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals);
+    // A signal that came as the study ended acts now.
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    if (fd != STDIN_FILENO) close(fd);
     return status;
 }
 

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::size_t bytes = 0;
     while (reader.next(line)) {
         bytes += line.bytes;
-        check(line.text.size() <= line.bytes && line.text.find('\n') == std::string::npos);
+        check(line.text.size() <= line.bytes && line.text.find_first_of("\r\n") == std::string::npos);
         if (!line.holdsCase) continue;
         ProblemData problem;
         SoilProfile profile;

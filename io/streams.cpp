@@ -14,9 +14,13 @@ namespace palancola {
 
 void keepStandardStreamsOpen() {
     // Taken in order, each closed number is the lowest free one, which is
-    // the one open() returns.
+    // where pipe() puts the pipe's reading end: kept there for standard
+    // output and error; standard input takes the writing end instead.
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        int ends[2];
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF || pipe(ends) != 0) continue;
+        if (fd == STDIN_FILENO) dup2(ends[1], STDIN_FILENO);
+        close(ends[1]);
     }
 }
 
@@ -79,6 +83,42 @@ ssize_t readSome(int fd, unsigned char* buffer, std::size_t size) {
             return -1;
         }
     }
+}
+
+// The escape of a control character inside $'...'.
+static std::string controlEscape(unsigned char c) {
+    static const char LETTERS[] = "abtnvfr";  // \a to \r, 7 to 13
+    if (c >= '\a' && c <= '\r') return std::string("\\") + LETTERS[c - '\a'];
+    const char octal[] = {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7)), '\0'};
+    return octal;
+}
+
+std::string quotedName(std::string_view name) {
+    // Runs of plain characters in '...', of control characters in $'...';
+    // a quote between them as \'.
+    enum { outside, plain, control } state = outside;
+    std::string text;
+    for (const char c : name) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const bool isControl = byte < 0x20 || byte == 0x7F;
+        if (c == '\'' || (isControl ? state != control : state != plain)) {
+            if (state != outside) text += '\'';
+            state = outside;
+        }
+        if (c == '\'') {
+            text += "\\'";
+        } else if (isControl) {
+            if (state == outside) text += "$'";
+            state = control;
+            text += controlEscape(byte);
+        } else {
+            if (state == outside) text += '\'';
+            state = plain;
+            text += c;
+        }
+    }
+    if (state != outside) text += '\'';
+    return text.empty() ? "''" : text;
 }
 
 void say(std::string_view text) {

@@ -5,15 +5,18 @@
 // when a stream lets it down.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace palancola {
 
-// A standard stream that was closed (palancola >&-, <&-) gets /dev/null
-// opened the wrong way round in its place: it stays unusable, and every use
-// fails with EBADF as a closed one would, but no file the program opens can
-// take its number and receive what was meant for that stream.
+// A standard stream that was closed (palancola >&-, <&-) gets an end of a
+// pipe of its own in its place, the wrong end: it stays unusable, and every
+// use fails with EBADF as a closed one would, but no file the program opens
+// can take its number and receive what was meant for that stream. That pipe
+// is no other file, so that a path that names it (/dev/stderr with standard
+// error closed) is told from one that names a file of its own.
 void keepStandardStreamsOpen();
 
 // Writes all of bytes to fd. 0 when all was written, else the errno of the
@@ -23,6 +26,12 @@ int writeAll(int fd, std::string_view bytes);
 // Reads what fd has, at most size bytes, waiting for it when fd is
 // non-blocking. The count, 0 at the end of the stream, -1 with errno set.
 ssize_t readSome(int fd, unsigned char* buffer, std::size_t size);
+
+// A file name as a message shows it: in single quotes, a quote in it as \'
+// and a control character (a line feed, say) as $'\n', the way GNU tools
+// quote names, so that the message stays one line and the name can be
+// pasted into a shell.
+std::string quotedName(std::string_view name);
 
 // "palancola: <text>" on standard error, in one write: the one voice in
 // which the program tells of anything. A line that standard error cannot

@@ -35,6 +35,7 @@ th.derived { font-style: italic; }
 td.empty { border: none; }
 table.data { width: 100%; }
 table.data td.unit { width: 9mm; }
+header { overflow-wrap: anywhere; }
 table.signatures { width: 100%; margin: 2mm 0; }
 table.signatures th { width: 28mm; background: #f6f6f6; font-weight: 600; }
 table.signatures td { height: 7mm; vertical-align: bottom; }

@@ -119,6 +119,14 @@ static void handleUnlessIgnored(int signalNumber, const struct sigaction& action
     sigaction(signalNumber, &action, nullptr);
 }
 
+sigset_t endingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signalNumber : ENDING_SIGNALS) sigaddset(&signals, signalNumber);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) sigaddset(&signals, signalNumber);
+    return signals;
+}
+
 static void installHandlers() {
     if (pipe2(eventPipe, O_CLOEXEC | O_NONBLOCK) != 0) eventPipe[0] = eventPipe[1] = -1;
     struct sigaction action{};

@@ -32,6 +32,7 @@
 // rxvt-unicode sends the digit forms for the keypad's navigation keys too
 // (ESC O w for Home, ESC O q for End, ...): they are taken as the digits.
 #pragma once
+#include <csignal>
 #include <cstddef>
 #include <string_view>
 
@@ -68,6 +69,10 @@ void enterKeyboardMode(KeyboardMode mode);
 // Gives the terminal its saved mode back; safe to call twice and from a
 // signal handler.
 void restoreTerminal();
+
+// Every signal that ends the program by default and can be caught, the
+// real-time ones included; not the faults of the program itself.
+sigset_t endingSignals();
 
 // What woke the program while it waited for the keyboard.
 struct TerminalEvents {

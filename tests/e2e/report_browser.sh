@@ -63,6 +63,16 @@ for input in "$examples"/*.in; do
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
 done
 
+# Header texts of long words, without a blank: they wrap inside their
+# cells, and the signature boxes stay on the sheet.
+word=$(printf 'Banchina%.0s' $(seq 15))xy
+"$program" --report "$work/long.html" --project "$word" --author "$word" --checker "$word" \
+    <"$examples/dry_sand.in" >/dev/null || fail "long header: the report was not written"
+python3 "$page_tool" probe "$work/long.html" "$work/long.probe.html"
+browse --window-size=900,1200 --dump-dom "file://$work/long.probe.html" >"$work/long.dom.html" ||
+    fail "long header: the browser did not give the page"
+python3 "$page_tool" header-fits "$work/long.dom.html" || fail "long header: the page in the browser"
+
 if [ "$failures" != 0 ]; then
     echo "--- browser log:" >&2
     tail -20 "$work/browser.log" >&2

@@ -5,6 +5,7 @@ with zlib.
 
   report_page.py probe <report.html> <probe.html>
   report_page.py check <dom.html> <screenshot.png> <print.pdf> <example.out> [<drawings.png>]
+  report_page.py header-fits <dom.html>
 """
 import html.parser
 import re
@@ -23,6 +24,10 @@ PROBE = """<script>
   }
   var lines = ['resources ' + performance.getEntriesByType('resource').length,
                'page ' + document.documentElement.scrollWidth + ' ' + document.documentElement.scrollHeight];
+  lines.push('header-sheet ' + box(document.querySelector('.sheet')));
+  document.querySelectorAll('table.signatures th, table.signatures td').forEach(function (cell) {
+    lines.push('signature-cell ' + box(cell));
+  });
   var drawings = document.querySelector('svg.drawings');
   if (drawings) lines.push('sheet ' + box(drawings.closest('.sheet')));
   document.querySelectorAll('g.panel').forEach(function (panel) {
@@ -156,6 +161,25 @@ def block_values(transcript):
     return blocks
 
 
+def probed(dom_path):
+    """The probe's lines, each split into words; None when it did not run."""
+    found = re.search(r'<pre id="report-probe">(.*?)</pre>', open(dom_path, encoding='utf-8').read(), re.S)
+    return [line.split() for line in found.group(1).strip().split('\n')] if found else None
+
+
+def header_fits(dom_path):
+    """Every cell of the header's signature table inside the first sheet."""
+    probe = probed(dom_path)
+    if probe is None:
+        return ['the probe did not run: no measurements in the DOM']
+    sheet = next(tuple(int(v) for v in words[1:]) for words in probe if words[0] == 'header-sheet')
+    cells = [tuple(int(v) for v in words[1:]) for words in probe if words[0] == 'signature-cell']
+    outside = [cell for cell in cells if cell[0] < sheet[0] or cell[0] + cell[2] > sheet[0] + sheet[2]]
+    if not cells or outside:
+        return ['signature cells outside the sheet %r: %r' % (sheet, outside or 'no cells')]
+    return []
+
+
 def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
     problems = []
     dom = open(dom_path, encoding='utf-8').read()
@@ -230,7 +254,7 @@ if __name__ == '__main__':
     if sys.argv[1] == 'probe':
         probe(*sys.argv[2:4])
     else:
-        problems = check(*sys.argv[2:])
+        problems = header_fits(sys.argv[2]) if sys.argv[1] == 'header-fits' else check(*sys.argv[2:])
         for problem in problems:
             print(problem, file=sys.stderr)
         sys.exit(1 if problems else 0)

@@ -15,6 +15,11 @@ reports it (128 + the signal when a signal ended it). Use:
   streams.py slow-writer INPUT -- PROGRAM...
       standard input a non-blocking pipe fed INPUT one line at a time, each
       only once the program has taken the line before and waits for more;
+  streams.py signal-while-writing SIGNAL OUTPUT -- PROGRAM...
+      standard output a pipe of one page that nobody reads until the program
+      waits in a write for room; then the signal (SIGINT, say, at its
+      default action) is sent, and all the program writes is copied to
+      OUTPUT;
   streams.py at-terminal read-only|output-closed|file-size-limit BYTES -- PROGRAM...
       standard input a terminal: open for reading only and not the
       controlling terminal, so that the terminal the program echoes to
@@ -39,6 +44,7 @@ import time
 
 GIVE_UP_AFTER_SECONDS = 60
 SYSCALLS_THAT_WAIT = {"7", "271"}  # poll, ppoll on x86-64
+SYSCALL_WRITE = "1"
 F_SETPIPE_SZ = 1031
 PAGE = 4096  # the smallest pipe
 
@@ -56,6 +62,15 @@ def waits_in_poll(process):
             call = f.read().split()
         return call[0] in SYSCALLS_THAT_WAIT and int(call[2], 16) > 0
     except (OSError, IndexError, ValueError):
+        return False
+
+
+def waits_in_write(process):
+    """Whether the program's main thread is asleep in write(2)."""
+    try:
+        with open(f"/proc/{process.pid}/syscall") as f:
+            return f.read().split()[0] == SYSCALL_WRITE
+    except (OSError, IndexError):
         return False
 
 
@@ -102,6 +117,22 @@ def full_pipe(output, command):
     wait_until(lambda: process.poll() is not None or waits_in_poll(process),
                "the program neither ended nor waited for its output to be taken")
     os.read(reader, PAGE)
+    with open(output, "wb") as out:
+        while chunk := os.read(reader, 65536):
+            out.write(chunk)
+    os.close(reader)
+    return status_of(process)
+
+
+def signal_while_writing(signal_name, output, command):
+    reader, writer = os.pipe()
+    fcntl.fcntl(writer, F_SETPIPE_SZ, PAGE)
+    number = getattr(signal, signal_name)
+    process = subprocess.Popen(command, stdout=writer, preexec_fn=lambda: signal.signal(number, signal.SIG_DFL))
+    os.close(writer)
+    wait_until(lambda: process.poll() is not None or (bytes_in_pipe(reader) > 0 and waits_in_write(process)),
+               "the program neither ended nor waited to write more")
+    process.send_signal(number)
     with open(output, "wb") as out:
         while chunk := os.read(reader, 65536):
             out.write(chunk)
@@ -188,6 +219,7 @@ def main(argv):
         "file-size-limit": file_size_limit,
         "full-pipe": full_pipe,
         "slow-writer": slow_writer,
+        "signal-while-writing": signal_while_writing,
         "at-terminal": at_terminal,
     }
     return runs[mode](*arguments, command)

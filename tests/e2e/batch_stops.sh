@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A study ends on whole rows, whatever ends it or stands in its way:
+#  - threads that cannot be made (a limit of processes, of memory) are said
+#    in one line, and the study goes on with the threads it has: the same
+#    rows, status 0, never an abort;
+#  - SIGINT, SIGTERM and SIGHUP while the rows are being written: the rows
+#    in hand go out whole, and the program ends by the signal, its output a
+#    prefix of whole rows of the complete run;
+#  - a lone CR ends a case line as LF and CR LF do;
+#  - a non-blocking standard input that is slow to come is waited for.
+source "$(dirname "$0")/lib/piped.sh"
+streams="python3 $(dirname "$0")/lib/streams.py"
+good='1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100'
+# Cases that differ, so that a row out of place would show.
+awk -v good="$good" 'BEGIN { split(good, v, " "); for (i = 0; i < 1000; i++) { v[1] = 1 + (i % 50) / 100; s = v[1];
+    for (k = 2; k <= 25; k++) s = s " " v[k]; print s } }' >"$work/study.txt"
+"$program" --batch -j 2 "$work/study.txt" >"$work/expected.csv" || fail "the whole study: exit status $?"
+[ "$(wc -l <"$work/expected.csv")" = 1001 ] || fail "the whole study: not 1000 rows"
+
+# Threads that cannot be made: a process limit, for an id that has no
+# other process (through setpriv, as root); then memory, where the build
+# can run under such a limit at all (not under AddressSanitizer).
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    for processes in 1 4; do
+        status=0
+        # (LeakSanitizer, where it runs, needs a thread of its own at the end.)
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+            setpriv --reuid $((3100000000 + $$ % 100000 * 2 + processes % 2)) --regid 3100000000 --clear-groups \
+            bash -c 'ulimit -u "$0" && exec "$@"' "$processes" "$program" --batch -j 15 <"$work/study.txt" \
+            >"$work/limited.csv" 2>"$work/limited.err" || status=$?
+        [ "$status" = 0 ] || fail "$processes processes: exit status $status: $(head -c 300 "$work/limited.err")"
+        [ "$(cat "$work/limited.err")" = "palancola: cannot start 15 threads: Resource temporarily unavailable" ] ||
+            fail "$processes processes: said '$(head -c 300 "$work/limited.err")'"
+        cmp -s "$work/limited.csv" "$work/expected.csv" || fail "$processes processes: other rows"
+    done
+else
+    echo "note: not root: the process limit is not tried"
+fi
+if (bash -c 'ulimit -v 200000 && exec "$0" --version' "$program" >/dev/null; exit $?) 2>/dev/null; then
+    status=0
+    bash -c 'ulimit -v 200000 && exec "$@"' - "$program" --batch -j 15 "$work/study.txt" >"$work/memory.csv" \
+        2>"$work/memory.err" || status=$?
+    [ "$status" = 0 ] || fail "memory limit: exit status $status: $(head -c 300 "$work/memory.err")"
+    grep -qvx 'palancola: cannot start 15 threads: .*' "$work/memory.err" && fail "memory limit: $(cat "$work/memory.err")"
+    cmp -s "$work/memory.csv" "$work/expected.csv" || fail "memory limit: other rows"
+else
+    echo "note: this build does not start under a memory limit; that case is left out"
+fi
+
+# A signal while the rows wait for a reader: whole rows, then the end by
+# the signal.
+for name in INT TERM HUP; do
+    declare -A number=([INT]=2 [TERM]=15 [HUP]=1)
+    status=0
+    $streams signal-while-writing "SIG$name" "$work/stopped.csv" -- "$program" --batch -j 1 "$work/study.txt" \
+        2>"$work/stopped.err" || status=$?
+    [ "$status" = $((128 + number[$name])) ] || fail "SIG$name: exit status $status: $(head -c 300 "$work/stopped.err")"
+    [ -s "$work/stopped.err" ] && fail "SIG$name: said $(head -c 300 "$work/stopped.err")"
+    size=$(wc -c <"$work/stopped.csv")
+    [ "$size" -gt 4096 ] || fail "SIG$name: $size bytes: not the rows that were being written"
+    [ "$(tail -c 1 "$work/stopped.csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "SIG$name: the last row is cut"
+    cmp -s "$work/stopped.csv" <(head -c "$size" "$work/expected.csv") || fail "SIG$name: not the start of the study"
+done
+
+# Line ends: LF, CR LF and a lone CR; and the CR of a CR LF as the last byte
+# of one read of 64 KiB and its LF the first of the next, after a comment.
+printf '%s\r%s\r\n%s\n%s\r' "$good" "$good" "$good" "$good" >"$work/ends.txt"
+status=0
+"$program" --batch -j 2 "$work/ends.txt" >"$work/ends.csv" 2>"$work/ends.err" || status=$?
+[ "$status" = 0 ] || fail "line ends: exit status $status: $(cat "$work/ends.err")"
+[ "$(cut -d, -f1 "$work/ends.csv" | paste -sd' ')" = "line 1 2 3 4" ] || fail "line ends: lines $(cut -d, -f1 "$work/ends.csv")"
+{ printf '#'; head -c 65534 /dev/zero | tr '\0' x; printf '\r\n%s\n' "$good"; } >"$work/split.txt"
+"$program" --batch "$work/split.txt" | cut -d, -f1 | paste -sd' ' | grep -qx 'line 2' ||
+    fail "CR LF across two reads: the case is not line 2"
+
+# Standard input a non-blocking pipe that gives one line at a time.
+head -n 200 "$work/study.txt" >"$work/slow.txt"
+status=0
+$streams slow-writer "$work/slow.txt" -- "$program" --batch -j 2 >"$work/slow.csv" 2>"$work/slow.err" || status=$?
+[ "$status" = 0 ] || fail "slow non-blocking input: exit status $status: $(cat "$work/slow.err")"
+cmp -s "$work/slow.csv" <(head -n 201 "$work/expected.csv") || fail "slow non-blocking input: other rows"
+
+[ "$failures" = 0 ] && echo "batch stops: whole rows every way"
+exit "$failures"
