@@ -106,8 +106,10 @@ void analyseCases(Block& block, Progress& progress) {
 }
 
 // The threads that analyse one block, each taking the next case not yet
-// taken. The thread that started them takes cases too once it waits for
-// them, so that a block is done even when no thread could be made.
+// taken. When no thread could be made, the thread that started the crew
+// takes the cases itself once it waits for them, so that a block is done
+// all the same; otherwise the block has the threads asked for (-j), and no
+// more.
 class Crew {
 public:
     Crew() = default;
@@ -133,7 +135,7 @@ public:
     }
     int started() const { return static_cast<int>(threads_.size()); }
     void finish() {
-        if (block_ != nullptr) analyseCases(*block_, *progress_);
+        if (block_ != nullptr && threads_.empty()) analyseCases(*block_, *progress_);
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
         block_ = nullptr;
