@@ -30,6 +30,13 @@ seconds() {
     awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
 
+# times <command...>: the wall time of one run and the processor time of
+# all its threads (user and system), as GNU time gives them.
+times() {
+    /usr/bin/time -f '%e %U %S' -o "$work/time.txt" "$@" >/dev/null
+    awk '{ print $1, $2 + $3 }' "$work/time.txt"
+}
+
 # One process of the dialogue per case, its answers piped in.
 one_process_a_case() {
     local line
@@ -42,22 +49,27 @@ counts=(1 2 4 8)
 [ "$processors" -gt 8 ] && counts+=("$processors")
 for _ in $(seq "$rounds"); do
     for threads in "${counts[@]}"; do
-        echo "$threads $(seconds "$program" --batch -j "$threads" "$work/study.txt")" >>"$work/times.txt"
+        echo "$threads $(times "$program" --batch -j "$threads" "$work/study.txt")" >>"$work/times.txt"
     done
 done
 
 echo "study: $cases cases, $processors processors, median of $rounds rounds"
-printf '%-22s %9s %12s %9s\n' "" "time" "cases/s" "scaling"
+printf '%-16s %9s %10s %8s %14s\n' "" "time" "cases/s" "scaling" "CPU µs a case"
+# median <threads> <column>: the median of a column of the rounds.
+median() {
+    awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$work/times.txt" | sort -g |
+        awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+}
+one=$(median 1 2)
 for threads in "${counts[@]}"; do
-    awk -v n="$threads" '$1 == n { print $2 }' "$work/times.txt" | sort -g |
-        awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }' >"$work/median.$threads"
-done
-one=$(cat "$work/median.1")
-for threads in "${counts[@]}"; do
-    awk -v label="--batch -j $threads" -v t="$(cat "$work/median.$threads")" -v n="$cases" -v one="$one" -v j="$threads" \
-        'BEGIN { printf "%-22s %8.3f s %12.0f %8.2f\n", label, t, n / t, one / t / j }'
+    awk -v label="--batch -j $threads" -v t="$(median "$threads" 2)" -v cpu="$(median "$threads" 3)" -v n="$cases" \
+        -v one="$one" -v j="$threads" \
+        'BEGIN {
+            if (t <= 0 || one <= 0) { printf "%-16s %7.3f s  (too short to time)\n", label, t; exit }
+            printf "%-16s %7.3f s %10.0f %8.2f %14.1f\n", label, t, n / t, one / t / j, cpu / n * 1e6
+        }'
 done
 if [ "$one_process" = --one-process-a-case ]; then
     t=$(seconds one_process_a_case)
-    awk -v t="$t" -v n="$cases" 'BEGIN { printf "%-22s %8.3f s %12.0f\n", "one process a case", t, n / t }'
+    awk -v t="$t" -v n="$cases" 'BEGIN { printf "%-16s %7.3f s %10.0f\n", "a process a case", t, n / t }'
 fi
