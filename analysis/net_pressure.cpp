@@ -22,7 +22,8 @@ struct SideOfLayer {
 // The earth pressure coefficients of a layer, and the cohesion's share of
 // the earth pressures: 2c·√Kp on the passive side, 2c·√Ka on the active
 // side, the same at every node of it, kept in the extended format as the
-// formulas form them.
+// formulas form them. A negative coefficient gives the square root of a
+// negative number: a NaN, as the masked invalid operation defines it.
 struct LayerAtNodes {
     SideOfLayer left, right;
     float passiveCoefficient, activeCoefficient;
@@ -86,8 +87,6 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
         const float effectiveStressLeft = left.effectiveStress();
         const float effectiveStressRight = right.effectiveStress();
 
-        // A negative coefficient gives the square root of a negative number:
-        // a NaN, as the masked invalid operation defines it.
         const float passivePressure =
             toSingle(Extended(effectiveStressLeft) * layer.passiveCoefficient + layer.passiveCohesion);
         float activePressure = toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
