@@ -19,6 +19,7 @@ namespace palancola {
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
     "  or:  palancola --batch [-j N] [FILE]\n"
+    "  or:  palancola --case FILE [--answers | --batch SWEEP.csv | OPTION...]\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
     "Italian at the terminal, or reads the answers from standard input.\n"
@@ -33,6 +34,9 @@ static const char USAGE[] =
     "                        absent or '-') and write a CSV row for each\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
     "      --first-line=N    number the first line of the input N (default 1)\n"
+    "      --case FILE       the wall of a case file (TOML): its result blocks\n"
+    "      --answers         with --case: the dialogue's answers for it instead\n"
+    "      --save-answers FILE  keep the dialogue's answers, as typed, in FILE\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
@@ -64,11 +68,22 @@ static Mode checkOutputFiles(const OutputRequest& outputs) {
         sameOutputFile(outputs.diagramsFile, outputs.reportFile))
         return usageError("the report and the diagrams in one file:", outputs.reportFile);
     for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile}) {
+        if (!path->empty() && !outputs.answersFile.empty() && sameOutputFile(*path, outputs.answersFile))
+            return usageError("the answers in the file of another output:", outputs.answersFile);
+    }
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile}) {
         if (path->empty()) continue;
         if (const char* stream = standardStreamTakenBy(*path))
             return usageError("an output file that is " + std::string(stream) + ":", *path);
     }
     return Mode::dialogue;
+}
+
+// The output that would take the place of the case file it is made from.
+static const std::string* outputInPlaceOf(const OutputRequest& outputs, const std::string& caseFile) {
+    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile})
+        if (!path->empty() && sameOutputFile(*path, caseFile)) return path;
+    return nullptr;
 }
 
 // A whole decimal number from low to high.
@@ -85,7 +100,8 @@ constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE };
+    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE, CASE, ANSWERS,
+           SAVE_ANSWERS };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
@@ -100,12 +116,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
+        // A case file, and the answers of the dialogue kept.
+        {"case", required_argument, nullptr, CASE},
+        {"answers", no_argument, nullptr, ANSWERS},
+        {"save-answers", required_argument, nullptr, SAVE_ANSWERS},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
     const char* headerOption = nullptr;  // the last of --project, --author, --checker given
     const char* outputOption = nullptr;  // the last of --diagrams, --report given
     const char* studyOption = nullptr;   // -j or --first-line, which need --batch
+    const char* answersOption = nullptr; // --answers, which needs --case and nothing else
     opterr = 0;  // the messages are the program's own
     for (;;) {
         optarg = nullptr;
@@ -157,6 +178,19 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.firstLine = number;
             studyOption = given;
             break;
+        case CASE:
+        case SAVE_ANSWERS:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            (option == CASE ? line.caseFile : line.outputs.answersFile) = optarg;
+            if (option == SAVE_ANSWERS) outputOption = given;
+            break;
+        case ANSWERS:
+            line.answersOnly = true;
+            answersOption = given;
+            break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: {
             // An unknown letter may stand among others in one element (-qx).
@@ -176,10 +210,34 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.mode = usageError("option needs --batch:", studyOption);
             return line;
         }
+        if (!line.caseFile.empty()) {
+            // A case file answers no questions, and its answers are all it writes.
+            if (!line.outputs.answersFile.empty())
+                line.mode = usageError("option is not for a case file:", "--save-answers");
+            else if (optind < argc)
+                line.mode = usageError("a case file takes no operand:", argv[optind]);
+            else if (answersOption && (outputOption || headerOption))
+                line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
+            else if (const std::string* file = outputInPlaceOf(line.outputs, line.caseFile))
+                line.mode = usageError("an output file that is the case file:", *file);
+            else if (checkOutputFiles(line.outputs) == Mode::dialogue)
+                line.mode = Mode::caseFile;
+            else
+                line.mode = Mode::usageError;
+            return line;
+        }
+        if (answersOption) {
+            line.mode = usageError("option needs --case:", answersOption);
+            return line;
+        }
         // Checked before the first question, as the report would otherwise
         // be lost at its end.
         line.mode = checkOutputFiles(line.outputs);
         // Operands are ignored, as the dialogue has always done.
+        return line;
+    }
+    if (answersOption) {
+        line.mode = usageError("option is not for a study (--batch):", answersOption);
         return line;
     }
     // The report and the diagrams are those of one wall, not of a study.

@@ -5,7 +5,7 @@
 
 namespace palancola {
 
-enum class Mode { dialogue, batch, help, version, usageError };
+enum class Mode { dialogue, batch, caseFile, help, version, usageError };
 
 // The files written after the dialogue has run to its end, and the texts of
 // the report's header; each empty when not given.
@@ -15,6 +15,7 @@ struct OutputRequest {
     std::string project;       // --project
     std::string author;        // --author: computed by
     std::string checker;       // --checker: checked by
+    std::string answersFile;   // --save-answers: the dialogue's answers as typed
 };
 
 struct CommandLine {
@@ -25,6 +26,11 @@ struct CommandLine {
     std::string batchFile;
     int jobs = 0;
     long firstLine = 1;
+    // --case: the case file of the wall (with --batch, the base of a study
+    // whose file of cases is a CSV of keys); --answers: print the dialogue's
+    // answers for it instead of its results.
+    std::string caseFile;
+    bool answersOnly = false;
     OutputRequest outputs;
 };
 

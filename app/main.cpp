@@ -3,11 +3,14 @@
 // optimized pile and the three trial piles, and ends; on request it then
 // writes the diagrams and a calculation report.
 #include "analysis/analysis.h"
+#include "app/case_run.h"
 #include "app/command_line.h"
 #include "dialogue/data_entry.h"
 #include "app/outputs.h"
+#include "app/result_messages.h"
 #include "dialogue/result_screens.h"
 #include "batch/study.h"
+#include "batch/sweep.h"
 #include "console/standard_console.h"
 #include "io/streams.h"
 
@@ -20,7 +23,11 @@ int main(int argc, char** argv) {
     case Mode::help: printUsage(); return 0;
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
-    case Mode::batch: return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+    case Mode::batch:
+        if (!commandLine.caseFile.empty())
+            return runSweep(commandLine.caseFile, {commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+        return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine});
+    case Mode::caseFile: return runCase(commandLine);
     case Mode::dialogue: break;
     }
 
@@ -34,6 +41,10 @@ int main(int argc, char** argv) {
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
     console.finishInput();
+    sayResultWarnings(problem, profile, results);
     // The files asked for follow the whole dialogue, whatever becomes of them.
-    return writeOutputs(commandLine.outputs, problem, profile, results, analysedAt) ? 0 : 1;
+    RunInput input;
+    input.answers = console.answersAsTyped();
+    input.answerWarnings = console.answerWarnings();
+    return writeOutputs(commandLine.outputs, input, problem, profile, results, analysedAt) ? 0 : 1;
 }

@@ -41,19 +41,45 @@ static void describeInput(ReportHeader& header) {
     }
 }
 
-bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
-                  const AnalysisResults& results, std::time_t analysedAt) {
+// The last part of a path: the name the page gives the input it carries.
+static std::string fileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The input on the page: the case file as it was read, or the answers.
+static void carryInput(ReportHeader& header, const RunInput& input) {
+    if (input.caseFile != nullptr) {
+        header.source = InputSource::caseFile;
+        header.inputFile = input.caseFile->path;
+        header.inputName = fileName(input.caseFile->path);
+        header.inputBytes = input.caseFile->text;
+        header.rerunCommand = "palancola --case " + header.inputName;
+        header.caseFile = input.caseFile;
+        header.caseRecords = input.caseRecords;
+        return;
+    }
+    describeInput(header);
+    header.inputName = header.source == InputSource::file ? fileName(header.inputFile) : "risposte.txt";
+    header.inputBytes = input.answers;
+    header.rerunCommand = "palancola < " + header.inputName;
+}
+
+bool writeOutputs(const OutputRequest& request, const RunInput& input, const ProblemData& problem,
+                  const SoilProfile& profile, const AnalysisResults& results, std::time_t analysedAt) {
     bool written = true;
+    if (!request.answersFile.empty()) written = writeOutputFile("answers", request.answersFile, input.answers);
     if (!request.diagramsFile.empty())
         written = writeOutputFile("diagrams", request.diagramsFile, diagramsCsv(results)) && written;
     if (!request.reportFile.empty()) {
         ReportHeader header;
         header.program = "palancola " PALANCOLA_VERSION;
         header.runTime = localTime(analysedAt);
-        describeInput(header);
+        carryInput(header, input);
         header.project = request.project;
         header.author = request.author;
         header.checker = request.checker;
+        header.answerWarnings = input.answerWarnings;
         written = writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results)) &&
                   written;
     }

@@ -2,16 +2,30 @@
 // report, written once the dialogue has run to its end.
 #pragma once
 #include <ctime>
+#include <vector>
 
 #include "analysis/results.h"
 #include "app/command_line.h"
+#include "case/case_records.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 
+// What the run was computed from, for the files to carry: the dialogue's
+// answers as typed, or a case file with the records made from it.
+struct RunInput {
+    std::string answers;
+    // The answers that were not wholly the number taken, and the input's
+    // own warnings: the report lists them.
+    std::vector<AnswerWarning> answerWarnings;
+    const CaseFile* caseFile = nullptr;
+    const CaseRecords* caseRecords = nullptr;
+};
+
 // Writes each file asked for; false when one of them could not be written,
 // which has then been said on standard error. A failure does not keep the
-// other file from being written.
-bool writeOutputs(const OutputRequest& request, const ProblemData& problem, const SoilProfile& profile,
-                  const AnalysisResults& results, std::time_t analysedAt);
+// other files from being written.
+bool writeOutputs(const OutputRequest& request, const RunInput& input, const ProblemData& problem,
+                  const SoilProfile& profile, const AnalysisResults& results, std::time_t analysedAt);
 
 }  // namespace palancola

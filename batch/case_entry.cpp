@@ -2,17 +2,12 @@
 
 #include "dialogue/data_entry.h"
 #include "console/console.h"
+#include "text/answer_extra.h"
 #include "text/field_reader.h"
 
 namespace palancola {
 
 namespace {
-
-// The question without its dots: "Spessore (m)".
-std::string_view questionName(std::string_view question) {
-    const std::size_t end = question.find_last_not_of(". ");
-    return question.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
 
 // A console whose answers are the fields of one line, and which shows
 // nothing. It keeps the first fault of the line; once there is one, every

@@ -1,6 +1,7 @@
 #include "batch/case_rows.h"
 
 #include "analysis/piles.h"
+#include "analysis/result_warnings.h"
 #include "text/csv_number.h"
 
 namespace palancola {
@@ -23,7 +24,7 @@ std::string caseRowsHeader() {
             header += column;
         }
     }
-    header += ",error\n";
+    header += ",error,warnings\n";
     return header;
 }
 
@@ -54,10 +55,25 @@ static void appendPile(std::string& rows, const PileResult& pile) {
     appendPeak(rows, pile.extremes.shear);
 }
 
-void appendCaseRow(std::string& rows, long line, const AnalysisResults& results) {
+static const char* warningSubject(const ResultWarning& warning) {
+    if (warning.pile >= 0) return PILES[warning.pile].key;
+    return warning.side == Side::left ? "left" : "right";
+}
+
+bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
+                   const AnalysisResults& results) {
     rows += std::to_string(line);
     for (int pile = 0; pile < PILE_COUNT; ++pile) appendPile(rows, pileAt(results, pile));
-    rows += ",\n";
+    rows += ",,";
+    const std::vector<ResultWarning> warnings = resultWarnings(problem, profile, results);
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (i > 0) rows += ';';
+        rows += warningSubject(warnings[i]);
+        rows += ':';
+        rows += warningCode(warnings[i].kind);
+    }
+    rows += '\n';
+    return !warnings.empty();
 }
 
 void appendFaultRow(std::string& rows, long line, std::string_view reason) {
@@ -65,7 +81,7 @@ void appendFaultRow(std::string& rows, long line, std::string_view reason) {
     rows.append(PILE_COUNT * CELLS_PER_PILE, ',');
     rows += ',';
     rows += reason;
-    rows += '\n';
+    rows += ",\n";
 }
 
 }  // namespace palancola

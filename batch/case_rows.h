@@ -8,6 +8,11 @@
 // "nan" (whatever the sign of the NaN), INF "inf". Then the pile's own
 // extremes, value and depth: both cells empty where the pile has no such
 // value (no positive moment, say, or no solution inside the profile).
+// After the error cell, the warnings of a good case: the codes of
+// warningCode (analysis/result_warnings.h), each after the pile it belongs
+// to or the side of the soil ("optimized:no_embedment",
+// "trial1:negative_toe_force", "left:water_table_differs"), joined by ";";
+// empty when there is none.
 #pragma once
 #include <string>
 #include <string_view>
@@ -20,11 +25,13 @@ namespace palancola {
 std::string caseRowsHeader();
 
 // The row of a good case: its line number, the values of the four piles,
-// an empty error cell.
-void appendCaseRow(std::string& rows, long line, const AnalysisResults& results);
+// an empty error cell, its warnings. True when it has any.
+bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
+                   const AnalysisResults& results);
 
 // The row of a line that holds no whole case: its line number, every value
-// empty, the reason (a text without commas or quotes) in the error cell.
+// empty, the reason (a text without commas or quotes) in the error cell,
+// no warnings.
 void appendFaultRow(std::string& rows, long line, std::string_view reason);
 
 }  // namespace palancola

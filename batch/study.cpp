@@ -44,6 +44,7 @@ struct Case {
     long line = 0;
     InputLine input;
     std::string fault;  // why the line holds no whole case; empty for a good one
+    bool warned = false;  // a good case whose results have warnings
     std::string row;
 };
 
@@ -82,15 +83,16 @@ void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
     }
 }
 
-void analyseCase(Case& c) {
+void analyseCase(Case& c, const CaseLines& lines) {
     if (c.input.tooLong) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
+        c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
         ProblemData problem;
         SoilProfile profile;
-        c.fault = enterCase(c.input.text, problem, profile);
+        c.fault = lines.enter(c.input.text, c.row, problem, profile);
         if (c.fault.empty()) {
-            appendCaseRow(c.row, c.line, analyse(problem, profile));
+            c.warned = appendCaseRow(c.row, c.line, problem, profile, analyse(problem, profile));
             return;
         }
     }
@@ -98,9 +100,9 @@ void analyseCase(Case& c) {
 }
 
 // The cases of a block not yet taken, one after the other.
-void analyseCases(Block& block, Progress& progress) {
+void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
     for (std::size_t k; (k = block.next++) < block.cases.size();) {
-        analyseCase(block.cases[k]);
+        analyseCase(block.cases[k], lines);
         progress.caseDone(block.cases[k].input.bytes);
     }
 }
@@ -120,13 +122,14 @@ public:
     // Up to jobs threads on the block. A thread the system cannot make (too
     // many threads, too little memory) leaves fewer: the errno of the first
     // failure, else 0.
-    int start(Block& block, int jobs, Progress& progress) {
+    int start(Block& block, int jobs, const CaseLines& lines, Progress& progress) {
         block_ = &block;
+        lines_ = &lines;
         progress_ = &progress;
         const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(jobs), block.cases.size());
         try {
             while (threads_.size() < wanted) {
-                threads_.emplace_back([&block, &progress] { analyseCases(block, progress); });
+                threads_.emplace_back([&block, &lines, &progress] { analyseCases(block, lines, progress); });
             }
         } catch (const std::system_error& failure) {
             return failure.code().value();
@@ -135,7 +138,7 @@ public:
     }
     int started() const { return static_cast<int>(threads_.size()); }
     void finish() {
-        if (block_ != nullptr && threads_.empty()) analyseCases(*block_, *progress_);
+        if (block_ != nullptr && threads_.empty()) analyseCases(*block_, *lines_, *progress_);
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
         block_ = nullptr;
@@ -144,6 +147,7 @@ public:
 private:
     std::vector<std::thread> threads_;
     Block* block_ = nullptr;
+    const CaseLines* lines_ = nullptr;
     Progress* progress_ = nullptr;
 };
 
@@ -225,11 +229,13 @@ private:
 
 // The messages of an analysed block's bad lines, then its rows on standard
 // output. False when the rows could not be written.
-bool writeBlock(const Block& block, RowOutput& output, bool& anyFault) {
+bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
     std::string rows;
     std::vector<std::string> messages;
     for (const Case& c : block.cases) {
         rows += c.row;
+        ++cases;
+        if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
         messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
@@ -245,10 +251,11 @@ unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals) {
+int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
+          const CaseLines& lines) {
     Progress progress(progressWanted(), bytesToRead(fd));
     RowOutput output(stopSignals, progress);
-    if (!output.write(caseRowsHeader())) return 1;
+    if (!output.write(lines.headerStart + caseRowsHeader())) return 1;
 
     StudyInput input(fd, firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -256,13 +263,14 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
     Block* current = &blocks[0];
     Block* next = &blocks[1];
     bool anyFault = false;
+    long cases = 0, warned = 0;
     Crew crew;
 
     // The threads that could not be made are not asked for again: the study
     // goes on with those it has. Said once, for the number asked for.
     const int jobsAsked = jobs;
     const auto startCrew = [&](Block& block) {
-        const int error = crew.start(block, jobs, progress);
+        const int error = crew.start(block, jobs, lines, progress);
         if (error == 0) return;
         if (jobs == jobsAsked)
             progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
@@ -276,13 +284,18 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
         readBlock(input, *next, maxCases);
         crew.finish();
         if (!next->cases.empty()) startCrew(*next);
-        if (!writeBlock(*current, output, anyFault)) return 1;
+        if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
         progress.say(cannot("read", name, input.reader.readError()));
         return 1;
     }
+    // The results that are not a design are named in their rows; the exit
+    // status is that of the lines.
+    if (warned > 0)
+        progress.say(std::to_string(warned) + " of " + std::to_string(cases) + (cases == 1 ? " case" : " cases") +
+                     (warned == 1 ? " has" : " have") + " warnings");
     return anyFault ? 1 : 0;
 }
 
@@ -302,8 +315,20 @@ sigset_t holdStopSignals() {
 
 }  // namespace
 
-int runStudy(const StudySettings& settings) {
+int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
+    const sigset_t stopSignals = holdStopSignals();
+    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals, lines);
+    // A signal that came as the study ended acts now.
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    return status;
+}
+
+int runStudy(const StudySettings& settings) {
+    // Each line the dialogue's answers, and nothing in front of the rows.
+    const CaseLines answers{"", 0, [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
+                                return enterCase(line, problem, profile);
+                            }};
     int fd = STDIN_FILENO;
     std::string name = "standard input";
     if (!settings.file.empty() && settings.file != "-") {
@@ -314,10 +339,7 @@ int runStudy(const StudySettings& settings) {
             return 1;
         }
     }
-    const sigset_t stopSignals = holdStopSignals();
-    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals);
-    // A signal that came as the study ended acts now.
-    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    const int status = runStudyOn(fd, name, settings, answers);
     if (fd != STDIN_FILENO) close(fd);
     return status;
 }

@@ -8,7 +8,11 @@
 // that one, the first is written. So two blocks are held, whatever the
 // length of the study.
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "analysis/problem.h"
 
 namespace palancola {
 
@@ -23,6 +27,20 @@ struct StudySettings {
 // was good, 1 when a line was not or the input could not be read or the
 // output written.
 int runStudy(const StudySettings& settings);
+
+// How the lines of a study become cases, when they are not the dialogue's
+// answers: the columns that the rows begin with, and the entry of a line.
+struct CaseLines {
+    std::string headerStart;  // the names of the leading columns, each followed by a comma
+    int leadingColumns = 0;
+    // Fills the records from the line and writes the leading cells of its
+    // row, each followed by a comma; returns why the line holds no case,
+    // empty for a good one. Called on several threads at once.
+    std::function<std::string(std::string_view line, std::string& rowStart, ProblemData&, SoilProfile&)> enter;
+};
+
+// The study of the lines read from fd, which name names in messages.
+int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines);
 
 // The processors this process may run on.
 int availableProcessors();

@@ -3,10 +3,13 @@
 # (examples/friction_cases.sh), analysed by --batch on 1, 2, 4, 8 threads
 # and on every processor, side by side: the runs of each round take the
 # thread counts in turn, and each count shows the median of its rounds,
-# the cases per second, and the speed-up over one thread as a share of the
-# thread count. With --one-process-a-case, also the same cases run the way
-# a study ran before --batch: one process of the dialogue per case, from a
-# shell loop.
+# the cases per second, the speed-up over one thread as a share of the
+# thread count, and the processor time of all threads a case (which stays
+# the same where the threads cost nothing more than the work, whatever else
+# runs on the machine). Then the same cases as a study of dry_sand.toml's
+# keys (its sand's Ka and Kp, a CSV column each) on one thread; with
+# --one-process-a-case, also the same cases run the way a study ran before
+# --batch: one process of the dialogue per case, from a shell loop.
 #
 #   bash bench/batch_study.sh <palancola> [cases [rounds]] [--one-process-a-case]
 #       (default: 100000 cases, 5 rounds)
@@ -20,6 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bash "$here/../examples/friction_cases.sh" "$cases" >"$work/study.txt"
 processors=$(nproc)
+{ echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/study.txt"; } >"$work/keys.csv"
 
 # seconds <command...>: the wall time of one run.
 seconds() {
@@ -69,6 +73,13 @@ for threads in "${counts[@]}"; do
             printf "%-16s %7.3f s %10.0f %8.2f %14.1f\n", label, t, n / t, one / t / j, cpu / n * 1e6
         }'
 done
+keys=$(for _ in $(seq "$rounds"); do
+    times "$program" --case "$here/../examples/dry_sand.toml" --batch -j 1 "$work/keys.csv"
+done | awk '{ print $1 }' | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+awk -v t="$keys" -v n="$cases" 'BEGIN {
+    if (t <= 0) { printf "%-16s %7.3f s  (too short to time)\n", "--case --batch -j 1", t; exit }
+    printf "%-16s %7.3f s %10.0f\n", "--case --batch -j 1", t, n / t
+}'
 if [ "$one_process" = --one-process-a-case ]; then
     t=$(seconds one_process_a_case)
     awk -v t="$t" -v n="$cases" 'BEGIN { printf "%-16s %7.3f s %10.0f\n", "a process a case", t, n / t }'

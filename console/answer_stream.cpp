@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "io/streams.h"
 
@@ -16,27 +17,36 @@ Field AnswerStream::nextField() {
     // the line will do.
     if (field.cut && line != lastCutLine_) {
         lastCutLine_ = line;
-        warn("line " + std::to_string(line) + ": a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
-             " characters was cut; the rest of it was read as the next answer");
+        warnNow(cutFieldWarning(line));
     }
     return field;
 }
 
-float AnswerStream::answer() {
-    const Field field = nextField();
+void AnswerStream::warnNow(AnswerWarning warning) {
+    warn(warningText(warning));
+    warnings_.push_back(std::move(warning));
+}
+
+Field AnswerStream::answer(std::string_view question) {
+    const long line = position_.lineNumber();
+    const long linesEnded = position_.linesEnded();
+    Field field = nextField();
+    // An answer that ends a line such as "1,5": the line was two answers.
+    if (position_.linesEnded() != linesEnded && readsAsDecimalComma(position_.endedLine()))
+        warnNow(twoAnswersWarning(line, position_.endedLine()));
     // Nothing but blanks before the end of the input: the answer was not there.
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
-    return fieldToReal(field);
+    const AnswerExtra extra = fieldExtra(field);
+    const float value = fieldToReal(field);
+    if (extra != AnswerExtra::none)
+        warnNow(answerWarning(line, question, field.text, value, extra));
+    return field;
 }
 
 void AnswerStream::pauseAnswer() { nextField(); }
 
 void AnswerStream::finish() {
-    if (missingAnswers_ == 1) {
-        warn("the input ended 1 answer early; it was taken as 0");
-    } else if (missingAnswers_ > 1) {
-        warn("the input ended " + std::to_string(missingAnswers_) + " answers early; they were taken as 0");
-    }
+    if (missingAnswers_ > 0) warnNow(answersMissingWarning(missingAnswers_));
     const int error = position_.giveBackUnread();
     if (error != 0) warn(std::string("cannot give back the unread input: ") + std::strerror(error));
 }

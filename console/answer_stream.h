@@ -1,9 +1,14 @@
 // The answers from a file or a pipe: the successive fields of standard
 // input, with no prompt written. What the transcript cannot show is said
-// on standard error: answers that the input did not hold, a field cut at
-// full length and its line; input that cannot be read ends the program.
+// on standard error at once, with its line: answers that the input did not
+// hold, a field cut at full length, a field that is more than its number or
+// holds none, a line that reads as a number with a decimal comma; input
+// that cannot be read ends the program.
 #pragma once
+#include <string_view>
+#include <vector>
 
+#include "text/answer_extra.h"
 #include "text/field_reader.h"
 
 namespace palancola {
@@ -12,9 +17,9 @@ class AnswerStream {
 public:
     explicit AnswerStream(int fd) : position_(fd) {}
 
-    // The value of the next field: the answer to a question. Past the end
-    // of the input it is 0, and counted as missing.
-    float answer();
+    // The next field: the answer to the question. Past the end of the
+    // input it is empty (the value 0), and counted as missing.
+    Field answer(std::string_view question);
     // The next field, whose value is not used: the answer to a pause,
     // which the input may leave out.
     void pauseAnswer();
@@ -23,12 +28,16 @@ public:
     // that the next program reading it starts at the first byte after the
     // last answer and its separator.
     void finish();
+    // Every warning of the answers said, in order.
+    const std::vector<AnswerWarning>& warnings() const { return warnings_; }
 
 private:
     // The next field of the input, with a warning when it was cut.
     Field nextField();
+    void warnNow(AnswerWarning warning);
 
     ReadPosition position_;
+    std::vector<AnswerWarning> warnings_;
     long missingAnswers_ = 0;
     long lastCutLine_ = 0;  // the line of the last cut field warned of; 0 for none
 };

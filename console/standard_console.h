@@ -7,11 +7,14 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/answer_stream.h"
 #include "console/console.h"
 #include "console/line_asker.h"
+#include "console/typed_answer_warnings.h"
 #include "console/window.h"
 #include "terminal/edit_loop.h"
 
@@ -28,11 +31,18 @@ public:
     void print(std::string_view text, bool lineEnd) override;
     void clear() override;
     // After the last answer of the dialogue: from a file or a pipe, the
-    // warning of answers missing, and the unused input given back.
+    // warning of answers missing, and the unused input given back; at a
+    // terminal, the warnings of the answers typed.
     void finishInput();
+    // The warnings of the answers, in order.
+    const std::vector<AnswerWarning>& answerWarnings() const;
+    // The answers so far as typed, a line each, a pause an empty line: the
+    // text of an input file that gives the same run again.
+    const std::string& answersAsTyped() const { return answersAsTyped_; }
 
 private:
-    float readPromptedReal(std::string_view prompt);
+    Field readPromptedField(std::string_view prompt, bool isAnswer);
+    float keep(const Field& answer);
 
     // Standard output's window, when it is a terminal that takes escape
     // sequences; otherwise output is plain bytes.
@@ -43,6 +53,8 @@ private:
     // the answers come from standard input's stream.
     std::unique_ptr<LineAsker> asker_;
     AnswerStream stream_;
+    TypedAnswerWarnings typedWarnings_;
+    std::string answersAsTyped_;
 };
 
 }  // namespace palancola

@@ -37,4 +37,28 @@ void showResults(Console& console, const AnalysisResults& results) {
     console.pause("PREMERE PER USCIRE");
 }
 
+namespace {
+
+// A console that keeps what is printed, and asks nothing.
+class TextConsole final : public Console {
+public:
+    float ask(std::string_view) override { return 0; }
+    void pause(std::string_view) override {}
+    void print(std::string_view text, bool lineEnd) override {
+        text_ += text;
+        if (lineEnd) text_ += "\r\n";
+    }
+    void clear() override {}
+    std::string text_;
+};
+
+}  // namespace
+
+std::string resultBlocksText(const AnalysisResults& results, int trials) {
+    TextConsole console;
+    for (int pile = 0; pile <= trials && pile < PILE_COUNT; ++pile)
+        showResultBlock(console, PILES[pile], pileAt(results, pile).solution);
+    return console.text_;
+}
+
 }  // namespace palancola

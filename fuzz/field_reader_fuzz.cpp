@@ -90,8 +90,28 @@ bool atEnd(ReadPosition& position) {
     return false;
 }
 
+// A stream keeps the lines it has ended: as many as the line feeds taken
+// (and the last line when the data ended after it), the last of them as it
+// was unless it was longer than the stream keeps.
+void checkEndedLines(const ReadPosition& position, const std::string& s, std::size_t index, bool ended) {
+    const std::size_t lastEnd = index == 0 ? std::string::npos : s.rfind('\n', index - 1);
+    long lines = 0;
+    for (std::size_t k = 0; k < index; ++k) lines += s[k] == '\n';
+    std::string last;
+    if (ended && index > 0 && s[index - 1] != '\n') {
+        ++lines;
+        last = s.substr(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+    } else if (lastEnd != std::string::npos) {
+        const std::size_t before = lastEnd == 0 ? std::string::npos : s.rfind('\n', lastEnd - 1);
+        const std::size_t start = before == std::string::npos ? 0 : before + 1;
+        last = s.substr(start, lastEnd - start);
+    }
+    check(position.linesEnded() == lines);
+    if (lines > 0) check(position.endedLine() == (last.size() <= 80 ? last : std::string()));
+}
+
 // All fields of s from the position, against the model, to the end of data.
-void readAllFields(ReadPosition& position, const std::string& s) {
+void readAllFields(ReadPosition& position, const std::string& s, bool stream = false) {
     std::size_t index = 0;
     std::size_t count = 0;
     while (!atEnd(position)) {
@@ -99,8 +119,10 @@ void readAllFields(ReadPosition& position, const std::string& s) {
         check(sameField(field, modelField(s, index)));
         checkField(field);
         check(++count <= s.size());
+        if (stream) checkEndedLines(position, s, index, position.streamEnded());
     }
     check(index == s.size());
+    if (stream) checkEndedLines(position, s, index, true);
     // Past the end every read is an empty field.
     for (int i = 0; i < 3; ++i) {
         Field field = readField(position);
@@ -137,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(write(ends[1], data, size) == static_cast<ssize_t>(size));
         close(ends[1]);
         ReadPosition stream(ends[0]);
-        readAllFields(stream, bytes);
+        readAllFields(stream, bytes, true);
         close(ends[0]);
     }
     return 0;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         appendFaultRow(row, 1, fault);
         std::size_t commas = 0;
         for (char c : row) commas += c == ',';
-        check(commas == 49 && row.back() == '\n');
+        check(commas == 50 && row.back() == '\n');
     }
     check(reader.readError() == 0 && bytes == size);
     close(fd);

@@ -9,16 +9,19 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "report/html.h"
 #include "report/parts.h"
 #include "report/svg_chart.h"
+#include "text/result_format.h"
 
 namespace palancola {
 
 namespace {
 
 constexpr double LEGEND_TOP = 1222;
+constexpr double LABEL_STEP = 14;  // between the places tried for a value label, one line of its text
 
 constexpr Column SOIL{64, 150};
 constexpr Column NET_PRESSURE{234, 165};
@@ -62,7 +65,8 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "dx attivo");
     appendPanelStart(svg, "panel-soil", column, depth);
 
-    const double bottom = results.profileDepth;
+    // The soil goes on to the bottom of the profile, or of the drawing.
+    const double bottom = std::min<double>(results.profileDepth, depth.axis.high);
     const int layers = enteredLayerCount(problem);
     for (int i = 1; i <= layers; ++i) {
         const SoilLayer& layer = profile.layers[i];
@@ -143,10 +147,58 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
     appendFrame(svg, column);
 }
 
-// A chart of the four piles, or of the curves given.
+// The value of an extreme beside its mark, where no curve of the chart
+// passes: level with the mark, right beside it on the side with more room,
+// else beside it on the other, else further along the row; else the same a
+// line higher or lower, and so on. Away from the mark it is tied to it by
+// a thin line. Where there is no such place at all, beside the mark on a
+// halo of the paper's colour.
+void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight,
+                      const Curve* curves, int count, double x, double y, const std::string& text, const char* colour) {
+    const Column& column = chart.column;
+    const double width = 8.4 * static_cast<double>(text.size()) + 2;  // bold 12px digits, with some to spare
+    const bool rightFirst = x < column.middle();
+    // The left edges of the places along a row, nearest the mark first.
+    std::vector<double> lefts = {rightFirst ? x + 8 : x - 8 - width, rightFirst ? x - 8 - width : x + 8};
+    std::vector<double> along;
+    for (double left = column.left + 2; left + width <= column.right() - 2; left += 10) along.push_back(left);
+    std::stable_sort(along.begin(), along.end(), [&](double a, double b) {
+        return std::fabs(a + width / 2 - x) < std::fabs(b + width / 2 - x);
+    });
+    lefts.insert(lefts.end(), along.begin(), along.end());
+    const int steps = static_cast<int>((PLOT_BOTTOM - PLOT_TOP) / LABEL_STEP);
+    for (int step = 0; step <= 2 * steps; ++step) {
+        const double baseline = y + 4 + LABEL_STEP * ((step + 1) / 2) * (step % 2 == 0 ? 1 : -1);
+        for (std::size_t place = 0; place < lefts.size(); ++place) {
+            const Box box{lefts[place], baseline - 12, lefts[place] + width, baseline + 4};
+            if (box.left < column.left || box.right > column.right() || box.top < PLOT_TOP || box.bottom > PLOT_BOTTOM)
+                continue;
+            bool crossed = false;
+            for (int i = 0; i < count && !crossed; ++i)
+                crossed = curveCrosses(chart, depth, sliceHeight, curves[i], box);
+            if (crossed) continue;
+            if (step > 0 || place > 1) {
+                const double end = x < box.left ? box.left : x > box.right ? box.right : (box.left + box.right) / 2;
+                appendLine(svg, "class=\"leader\"", x, y, end, baseline - 4);
+            }
+            appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"start\" class=\"extreme-value\" fill=\"%s\">",
+                      box.left + 1, baseline, colour);
+            appendEscaped(svg, text);
+            svg += "</text>\n";
+            return;
+        }
+    }
+    appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value halo\" fill=\"%s\">",
+              rightFirst ? x + 8 : x - 8, y + 4, rightFirst ? "start" : "end", colour);
+    appendEscaped(svg, text);
+    svg += "</text>\n";
+}
+
+// A chart of the four piles, each down to its toe; the moment drawn on the
+// side of the fibre in tension, with its extremes marked.
 void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
                      const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
-                     bool markExtremes) {
+                     bool isMoment) {
     Curve curves[PILE_COUNT];
     bool anyValue = false;
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
@@ -154,7 +206,9 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
         curves[pile] = {diagram(result), result.toeIndex};
         anyValue = anyValue || hasFiniteValue(curves[pile]);
     }
-    const Chart chart = chartOver(panel.column, curves, PILE_COUNT);
+    // A positive moment stretches the fibre on the excavation side, which
+    // is the left.
+    const Chart chart = chartOver(panel.column, curves, PILE_COUNT, isMoment);
     appendTitle(svg, panel.column, panel.title);
     appendPanelStart(svg, panel.id, panel.column, depth);
     if (!anyValue) {
@@ -170,7 +224,7 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
         appendCurve(svg, chart, depth, results.sliceHeight, curves[pile], style.colour, style.dash,
                     pile == 0 ? "2.8" : "2.4");
     }
-    if (markExtremes) {
+    if (isMoment) {
         for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
             const PileExtremes& extremes = pileAt(results, pile).extremes;
             const PileStyle& style = PILE_STYLES[pile];
@@ -185,11 +239,8 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
                               style.colour);
                 // The optimized pile's values beside its marks.
                 if (pile != 0) continue;
-                const bool right = x < panel.column.middle();
-                appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\" class=\"extreme-value\" fill=\"%s\">",
-                          right ? x + 8 : x - 8, y + 4, right ? "start" : "end", style.colour);
-                appendEscaped(svg, trimmedMaskText(peak->value));
-                svg += "</text>\n";
+                appendValueLabel(svg, chart, depth, results.sliceHeight, curves, PILE_COUNT, x, y,
+                                 trimmedResultValue(peak->value), style.colour);
             }
         }
     }
@@ -199,9 +250,16 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
 const float* pileShear(const PileResult& pile) { return pile.shear; }
 const float* pileMoment(const PileResult& pile) { return pile.moment; }
 
+// The last node whose depth the drawing reaches.
+int lastNodeDrawn(const AnalysisResults& results, const DepthScale& depth) {
+    int last = NODE_COUNT - 1;
+    while (last > 0 && !(nodeDepth(results.sliceHeight, last) <= depth.axis.high)) --last;
+    return last;
+}
+
 void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
     const Column& column = NET_PRESSURE;
-    const Curve curve{results.unloaded.netPressure, NODE_COUNT - 1};
+    const Curve curve{results.unloaded.netPressure, lastNodeDrawn(results, depth)};
     const Chart chart = chartOver(column, &curve, 1);
     appendTitle(svg, column, {"Pressione netta", "destra meno sinistra", "(kN/m²)"});
     appendPanelStart(svg, "panel-net-pressure", column, depth);
@@ -285,15 +343,26 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     const float profileDepth = results.profileDepth;
     if (!(profileDepth > 0 && std::isfinite(profileDepth) && std::isfinite(results.sliceHeight))) {
         html += "<p class=\"no-drawing\">";
-        appendEscaped(html, "La profondità del profilo è " + trimmedMaskText(profileDepth) +
+        appendEscaped(html, "La profondità del profilo è " + trimmedResultValue(profileDepth) +
                                 " m: non c'è un profilo da dividere in fette, e quindi nessun diagramma da "
                                 "disegnare.");
         html += "</p>\n";
         return html;
     }
 
+    // The depth axis ends a little below the deepest toe; without any, at
+    // the bottom of the profile and its last node.
+    double deepest = 0;
+    for (int pile = 0; pile < PILE_COUNT; ++pile) {
+        const PileResult& result = pileAt(results, pile);
+        if (result.toeIndex >= 0 && std::isfinite(result.solution.pileLength))
+            deepest = std::max<double>(deepest, result.solution.pileLength);
+    }
+    if (deepest > 0)
+        deepest *= 1.05;
+    else
+        deepest = std::max<double>(profileDepth, nodeDepth(results.sliceHeight, NODE_COUNT - 1));
     DepthScale depth;
-    const double deepest = std::max<double>(profileDepth, nodeDepth(results.sliceHeight, NODE_COUNT - 1));
     depth.axis = roundAxis(0, deepest, 12);
 
     std::string svg;
@@ -307,7 +376,7 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     appendNetPressure(svg, results, depth, anchor);
     appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
                     pileShear, false);
-    appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "dei quattro pali", "(kNm/m)"}}, results,
+    appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "sul lato teso", "(kNm/m)"}}, results,
                     depth, anchor, pileMoment, true);
     appendElasticLine(svg, results, depth, anchor);
     appendLegend(svg, results);
@@ -316,14 +385,15 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     html += "<figure>\n" + svg;
     html += "<figcaption>";
     appendEscaped(html,
-                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori per "
-                  "metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
+                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori "
+                  "caratteristici per metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
                   "sinistra "
-                  "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede; "
-                  "momento positivo: trazione sul lato dello scavo. La linea elastica è la doppia integrazione del "
-                  "momento dal piede verso l'alto, con il piede incastrato, che la ricerca della lunghezza usa per il "
-                  "palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala è arbitraria e conta solo "
-                  "la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
+                  "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede. "
+                  "Il momento è disegnato dal lato della fibra tesa: il momento positivo tende il lato dello scavo e "
+                  "va a sinistra, quello negativo tende il lato del terreno e va a destra. La linea elastica è la "
+                  "doppia integrazione del momento dal piede verso l'alto, con il piede incastrato, che la ricerca "
+                  "della lunghezza usa per il palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala "
+                  "è arbitraria e conta solo la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
     html += "</figcaption>\n</figure>\n";
     return html;
 }

@@ -50,4 +50,29 @@ std::string escapeHtml(std::string_view text) {
     return html;
 }
 
+void appendCssString(std::string& css, std::string_view text) {
+    css += '"';
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        const std::size_t length = sequenceLength(text);
+        if (length == 0 || (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
+            css += REPLACEMENT;
+            text.remove_prefix(length == 0 ? 1 : length);
+            continue;
+        }
+        switch (c) {
+        case '"': css += "\\22 "; break;
+        case '\\': css += "\\5C "; break;
+        case '<': css += "\\3C "; break;
+        case '>': css += "\\3E "; break;
+        case '&': css += "\\26 "; break;
+        case '\t':
+        case '\n': css += ' '; break;
+        default: css.append(text.data(), length);
+        }
+        text.remove_prefix(length);
+    }
+    css += '"';
+}
+
 }  // namespace palancola

@@ -2,20 +2,48 @@
 // records; report.cpp puts them together.
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/piles.h"
+#include "analysis/result_warnings.h"
 #include "analysis/results.h"
+#include "case/case_records.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 
-// A value as the result screens show it, in the mask; and without the
-// blanks that right-align it there.
+// A value as the result screens show it, in the mask (trimmedResultValue,
+// text/result_format.h, without the blanks that right-align it).
 std::string maskText(float value);
-std::string trimmedMaskText(float value);
 
-// The data as entered, the result tables, the drawings.
+// A value typed in, as short as it reads back to the same single (what was
+// typed, unless it had more digits than a single holds); NAN and INF as the
+// screens write them.
+std::string enteredText(float value);
+
+// The depth of the anchor's node, the last node above the anchor.
+float anchorNodeDepth(const AnalysisResults& results);
+
+// The data as entered; the basis of the calculation; the results: the
+// warnings and the tables; the drawings.
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
-std::string resultSection(const AnalysisResults& results);
+std::string resultSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                          const std::vector<AnswerWarning>& answerWarnings);
+std::string warningBox(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                       const std::vector<AnswerWarning>& answers);
+std::string basisBlock(const AnalysisResults& results);
+// The style element of the printed pages' margins and of the parts above.
+struct ReportHeader;
+std::string pageStyle(const ReportHeader& header);
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
+
+// The input the run was computed from, as a link that downloads it from
+// the page itself under its name, and the command that runs it again;
+// empty when there are no bytes.
+std::string inputDownload(const std::string& name, std::string_view bytes, const std::string& command);
+// A case file's soils as entered, its levels, and how each Ka and Kp was
+// obtained.
+std::string caseSection(const CaseFile& caseFile, const CaseRecords& records);
 
 }  // namespace palancola

@@ -1,5 +1,6 @@
 // The report page: its style, the header with the fields a checker signs,
-// then the data, the results and the drawings.
+// the data and the basis of the calculation; then the results; then the
+// drawings, each part on a sheet of its own.
 #include "report/report.h"
 
 #include "report/html.h"
@@ -48,6 +49,8 @@ table.results tbody th { white-space: nowrap; }
 figure { margin: 0; }
 svg.drawings { display: block; width: 100%; height: auto; }
 figcaption { font-size: 8pt; color: #333; margin-top: 1mm; }
+.warning { font-weight: 600; color: #8a1c1c; }
+td.name { text-align: left; }
 .no-drawing { font-size: 11pt; margin: 10mm 0; padding: 4mm; border: 0.3mm solid #999; }
 svg text { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; fill: #111; }
 svg .title { font-size: 15px; font-weight: bold; }
@@ -107,7 +110,8 @@ static std::string headerPart(const ReportHeader& header) {
     appendEscaped(html, ". ");
     switch (header.source) {
     case InputSource::file:
-        appendEscaped(html, "Dati letti dal file ");
+    case InputSource::caseFile:
+        appendEscaped(html, header.source == InputSource::file ? "Dati letti dal file " : "Dati letti dal file di caso ");
         html += "<code>";
         appendEscaped(html, header.inputFile);
         html += "</code>.";
@@ -116,7 +120,9 @@ static std::string headerPart(const ReportHeader& header) {
     case InputSource::pipe: appendEscaped(html, "Dati letti da una pipe."); break;
     case InputSource::other: break;
     }
-    html += "</p>\n</header>\n";
+    html += "</p>\n";
+    html += inputDownload(header.inputName, header.inputBytes, header.rerunCommand);
+    html += "</header>\n";
     return html;
 }
 
@@ -127,10 +133,16 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
                                                : "Palancola: relazione di calcolo, " + header.project);
     html += "</title>\n<style>";
     html += STYLE;
-    html += "</style>\n</head>\n<body>\n<section class=\"sheet\">\n";
+    html += "</style>\n";
+    html += pageStyle(header);
+    html += "\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
+    if (header.caseFile != nullptr && header.caseRecords != nullptr)
+        html += caseSection(*header.caseFile, *header.caseRecords);
     html += inputSection(problem, profile, results);
-    html += resultSection(results);
+    html += basisBlock(results);
+    html += "</section>\n<section class=\"sheet\">\n";
+    html += resultSection(problem, profile, results, header.answerWarnings);
     html += "</section>\n<section class=\"sheet\">\n";
     html += drawingSection(problem, profile, results);
     html += "</section>\n</body>\n</html>\n";

@@ -6,13 +6,16 @@
 // one depth axis.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "analysis/results.h"
+#include "case/case_records.h"
+#include "text/answer_extra.h"
 
 namespace palancola {
 
 // Where the answers came from.
-enum class InputSource { file, terminal, pipe, other };
+enum class InputSource { file, terminal, pipe, caseFile, other };
 
 // The header of the report: plain texts, each written as it is (escaped);
 // an empty signature field is a line to fill in by hand.
@@ -20,10 +23,22 @@ struct ReportHeader {
     std::string program;   // name and version
     std::string runTime;   // date and time of the calculation
     InputSource source = InputSource::other;
-    std::string inputFile;  // the file's path, for InputSource::file
+    std::string inputFile;  // the file's path, for InputSource::file and caseFile
     std::string project;
     std::string author;   // computed by
     std::string checker;  // checked by
+    // The input that the page carries, to be downloaded from it and run
+    // again: its file name and bytes (the case file, or the dialogue's
+    // answers), and the command that runs it; none when the bytes are empty.
+    std::string inputName;
+    std::string inputBytes;
+    std::string rerunCommand;
+    // A case file's soils as entered, and how their Ka and Kp were
+    // obtained; null for a dialogue run.
+    const CaseFile* caseFile = nullptr;
+    const CaseRecords* caseRecords = nullptr;
+    // Answers that were not wholly the number taken from them.
+    std::vector<AnswerWarning> answerWarnings;
 };
 
 std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,

@@ -97,7 +97,9 @@ void appendValueAxis(std::string& svg, const Chart& chart) {
         const double x = chart.x(value);
         appendLine(svg, i == zeroIndex ? "class=\"zero\"" : "class=\"grid\"", x, PLOT_TOP, x, PLOT_BOTTOM);
         if ((i - zeroIndex) % every != 0) continue;
-        const char* anchor = i == 0 ? "start" : i + 1 == ticks ? "end" : "middle";
+        const bool first = i == 0, last = i + 1 == ticks;
+        const char* anchor = first ? (chart.reversed ? "end" : "start") : last ? (chart.reversed ? "start" : "end")
+                                                                               : "middle";
         appendText(svg, x, PLOT_TOP - 8, anchor, " class=\"tick\"", tickLabel(value, axis.step));
     }
 }
@@ -144,10 +146,49 @@ static void widenToCurve(double& min, double& max, const Curve& curve) {
     }
 }
 
-Chart chartOver(const Column& column, const Curve* curves, int count) {
+Chart chartOver(const Column& column, const Curve* curves, int count, bool reversed) {
     double min = 0, max = 0;
     for (int i = 0; i < count; ++i) widenToCurve(min, max, curves[i]);
-    return Chart{column, roundAxis(min, max, 4)};
+    return Chart{column, roundAxis(min, max, 4), reversed};
+}
+
+// Whether the segment from (x0, y0) to (x1, y1) meets the box: the segment
+// clipped to the box's four edges in turn (Liang and Barsky) keeps a piece.
+static bool segmentMeets(double x0, double y0, double x1, double y1, const Box& box) {
+    double enter = 0, leave = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - box.left, box.right - x0, y0 - box.top, box.bottom - y0};
+    for (int edge = 0; edge < 4; ++edge) {
+        if (p[edge] == 0) {
+            if (q[edge] < 0) return false;  // parallel to the edge and outside it
+            continue;
+        }
+        const double t = q[edge] / p[edge];
+        if (p[edge] < 0) enter = std::max(enter, t);
+        else leave = std::min(leave, t);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool curveCrosses(const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve, const Box& box) {
+    bool havePrevious = false;
+    double px = 0, py = 0;
+    for (int node = 0; node <= curve.last; ++node) {
+        const float value = curve.values[node];
+        const float nodeDepthValue = nodeDepth(sliceHeight, node);
+        if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
+            havePrevious = false;
+            continue;
+        }
+        const double x = chart.x(value), y = depth.y(nodeDepthValue);
+        if (havePrevious ? segmentMeets(px, py, x, y, box) : segmentMeets(x, y, x, y, box)) return true;
+        havePrevious = true;
+        px = x;
+        py = y;
+    }
+    return false;
 }
 
 bool hasFiniteValue(const Curve& curve) {

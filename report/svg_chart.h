@@ -30,11 +30,21 @@ struct DepthScale {
     double y(double depth) const { return PLOT_TOP + depth / axis.high * (PLOT_BOTTOM - PLOT_TOP); }
 };
 
-// A chart's value axis across its column.
+// A chart's value axis across its column, growing to the right, or to the
+// left when reversed.
 struct Chart {
     Column column;
     Axis axis;
-    double x(double value) const { return column.left + (value - axis.low) / (axis.high - axis.low) * column.width; }
+    bool reversed = false;
+    double x(double value) const {
+        const double across = (value - axis.low) / (axis.high - axis.low) * column.width;
+        return reversed ? column.right() - across : column.left + across;
+    }
+};
+
+// A rectangle of the figure.
+struct Box {
+    double left, top, right, bottom;
 };
 
 // The values of a curve at nodes 0 to last; a curve with last below 0 has
@@ -79,8 +89,11 @@ void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, 
 // the drawing.
 void appendDepthLine(std::string& svg, const char* lineClass, const Column& column, const DepthScale& depth, float at);
 
+// Whether the curve, as appendCurve draws it, passes through the box.
+bool curveCrosses(const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve, const Box& box);
+
 // A chart whose value axis holds every finite value of the curves, and zero.
-Chart chartOver(const Column& column, const Curve* curves, int count);
+Chart chartOver(const Column& column, const Curve* curves, int count, bool reversed = false);
 bool hasFiniteValue(const Curve& curve);
 
 }  // namespace palancola

@@ -12,23 +12,14 @@ namespace palancola {
 
 std::string maskText(float value) { return formatResultValue(value); }
 
-std::string trimmedMaskText(float value) {
-    const std::string text = formatResultValue(value);
-    const std::size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? text : text.substr(start);
-}
-
-namespace {
-
-// A value typed in, as short as it reads back to the same single (what was
-// typed, unless it had more digits than a single holds); NAN and INF as the
-// screens write them.
 std::string enteredText(float value) {
-    if (!std::isfinite(value)) return trimmedMaskText(value);
+    if (!std::isfinite(value)) return trimmedResultValue(value);
     char text[32];
     const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
     return std::string(text, end.ptr);
 }
+
+namespace {
 
 void appendCell(std::string& html, const char* tag, const char* cellClass, const std::string& text) {
     html += '<';
@@ -83,12 +74,25 @@ void appendLayerTable(std::string& html, const ProblemData& problem, const SoilP
 }
 
 // A row of the four piles' values, in the mask, or a dash where a value
-// was not found.
-void appendPileRow(std::string& html, const char* label, const std::string (&cells)[PILE_COUNT]) {
+// was not found; a value another pile's is marked (class "inherited").
+void appendPileRow(std::string& html, const char* label, const std::string (&cells)[PILE_COUNT],
+                   const bool (&inherited)[PILE_COUNT] = {}) {
     html += "<tr>";
     appendCell(html, "th", nullptr, label);
-    for (const std::string& cell : cells) appendCell(html, "td", cell == "—" ? "missing" : "value", cell);
+    for (int pile = 0; pile < PILE_COUNT; ++pile) {
+        const std::string& cell = cells[pile];
+        appendCell(html, "td", cell == "—" ? "missing" : inherited[pile] ? "value inherited" : "value", cell);
+    }
     html += "</tr>\n";
+}
+
+// Whether the running peak a pile's block shows is another pile's: it is
+// not the pile's own largest positive moment.
+bool peakOfAnotherPile(const PileResult& pile) {
+    const PileSolution& s = pile.solution;
+    const DiagramPeak& own = pile.extremes.positiveMoment;
+    if (!std::isfinite(s.maxMoment)) return false;
+    return !(own.found && own.value == s.maxMoment && own.depth == s.maxMomentDepth);
 }
 
 void appendPileHeader(std::string& html) {
@@ -101,22 +105,27 @@ void appendBlockValues(std::string& html, const AnalysisResults& results) {
     struct Row {
         const char* label;
         float PileSolution::*field;
+        bool runningPeak;
     };
     static const Row ROWS[] = {
-        {"Lunghezza palo (m)", &PileSolution::pileLength},
-        {"Forza ancoraggio (kN/m)", &PileSolution::anchorForce},
-        {"Momento massimo (kNm/m)", &PileSolution::maxMoment},
-        {"Profondità Mmax (m)", &PileSolution::maxMomentDepth},
-        {"Forza di taglio al piede (kN/m)", &PileSolution::toeShear},
-        {"Momento al piede (kNm/m)", &PileSolution::toeMoment},
+        {"Lunghezza teorica, appoggio fisso (m)", &PileSolution::pileLength, false},
+        {"Forza ancoraggio (kN/m)", &PileSolution::anchorForce, false},
+        {"Momento massimo, picco corrente (kNm/m)", &PileSolution::maxMoment, true},
+        {"Profondità Mmax, picco corrente (m)", &PileSolution::maxMomentDepth, true},
+        {"Forza al piede: taglio al piede (kN/m)", &PileSolution::toeShear, false},
+        {"Momento al piede (kNm/m)", &PileSolution::toeMoment, false},
     };
     html += "<table class=\"results\" id=\"block-values\">\n";
     appendPileHeader(html);
     html += "<tbody>\n";
     for (const Row& row : ROWS) {
         std::string cells[PILE_COUNT];
-        for (int pile = 0; pile < PILE_COUNT; ++pile) cells[pile] = maskText(pileAt(results, pile).solution.*row.field);
-        appendPileRow(html, row.label, cells);
+        bool inherited[PILE_COUNT] = {};
+        for (int pile = 0; pile < PILE_COUNT; ++pile) {
+            cells[pile] = maskText(pileAt(results, pile).solution.*row.field);
+            inherited[pile] = row.runningPeak && peakOfAnotherPile(pileAt(results, pile));
+        }
+        appendPileRow(html, row.label, cells, inherited);
     }
     html += "</tbody>\n</table>\n";
 }
@@ -161,7 +170,8 @@ std::string inputSection(const ProblemData& problem, const SoilProfile& profile,
     const DataItem derived[] = {
         {"Profondità del profilo", enteredText(results.profileDepth), "m"},
         {"Altezza della fetta: profilo / 1000", enteredText(results.sliceHeight), "m"},
-        {"Ultimo nodo sopra l'ancoraggio", enteredText(results.anchorNode), ""},
+        {"Nodo dell'ancoraggio: l'ultimo sopra di esso", enteredText(results.anchorNode), ""},
+        {"Profondità del nodo dell'ancoraggio", enteredText(anchorNodeDepth(results)), "m"},
     };
     std::string html = "<h2>1. Dati di ingresso</h2>\n<table class=\"data\">\n<thead><tr><th colspan=\"3\">Dati "
                        "inseriti</th><th colspan=\"3\" class=\"derived\">Calcolati</th></tr></thead>\n<tbody>\n";
@@ -188,20 +198,26 @@ std::string inputSection(const ProblemData& problem, const SoilProfile& profile,
     return html;
 }
 
-std::string resultSection(const AnalysisResults& results) {
-    std::string html = "<h2>2. Risultati</h2>\n<h3>I valori dei riquadri a video</h3>\n";
+std::string resultSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                          const std::vector<AnswerWarning>& answerWarnings) {
+    std::string html = "<h2>2. Risultati</h2>\n";
+    html += warningBox(problem, profile, results, answerWarnings);
+    html += "<h3>I valori dei riquadri a video (caratteristici)</h3>\n";
     appendBlockValues(html, results);
     html += "<p class=\"note\">";
     appendEscaped(html,
                   "Come a video, nella maschera ####.###: NAN è un valore che non esiste (nessun piede dentro il "
-                  "profilo), INF un valore infinito, un «%» iniziale un valore troppo largo per il campo. ");
+                  "profilo), INF un valore infinito, un «%» iniziale un valore troppo largo per il campo. "
+                  "Lunghezza teorica del metodo dell'appoggio fisso: dalla testa al punto in cui agisce la forza "
+                  "sostitutiva al piede, senza l'infissione aggiuntiva che di norma vi si aggiunge sotto. ");
     html += "<strong>Momento massimo</strong> e <strong>Profondità Mmax</strong> ";
     appendEscaped(html,
                   "sono il picco corrente del calcolo: il più grande momento positivo incontrato finora, dal palo "
                   "ottimizzato alle tre ipotesi nell'ordine, mai azzerato. Un'ipotesi vi mostra il proprio solo dove "
-                  "supera quello dei pali che la precedono; gli estremi propri di ciascun palo sono nella tabella "
+                  "supera quello dei pali che la precedono; un asterisco (*) segna i valori che sono di un palo "
+                  "precedente e non di quello della colonna. Gli estremi propri di ciascun palo sono nella tabella "
                   "seguente.");
-    html += "</p>\n<h3>Estremi propri di ciascun palo</h3>\n";
+    html += "</p>\n<h3>Estremi propri di ciascun palo (caratteristici)</h3>\n";
     appendOwnExtremes(html, results);
     html += "<p class=\"note\">";
     appendEscaped(html,

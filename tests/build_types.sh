@@ -80,5 +80,21 @@ for input in "${inputs[@]}"; do
     done
 done
 
-[ "$failures" = 0 ] && echo "build types: ${#inputs[@]} inputs alike in ${built[*]}"
+# Case files, whose Ka and Kp come from φ′ by Rankine and by Coulomb in
+# double precision: the same answers, the same blocks.
+sed 's/^trial_lengths/earth_pressure = "coulomb"\ndelta_active = 20\ndelta_passive = 10\ntrial_lengths/' \
+    "$source_dir/examples/quay_wall.toml" >"$work/coulomb.toml"
+for toml in "$source_dir/examples/quay_wall.toml" "$work/coulomb.toml"; do
+    for option in --answers ""; do
+        # shellcheck disable=SC2086
+        "$program" --case "$toml" $option >"$work/expected.out" 2>/dev/null || fail "$(basename -- "$toml") $option: exit status $?"
+        for name in "${built[@]}"; do
+            # shellcheck disable=SC2086
+            "$trees/$name/palancola" --case "$toml" $option 2>/dev/null | cmp -s "$work/expected.out" - ||
+                fail "$name, $(basename -- "$toml") $option: the output differs from the program under test"
+        done
+    done
+done
+
+[ "$failures" = 0 ] && echo "build types: ${#inputs[@]} inputs and 2 case files alike in ${built[*]}"
 exit "$failures"

@@ -37,23 +37,25 @@ TEST(CaseRows, Header) {
         expected += p + "_moment_pos_kNm" + p + "_moment_pos_depth_m" + p + "_moment_neg_kNm" + p +
                     "_moment_neg_depth_m" + p + "_shear_abs_kN" + p + "_shear_abs_depth_m";
     }
-    EXPECT_EQ(caseRowsHeader(), expected + ",error\n");
-    EXPECT_EQ(cells(caseRowsHeader()).size(), 50u);
+    EXPECT_EQ(caseRowsHeader(), expected + ",error,warnings\n");
+    EXPECT_EQ(cells(caseRowsHeader()).size(), 51u);
 }
 
 // The worked example with a third trial longer than the profile: no
 // solution there, so its anchor and toe values are "nan", its length and
-// the running peak are what its block shows, and its extremes are empty.
+// the running peak are what its block shows, its extremes are empty, and
+// the warnings say that it is longer than the profile.
 TEST(CaseRows, EachCellTheValueItNames) {
     const Wall wall = workedExampleWall(8.4f, 7.2f, 20.0f);
     const AnalysisResults results = analyse(wall.data, wall.profile);
 
     std::string row;
-    appendCaseRow(row, 17, results);
+    EXPECT_TRUE(appendCaseRow(row, 17, wall.data, wall.profile, results));
     const std::vector<std::string> got = cells(row);
-    ASSERT_EQ(got.size(), 50u);
+    ASSERT_EQ(got.size(), 51u);
     EXPECT_EQ(got[0], "17");
     EXPECT_EQ(got[49], "");
+    EXPECT_EQ(got[50], "trial3:beyond_profile");
     const PileResult* piles[] = {&results.optimized, &results.trials[0], &results.trials[1], &results.trials[2]};
     for (int p = 0; p < 4; ++p) {
         const PileSolution& s = piles[p]->solution;
@@ -85,10 +87,11 @@ TEST(CaseRows, FaultRow) {
     std::string row;
     appendFaultRow(row, 3, "too few values: 3 before the layer count");
     const std::vector<std::string> got = cells(row);
-    ASSERT_EQ(got.size(), 50u);
+    ASSERT_EQ(got.size(), 51u);
     EXPECT_EQ(got[0], "3");
     for (int c = 1; c < 49; ++c) EXPECT_EQ(got[c], "") << "cell " << c;
     EXPECT_EQ(got[49], "too few values: 3 before the layer count");
+    EXPECT_EQ(got[50], "");
 }
 
 }  // namespace

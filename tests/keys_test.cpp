@@ -41,11 +41,13 @@ TEST(KeyDecoder, TheEditorsKeysInTheFormsOfXtermTmuxRxvtAndTheLinuxConsole) {
         {"\x1b[8^", {Key::end}}, {"\x1b[3^", {Key::forwardDelete}}, {"\x1b[7@5", keyList({Key::home, '5'})},
         {"\x1b[8@", {Key::end}}, {"\x1b[3@", {Key::forwardDelete}},
         {"\x1b[a\x1b[b\x1b[c\x1b[d", {Key::up, Key::down, Key::right, Key::left}},
+        {"12\x1b[8$45", keyList({'1', '2', Key::end, '4', '5'})},  // the 4 was once taken into the sequence
         // The keypad in application mode: Enter, the signs and the digits,
         // also rxvt-unicode's navigation keys, which send the digit forms.
         {"\x1bOM", {Key::enter}},
         {"\x1bOj\x1bOk\x1bOl\x1bOm\x1bOn\x1bOo", keyList({'*', '+', ',', '-', '.', '/'})},
-        {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy", keyList({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})},
+        {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy",
+         keyList({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'})},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
 }
@@ -86,7 +88,8 @@ TEST(KeyDecoder, EscAloneOrWithTheKeyAfterIt) {
     // GNU screen and xterm hand Esc and the next key over together: Esc,
     // then that key (so the line is cleared and the key kept).
     EXPECT_EQ(decode("\x1b" "5"), (keyList({Key::escape, '5'})));
-    EXPECT_EQ(decode("\x1bx\x1b!\x1b\x7f"), (keyList({Key::escape, 'x', Key::escape, '!', Key::escape, Key::backspace})));
+    EXPECT_EQ(decode("\x1bx\x1b!\x1b\x7f"),
+              (keyList({Key::escape, 'x', Key::escape, '!', Key::escape, Key::backspace})));
     EXPECT_EQ(decode("\x1b\xc3\xa8", true), (keyList({Key::escape, 0xE8})));
     // Esc [ and Esc O not continued in time: Esc and the character.
     EXPECT_EQ(decode("\x1b["), (keyList({Key::escape, '['})));

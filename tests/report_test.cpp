@@ -88,6 +88,49 @@ TEST(Report, HeaderFieldsEscapedAndBlankWhenNotGiven) {
     EXPECT_EQ(html.find("<nord>"), std::string::npos);
 }
 
+// The margin of every printed page: the project and the day, the program,
+// the page's number; the project's text stays a CSS string whatever it
+// holds, so that it cannot end the style element.
+TEST(Report, PageMarginsCarryProjectDayAndVersion) {
+    ReportHeader header;
+    header.program = "palancola 1.1";
+    header.runTime = "2026-11-01 14:03:22 +0100";
+    header.project = "Molo \"A\" \\ </style><script>alert(1)</script>\ncaff\xE8";
+    const std::string html = render(workedExampleWall(), header);
+    const std::string page = between(html, "@page {\n  @bottom-left", "</style>");
+    EXPECT_NE(page.find("content: \"Molo \\22 A\\22  \\5C  \\3C /style\\3E \\3C script\\3E alert(1)"
+                        "\\3C /script\\3E  caff\xEF\xBF\xBD · 2026-11-01\";"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("@bottom-center { content: \"palancola 1.1\";"), std::string::npos);
+    EXPECT_NE(page.find("content: \"pagina \" counter(page) \" di \" counter(pages);"), std::string::npos);
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+}
+
+// What the numbers are: the theoretical length, the basis, the running
+// peak marked where it is another pile's (the worked example's 8.4 m and
+// 7.8 m trials show the optimized pile's 39.902; the 7.2 m trial its own
+// 49.023), the anchor node's depth; no box of warnings.
+TEST(Report, SaysWhatItsNumbersAre) {
+    const std::string html = render(workedExampleWall());
+    const std::string blocks = between(html, "id=\"block-values\"", "</table>");
+    EXPECT_NE(blocks.find("<th>Lunghezza teorica, appoggio fisso (m)</th>"), std::string::npos);
+    EXPECT_NE(blocks.find("<tr><th>Momento massimo, picco corrente (kNm/m)</th><td class=\"value\">  39.902</td>"
+                          "<td class=\"value inherited\">  39.902</td><td class=\"value inherited\">  39.902</td>"
+                          "<td class=\"value\">  49.023</td></tr>"),
+              std::string::npos)
+        << blocks;
+    const std::string basis = between(html, "id=\"basis\"", "</ul>");
+    for (const char* text : {"Nessun coefficiente parziale", "caratteristici", "10 kN/m³",
+                             "1000 fette di altezza 0.015 m", "dT/dz = −p", "tende le fibre sul lato dello scavo",
+                             "positiva quando agisce verso lo scavo"})
+        EXPECT_NE(basis.find(text), std::string::npos) << text;
+    EXPECT_NE(html.find("<th class=\"derived\">Profondità del nodo dell&#39;ancoraggio</th>"
+                        "<td class=\"number\">1.5</td>"),
+              std::string::npos);
+    EXPECT_EQ(html.find("class=\"warnings\""), std::string::npos);
+}
+
 // Whatever the values, the drawings hold only numbers: a NaN or an
 // infinity is left out, and what is finite is still drawn.
 TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
@@ -104,9 +147,10 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
         {"infinite toe values, no solution", workedExampleWall(1.5f, 20.0f, std::nanf("")), 1 + 2 + 2 + 1},
         // No optimized pile: the trials' curves without an anchor force.
         {"anchor below the profile", deepAnchor, 1 + 3 + 3},
-        // The net pressure down to the first layer, and the lone 0 of node
-        // 1000 past the profile; the trials' diagrams down to the anchor.
-        {"negative Kp: NaN net pressure", negativeKp, 2 + 3 + 3},
+        // The net pressure down to the first layer (the lone 0 of node 1000
+        // lies below the drawing, which ends a little below the deepest
+        // toe); the trials' diagrams down to the anchor.
+        {"negative Kp: NaN net pressure", negativeKp, 1 + 3 + 3},
     };
     for (const Case& c : cases) {
         const std::string html = render(c.wall);

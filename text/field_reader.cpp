@@ -26,12 +26,41 @@ int ReadPosition::next() {
         c = lineIndex_ == line_.size() ? -1 : static_cast<unsigned char>(line_[lineIndex_++]);
     }
     if (c == '\n') ++lineFeeds_;
+    if (fd_ >= 0) recordInLine(c);
     return c;
 }
 
+// Only the character that next() has just given is pushed back: its
+// recording in the line is undone.
 void ReadPosition::pushBack(int c) {
     pushed_ = c;
     if (c == '\n') --lineFeeds_;
+    if (fd_ < 0 || c == -1) return;
+    if (c == '\n') {
+        --linesEnded_;
+        lineText_ = endedLine_;
+        lineLength_ = endedLineLength_;
+        return;
+    }
+    if (lineLength_ <= LINE_KEPT) lineText_.pop_back();
+    --lineLength_;
+}
+
+void ReadPosition::recordInLine(int c) {
+    if (c == '\n' || (c == -1 && lineLength_ > 0)) {
+        endedLine_.swap(lineText_);
+        endedLineLength_ = lineLength_;
+        lineText_.clear();
+        lineLength_ = 0;
+        ++linesEnded_;
+    } else if (c != -1) {
+        if (lineLength_ < LINE_KEPT) lineText_.push_back(static_cast<char>(c));
+        ++lineLength_;
+    }
+}
+
+std::string_view ReadPosition::endedLine() const {
+    return endedLineLength_ <= LINE_KEPT ? std::string_view(endedLine_) : std::string_view();
 }
 
 int ReadPosition::nextFromStream() {
@@ -144,6 +173,7 @@ template <typename Unsigned>
 struct IntegerBits {
     Unsigned bits = 0;
     bool anyDigit = false;
+    std::size_t end = 0;  // the index after the last character taken
 };
 
 template <typename Unsigned>
@@ -183,6 +213,7 @@ static IntegerBits<Unsigned> integerBits(const std::string& text) {
             result.bits = static_cast<Unsigned>(result.bits * radix + digit);
             result.anyDigit = true;
         }
+        result.end = i;
         return result;
     }
 
@@ -198,6 +229,7 @@ static IntegerBits<Unsigned> integerBits(const std::string& text) {
         result.anyDigit = true;
     }
     if (negative) result.bits = static_cast<Unsigned>(0u - result.bits);
+    result.end = i;
     return result;
 }
 
@@ -208,7 +240,8 @@ static IntegerBits<Unsigned> integerBits(const std::string& text) {
 static FieldValue decimalReal(const std::string& text) {
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
-    return {value, end != text.c_str()};
+    const bool anyNumber = end != text.c_str();
+    return {value, anyNumber, anyNumber && end == text.c_str() + text.size()};
 }
 
 FieldValue convertField(const Field& field) {
@@ -216,11 +249,13 @@ FieldValue convertField(const Field& field) {
     if (field.realMark) return decimalReal(text);
     if (text.size() <= 9) {
         const IntegerBits<std::uint32_t> integer = integerBits<std::uint32_t>(text);
-        return {static_cast<float>(static_cast<std::int32_t>(integer.bits)), integer.anyDigit};
+        return {static_cast<float>(static_cast<std::int32_t>(integer.bits)), integer.anyDigit,
+                integer.anyDigit && integer.end == text.size()};
     }
     if (text.size() <= 18 || text[0] == '&') {
         const IntegerBits<std::uint64_t> integer = integerBits<std::uint64_t>(text);
-        return {static_cast<float>(static_cast<std::int64_t>(integer.bits)), integer.anyDigit};
+        return {static_cast<float>(static_cast<std::int64_t>(integer.bits)), integer.anyDigit,
+                integer.anyDigit && integer.end == text.size()};
     }
     return decimalReal(text);
 }

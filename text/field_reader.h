@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace palancola {
 
@@ -30,6 +31,12 @@ public:
     bool streamEnded() const { return streamEnded_; }
     int readError() const { return readError_; }
     long lineNumber() const { return lineFeeds_ + 1; }
+    // A stream: how many lines have ended, at a line feed or, for a last
+    // line without one, at the end of the stream; and the text of the last
+    // line ended, without its line feed, or nothing when it was longer than
+    // LINE_KEPT characters.
+    long linesEnded() const { return linesEnded_; }
+    std::string_view endedLine() const;
     // A regular file is given back what was read of it and not taken: its
     // offset goes back to the first byte not taken, the pushed-back
     // character included, so that the next reader of the file starts there.
@@ -39,8 +46,10 @@ public:
 private:
     static constexpr int NOTHING_PUSHED = -2;
     static constexpr std::size_t STREAM_BUFFER_SIZE = 4096;
+    static constexpr std::size_t LINE_KEPT = 80;
 
     int nextFromStream();
+    void recordInLine(int c);
 
     int pushed_ = NOTHING_PUSHED;
     long lineFeeds_ = 0;
@@ -52,6 +61,13 @@ private:
     int fd_ = -1;
     bool streamEnded_ = false;
     int readError_ = 0;
+    // The line being read, as far as LINE_KEPT characters, and its length;
+    // the last line ended.
+    std::string lineText_;
+    std::size_t lineLength_ = 0;
+    std::string endedLine_;
+    std::size_t endedLineLength_ = 0;
+    long linesEnded_ = 0;
     std::size_t bufferLength_ = 0;
     std::size_t bufferIndex_ = 0;
     unsigned char buffer_[STREAM_BUFFER_SIZE];
@@ -61,10 +77,12 @@ Field readField(ReadPosition& position);
 
 // The value of a field, and whether the field held a number at all: digits,
 // or for a real the words for infinity and not-a-number. A field without
-// one has the value 0.
+// one has the value 0. A number that stops before the end of the field
+// ("1.5m", "12abc") leaves the rest of the field unread.
 struct FieldValue {
     float value = 0;
     bool isNumber = false;
+    bool wholeField = false;  // the number is the field's whole text
 };
 FieldValue convertField(const Field& field);
 float fieldToReal(const Field& field);

@@ -180,4 +180,10 @@ std::string formatResultValue(float value) {
     return field.text();
 }
 
+std::string trimmedResultValue(float value) {
+    const std::string text = formatResultValue(value);
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? text : text.substr(start);
+}
+
 }  // namespace palancola

@@ -11,5 +11,7 @@ constexpr std::string_view RESULT_MASK = "####.###";
 
 // The field text of one value: 8 to 14 characters, no line end.
 std::string formatResultValue(float value);
+// The same without the blanks that right-align it in the field.
+std::string trimmedResultValue(float value);
 
 }  // namespace palancola

@@ -14,7 +14,7 @@ run() {
     "$program" >"$work/$1.out" 2>"$work/$1.err" || status=$?
     [ "$status" = 0 ] || fail "$1: exit status $status"
     [ -n "$2" ] && expected="palancola: warning: $2"
-    [ "$(cat "$work/$1.err")" = "$expected" ] || fail "$1: standard error '$(cat "$work/$1.err")', not '$expected'"
+    [ "$(without_result_warnings <"$work/$1.err")" = "$expected" ] || fail "$1: standard error '$(cat "$work/$1.err")', not '$expected'"
     return 0
 }
 cut_at() { echo "line $1: a field longer than 67 characters was cut; the rest of it was read as the next answer"; }

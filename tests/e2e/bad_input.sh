@@ -5,8 +5,9 @@
 source "$(dirname "$0")/lib/piped.sh"
 
 # check <name> [warning]: runs the program on $work/<name>.in; it must end
-# with status 0, write nothing to standard error but the one warning given,
-# and show the four result blocks. Its peak memory (kB) is left in
+# with status 0, write nothing to standard error but the one warning given
+# besides those of answers that are not wholly a number (answers.sh tests
+# them), and show the four result blocks. Its peak memory (kB) is left in
 # $work/<name>.rss.
 check() {
     local status=0
@@ -15,7 +16,7 @@ check() {
     [ "$status" = 0 ] || fail "$1: exit status $status"
     local expected=
     [ -n "${2:-}" ] && expected="palancola: warning: $2"
-    [ "$(cat "$work/$1.err")" = "$expected" ] ||
+    [ "$(without_result_warnings <"$work/$1.err" | grep -av '^palancola: warning: line [0-9]*: "')" = "$expected" ] ||
         fail "$1: wrote to standard error: $(head -c 200 "$work/$1.err"), not '$expected'"
     [ "$(grep -c 'SOLUZIONE PER PALO' "$work/$1.out")" = 4 ] || fail "$1: not four result blocks"
     grep -q '^PREMERE' "$work/$1.out" && fail "$1: a pause text in plain output"

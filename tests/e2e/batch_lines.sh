@@ -63,13 +63,21 @@ awk -F'|' -v OFS=, '
     $0 == "skipped" { next }
     $0 == "-" { print n, ""; next }
     { print n, $0 }' "$work/kinds.expected" >"$work/kinds.rows"
-awk -F, -v OFS=, 'NR > 1 { print $1, $50; if (NF != 50) print "not 50 cells" }' "$work/kinds.csv" |
+awk -F, -v OFS=, 'NR > 1 { print $1, $50; if (NF != 51) print "not 51 cells" }' "$work/kinds.csv" |
     diff - "$work/kinds.rows" >&2 || fail "kinds: rows differ"
-awk -F, -v OFS=, '$2 != "" { print "palancola: line " $1 ": " $2 }' "$work/kinds.rows" |
-    diff - "$work/kinds.err" >&2 || fail "kinds: messages differ"
+# After them, the count of the cases whose results have warnings: the one
+# with no layer has no embedment in its profile, and every trial is longer
+# than it.
+{
+    awk -F, -v OFS=, '$2 != "" { print "palancola: line " $1 ": " $2 }' "$work/kinds.rows"
+    echo "palancola: 1 of 13 cases has warnings"
+} | diff - "$work/kinds.err" >&2 || fail "kinds: messages differ"
+awk -F, 'NR > 1 && $51 != "" { print $1 ": " $51 }' "$work/kinds.csv" |
+    diff - <(echo "11: optimized:no_embedment;trial1:beyond_profile;trial2:beyond_profile;trial3:beyond_profile") >&2 ||
+    fail "kinds: warnings differ"
 awk -F, 'NR > 1 && $50 != "" { for (c = 2; c < 50; c++) if ($c != "") exit 1 }' "$work/kinds.csv" ||
     fail "kinds: a bad line's row holds values"
-head -n 1 "$work/kinds.csv" | grep -q '^line,optimized_length_m,.*,trial3_shear_abs_depth_m,error$' ||
+head -n 1 "$work/kinds.csv" | grep -q '^line,optimized_length_m,.*,trial3_shear_abs_depth_m,error,warnings$' ||
     fail "kinds: header $(head -c 100 "$work/kinds.csv")"
 
 # Good cases only, among comments: status 0, nothing on standard error;
@@ -127,8 +135,9 @@ for _ in $(seq 64); do printf "$(printf '\\%03o' $(seq 0 255))"; done >"$work/ju
 head -c 100000 /dev/zero >>"$work/junk.txt"
 batch junk
 [ "$status" = 1 ] || fail "junk: exit status $status"
-awk -F, 'NR > 1 && NF != 50 { exit 1 }' "$work/junk.csv" || fail "junk: a row not of 50 cells"
-grep -qv '^palancola: line [0-9]*: ' "$work/junk.err" && fail "junk: $(grep -v '^palancola: line' "$work/junk.err" | head -n 3)"
+awk -F, 'NR > 1 && NF != 51 { exit 1 }' "$work/junk.csv" || fail "junk: a row not of 51 cells"
+grep -Eqv '^palancola: (line [0-9]*: |[0-9]+ of [0-9]+ cases? ha)' "$work/junk.err" &&
+    fail "junk: $(grep -v '^palancola: line' "$work/junk.err" | head -n 3)"
 
 # Memory: a line of 200 MB, and half a million short lines, against a study
 # of one line. (AddressSanitizer keeps what is freed for a while: its

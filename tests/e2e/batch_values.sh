@@ -57,8 +57,8 @@ paste -d '\n' "$work/batch_values.txt" "$work/dialogue_lines.txt" | awk -v per=2
     END { exit bad > 0 }' >"$work/differences.txt" || fail "values differ:$(head -n 10 "$work/differences.txt")"
 
 # Every row is a good case, numbered as its line.
-awk -F, 'NR > 1 && ($1 != NR - 1 || NF != 50 || $50 != "") { print; exit 1 }' "$work/batch.csv" >/dev/null ||
-    fail "a row that is not numbered as its line, or not 50 cells, or with an error"
+awk -F, 'NR > 1 && ($1 != NR - 1 || NF != 51 || $50 != "") { print; exit 1 }' "$work/batch.csv" >/dev/null ||
+    fail "a row that is not numbered as its line, or not 51 cells, or with an error"
 
 # Threads: the same bytes whatever their number.
 for jobs in 3 7; do

@@ -13,7 +13,7 @@ run() {
     "$program" <"$2" >"$work/$1.out" 2>"$work/$1.err" || status=$?
     [ "$status" = 0 ] || fail "$1: exit status $status"
     [ -n "${3:-}" ] && expected="palancola: warning: $3"
-    [ "$(cat "$work/$1.err")" = "$expected" ] || fail "$1: wrote '$(cat "$work/$1.err")' to standard error"
+    [ "$(without_result_warnings <"$work/$1.err")" = "$expected" ] || fail "$1: wrote '$(cat "$work/$1.err")' to standard error"
     return 0
 }
 expect_golden() {

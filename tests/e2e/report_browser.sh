@@ -6,7 +6,15 @@
 #  - the tables hold the values of the four result blocks exactly as
 #    examples/<name>.out shows them, and the own extremes beside them;
 #  - each drawing's plot area shows the colours of the curves it draws;
-#  - the print is a PDF of A4 pages.
+#  - the value labels of the drawings are crossed by no curve, and the
+#    positive moment is drawn on the side in tension (the excavation's);
+#  - the print is a PDF of A4 pages, each of which carries the project (or
+#    the report's name when there is none), the date, the program's version
+#    and "pagina n di N" (read by pdftotext);
+#  - the page carries its input (the answers, or the case file), which runs
+#    again to the same output.
+# The same for the report of each example's case file, which shows its
+# soils as well.
 # Chromium is found on PATH, or named by $CHROMIUM. Without it the test
 # fails under CI=true and is skipped otherwise. With $REPORT_SCREENSHOTS set
 # (the build sets it to tests/report_browser), the screenshots and a crop of
@@ -38,29 +46,76 @@ browse() {
     "$browser" "${flags[@]}" --user-data-dir="$work/profile.$runs" "$@" 2>>"$work/browser.log"
 }
 
+if ! command -v pdftotext >/dev/null; then
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: pdftotext not found (install Debian's poppler-utils, as .ci/run does)" >&2
+        exit 1
+    fi
+    echo "SKIP: pdftotext not found; the printed pages are not read"
+    exit 77
+fi
+version=$("$program" --version | head -n 1)
+
 shots=${REPORT_SCREENSHOTS:-}
 [ -n "$shots" ] && mkdir -p "$shots"
+
+# check_report <name> <report> <project>: the report of the example in the
+# browser; project is what the page margins name.
+check_report() {
+    local name=$1 report=$2 project=$3
+    # Nothing outside the page: its one link holds its input (data:).
+    grep -Eiq 'https?:|ftp:|src=|url\(|@import' "$report" && fail "$name: the report refers to something outside it"
+    grep -Eio 'href="[^"]*' "$report" | grep -vq '^href="data:' && fail "$name: a link leads outside the report"
+
+    python3 "$page_tool" probe "$report" "$work/$name.probe.html"
+    browse --window-size=900,1200 --dump-dom "file://$work/$name.probe.html" >"$work/$name.dom.html" ||
+        fail "$name: the browser did not give the page"
+    height=$(sed -n 's/^page [0-9]* \([0-9]*\)$/\1/p' "$work/$name.dom.html")
+    [ -n "$height" ] || { fail "$name: the page was not measured"; return; }
+    browse --window-size="900,$height" --screenshot="$work/$name.png" "file://$work/$name.probe.html" >/dev/null ||
+        fail "$name: no screenshot"
+    browse --no-pdf-header-footer --print-to-pdf="$work/$name.pdf" "file://$report" >/dev/null || fail "$name: no print"
+
+    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/${name%.case}.out" \
+        ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
+    [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
+
+    # Every printed page's margin: the project and the date of the run, the
+    # version, the page's number and the count of pages.
+    local day
+    day=$(grep -o ' il [0-9]\{4\}-[0-9][0-9]-[0-9][0-9]' "$report" | head -n 1 | cut -c5-)
+    pdftotext "$work/$name.pdf" "$work/$name.txt" || fail "$name: the print cannot be read"
+    awk -v RS='\f' -v project="$project · $day" -v version="$version" '
+        NF { pages++; text[pages] = $0 }
+        END {
+            if (pages < 2) { print "fewer than two pages"; exit 1 }
+            for (n = 1; n <= pages; n++)
+                if (index(text[n], project) == 0 || index(text[n], version) == 0 ||
+                    index(text[n], "pagina " n " di " pages) == 0) { print "page " n ": " text[n]; bad = 1 }
+            exit bad
+        }' "$work/$name.txt" >"$work/$name.pages" || fail "$name: the page margins: $(head -c 300 "$work/$name.pages")"
+    # The input the page carries, as the browser gives it.
+    python3 "$page_tool" input "$work/$name.dom.html" "$work/$name.input" || fail "$name: no input on the page"
+}
 
 for input in "$examples"/*.in; do
     name=$(basename "$input" .in)
     report=$work/$name.html
     "$program" --report "$report" --project "Esempio $name" <"$input" >/dev/null ||
         fail "$name: the report was not written"
-    grep -Eiq 'https?:|ftp:|src=|href=|url\(|@import' "$report" &&
-        fail "$name: the report refers to something outside it"
+    check_report "$name" "$report" "Esempio $name"
+    # Its answers, run again, give the same screens.
+    "$program" <"$work/$name.input" | cmp -s - "$examples/$name.out" || fail "$name: the page's answers give another run"
 
-    python3 "$page_tool" probe "$report" "$work/$name.probe.html"
-    browse --window-size=900,1200 --dump-dom "file://$work/$name.probe.html" >"$work/$name.dom.html" ||
-        fail "$name: the browser did not give the page"
-    height=$(sed -n 's/^page [0-9]* \([0-9]*\)$/\1/p' "$work/$name.dom.html")
-    [ -n "$height" ] || { fail "$name: the page was not measured"; continue; }
-    browse --window-size="900,$height" --screenshot="$work/$name.png" "file://$work/$name.probe.html" >/dev/null ||
-        fail "$name: no screenshot"
-    browse --no-pdf-header-footer --print-to-pdf="$work/$name.pdf" "file://$report" >/dev/null || fail "$name: no print"
-
-    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/$name.out" \
-        ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
-    [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
+    # The report of the example's case file: the same values, its soils,
+    # and the case file itself to download.
+    "$program" --case "$examples/$name.toml" --report "$work/$name.case.html" >/dev/null ||
+        fail "$name: the case file's report was not written"
+    check_report "$name.case" "$work/$name.case.html" "Palancola: relazione di calcolo"
+    cmp -s "$work/$name.case.input" "$examples/$name.toml" || fail "$name: the page does not carry the case file"
+    soils=$(grep -c '^\[\[soil\]\]' "$examples/$name.toml")
+    python3 "$page_tool" rows "$work/$name.case.dom.html" case-soils | grep -qx "$soils" ||
+        fail "$name: the case file's soils are not on the page"
 done
 
 # Header texts of long words, without a blank: they wrap inside their

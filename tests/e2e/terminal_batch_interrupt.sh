@@ -18,6 +18,6 @@ wait
 [ "$(cat "$TMUX_DIR/status")" = 130 ] || fail "exit status $(cat "$TMUX_DIR/status"), not 130"
 # The pane shows what the program wrote a moment after it ended.
 poll_until "the progress line was not erased" sh -c "! tmux -S '$TMUX_SOCKET' capture-pane -p -N -S - | grep -q 'cases/s'"
-awk -F, 'NF != 50 { exit 1 } END { exit NR < 2 }' "$TMUX_DIR/rows.csv" || fail "the rows are not whole"
+awk -F, 'NF != 51 { exit 1 } END { exit NR < 2 }' "$TMUX_DIR/rows.csv" || fail "the rows are not whole"
 [ "$(tail -c 1 "$TMUX_DIR/rows.csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "the last row is cut"
 echo PASS

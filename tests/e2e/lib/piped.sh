@@ -12,3 +12,20 @@ trap 'rm -rf "$work"' EXIT
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Standard error without the warnings of the results (no embedment, a
+# negative toe force, water tables that differ, ...), which a test of
+# something else may leave to results_warnings.sh.
+without_result_warnings() {
+    grep -av -E '^palancola: warning: (optimized pile|first trial|second trial|third trial|the water table)[ :]' || true
+}
+
+# expect_warning_box <report> <item>...: the report's box Avvertenze holds
+# these items, in this order, and no other (texts as the HTML writes them).
+expect_warning_box() {
+    local report=$1
+    shift
+    diff <(printf '<li>%s</li>\n' "$@") \
+        <(sed -n '/<aside class="warnings"/,/<\/aside>/p' "$report" | grep '^<li>') >&2 ||
+        fail "$(basename "$report"): the box Avvertenze differs"
+}

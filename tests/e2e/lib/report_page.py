@@ -6,7 +6,10 @@ with zlib.
   report_page.py probe <report.html> <probe.html>
   report_page.py check <dom.html> <screenshot.png> <print.pdf> <example.out> [<drawings.png>]
   report_page.py header-fits <dom.html>
+  report_page.py input <dom.html> <file>     the input the page carries, into the file
+  report_page.py rows <dom.html> <table id>  the number of rows of the table's body
 """
+import base64
 import html.parser
 import re
 import struct
@@ -38,6 +41,35 @@ PROBE = """<script>
     });
     lines.push('panel ' + panel.id + ' ' + box(panel.querySelector('rect.plot-area')) + ' ' + colours.join(' '));
   });
+  // Each value label of a chart against every curve of its panel: the
+  // segments of the polylines, in the same user units as the label's box.
+  function crosses(box, a, b) {
+    var enter = 0, leave = 1, dx = b.x - a.x, dy = b.y - a.y;
+    var p = [-dx, dx, -dy, dy], q = [a.x - box.x, box.x + box.width - a.x, a.y - box.y, box.y + box.height - a.y];
+    for (var i = 0; i < 4; i++) {
+      if (p[i] == 0) { if (q[i] < 0) return false; continue; }
+      var t = q[i] / p[i];
+      if (p[i] < 0) enter = Math.max(enter, t); else leave = Math.min(leave, t);
+      if (enter > leave) return false;
+    }
+    return true;
+  }
+  document.querySelectorAll('g.panel text.extreme-value').forEach(function (label) {
+    var box = label.getBBox(), crossed = false;
+    label.closest('g.panel').querySelectorAll('polyline').forEach(function (curve) {
+      for (var i = 1; i < curve.points.numberOfItems; i++)
+        crossed = crossed || crosses(box, curve.points.getItem(i - 1), curve.points.getItem(i));
+    });
+    lines.push('label ' + label.closest('g.panel').id + ' ' + label.textContent + ' ' + (crossed ? 'crossed' : 'clear'));
+  });
+  // The side of the optimized pile's largest positive moment: left or right
+  // of the moment panel's zero line.
+  var moment = document.getElementById('panel-moment');
+  if (moment) {
+    var mark = moment.querySelector('circle.extreme[fill="#1f4e9c"]'), zero = moment.querySelector('line.zero');
+    if (mark && zero)
+      lines.push('positive-moment ' + (+mark.getAttribute('cx') < +zero.getAttribute('x1') ? 'left' : 'right'));
+  }
   var pre = document.createElement('pre');
   pre.id = 'report-probe';
   pre.textContent = lines.join('\\n');
@@ -187,7 +219,8 @@ def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
     if not found:
         return ['the probe did not run: no measurements in the DOM']
     probe = [line.split() for line in found.group(1).strip().split('\n')]
-    measured = {words[0]: words[1:] for words in probe if words[0] != 'panel'}
+    measured = {words[0]: words[1:] for words in probe if words[0] not in ('panel', 'label')}
+    labels = [words[1:] for words in probe if words[0] == 'label']
     panels = [(words[1], tuple(int(v) for v in words[2:6]), words[6:]) for words in probe if words[0] == 'panel']
 
     # No request at all: the page is whole in itself.
@@ -233,6 +266,19 @@ def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
         if len(shown) < wanted:
             problems.append('%s: of %r only %r to be seen' % (name, colours, shown))
 
+    # The value labels clear of every curve; the moment on the side of the
+    # fibre in tension: a positive moment stretches the excavation's side,
+    # the left, and the panel says so.
+    if not labels:
+        problems.append('no value labels in the moment panel')
+    problems.extend('the label %s in %s is crossed by a curve' % (words[1], words[0])
+                    for words in labels if words[2] != 'clear')
+    if measured.get('positive-moment') != ['left']:
+        problems.append('the largest positive moment is drawn on the %r side, not the left' %
+                        measured.get('positive-moment'))
+    if 'sul lato teso' not in dom:
+        problems.append('the moment panel does not say that it is drawn on the side in tension')
+
     if drawings_png and 'sheet' in measured:
         left, top, box_width, height = (int(v) for v in measured['sheet'])
         write_png(drawings_png, channels,
@@ -250,9 +296,27 @@ def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
     return problems
 
 
+def carried_input(dom_path, path):
+    """The bytes of the page's download link (a data: URL in base64)."""
+    dom = open(dom_path, encoding='utf-8').read()
+    links = re.findall(r'<a download="[^"]*" href="data:text/plain;charset=utf-8;base64,([A-Za-z0-9+/=]*)"', dom)
+    assert len(links) == 1, 'not one download link on the page'
+    open(path, 'wb').write(base64.b64decode(links[0]))
+
+
+def body_rows(dom_path, table):
+    dom = open(dom_path, encoding='utf-8').read()
+    found = re.search(r'<table[^>]* id="%s".*?<tbody>(.*?)</tbody>' % re.escape(table), dom, re.S)
+    return found.group(1).count('<tr>') if found else 0
+
+
 if __name__ == '__main__':
     if sys.argv[1] == 'probe':
         probe(*sys.argv[2:4])
+    elif sys.argv[1] == 'input':
+        carried_input(*sys.argv[2:4])
+    elif sys.argv[1] == 'rows':
+        print(body_rows(*sys.argv[2:4]))
     else:
         problems = header_fits(sys.argv[2]) if sys.argv[1] == 'header-fits' else check(*sys.argv[2:])
         for problem in problems:

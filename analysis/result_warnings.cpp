@@ -1,0 +1,86 @@
+#include "analysis/result_warnings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace palancola {
+
+static bool allFinite(const PileSolution& s) {
+    for (float value : {s.pileLength, s.anchorForce, s.maxMoment, s.maxMomentDepth, s.toeShear, s.toeMoment})
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+static ResultWarning warningOf(ResultWarningKind kind, int pile) {
+    ResultWarning warning;
+    warning.kind = kind;
+    warning.pile = pile;
+    return warning;
+}
+
+static void addPileWarnings(std::vector<ResultWarning>& warnings, const ProblemData& problem, int pile,
+                            const PileResult& result, float profileDepth) {
+    const PileSolution& s = result.solution;
+    bool explained = false;
+    if (pile == 0 && result.toeIndex < 0) {
+        warnings.push_back(warningOf(ResultWarningKind::noEmbedment, pile));
+        explained = true;
+    }
+    // The trial's length as typed: the length its block shows is NaN when
+    // the profile has no depth.
+    if (pile > 0 && problem.trialLengths[pile - 1] > profileDepth) {
+        warnings.push_back(warningOf(ResultWarningKind::trialBeyondProfile, pile));
+        explained = true;
+    }
+    if (s.toeShear < 0) warnings.push_back(warningOf(ResultWarningKind::negativeToeForce, pile));
+    if (!explained && !allFinite(s)) warnings.push_back(warningOf(ResultWarningKind::notFinite, pile));
+}
+
+static bool sameDepth(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+static void addWaterTableWarning(std::vector<ResultWarning>& warnings, const SoilProfile& profile, int layers,
+                                 Side side) {
+    const auto waterDepth = [&](int layer) {
+        const SoilLayer& l = profile.layers[layer];
+        return side == Side::left ? l.waterDepthLeft : l.waterDepthRight;
+    };
+    ResultWarning warning = warningOf(ResultWarningKind::waterTableDiffers, -1);
+    warning.side = side;
+    warning.first = {waterDepth(1), {1}};
+    for (int layer = 2; layer <= layers; ++layer) {
+        const float depth = waterDepth(layer);
+        if (sameDepth(depth, warning.first.depth)) {
+            warning.first.layers.push_back(layer);
+            continue;
+        }
+        auto table = std::find_if(warning.others.begin(), warning.others.end(),
+                                  [depth](const WaterTable& other) { return sameDepth(other.depth, depth); });
+        if (table == warning.others.end()) table = warning.others.insert(warning.others.end(), {depth, {}});
+        table->layers.push_back(layer);
+    }
+    if (!warning.others.empty()) warnings.push_back(warning);
+}
+
+std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const SoilProfile& profile,
+                                          const AnalysisResults& results) {
+    std::vector<ResultWarning> warnings;
+    for (int pile = 0; pile < PILE_COUNT; ++pile)
+        addPileWarnings(warnings, problem, pile, pileAt(results, pile), results.profileDepth);
+    const int layers = enteredLayerCount(problem);
+    addWaterTableWarning(warnings, profile, layers, Side::left);
+    addWaterTableWarning(warnings, profile, layers, Side::right);
+    return warnings;
+}
+
+const char* warningCode(ResultWarningKind kind) {
+    switch (kind) {
+    case ResultWarningKind::noEmbedment: return "no_embedment";
+    case ResultWarningKind::negativeToeForce: return "negative_toe_force";
+    case ResultWarningKind::trialBeyondProfile: return "beyond_profile";
+    case ResultWarningKind::notFinite: return "not_finite";
+    case ResultWarningKind::waterTableDiffers: return "water_table_differs";
+    }
+    return "";
+}
+
+}  // namespace palancola

@@ -1,0 +1,46 @@
+#include "app/case_run.h"
+
+#include <unistd.h>
+#include <ctime>
+
+#include "analysis/analysis.h"
+#include "app/outputs.h"
+#include "app/result_messages.h"
+#include "case/case_records.h"
+#include "dialogue/answers.h"
+#include "dialogue/result_screens.h"
+#include "io/streams.h"
+#include "terminal/terminal.h"
+
+namespace palancola {
+
+int runCase(const CommandLine& commandLine) {
+    const CaseFileReading reading = readCaseFile(commandLine.caseFile);
+    if (!reading.faults.empty()) {
+        for (const std::string& fault : reading.faults) say(fault);
+        return 1;
+    }
+    const CaseFile& caseFile = reading.caseFile;
+    const CaseRecords records = caseRecords(caseFile);
+    // Output that cannot be written ends the program, as the dialogue's does.
+    if (commandLine.answersOnly) {
+        writeBytes(STDOUT_FILENO, dialogueAnswers(records.problem, records.profile));
+        return 0;
+    }
+
+    const std::time_t analysedAt = std::time(nullptr);
+    const AnalysisResults results = analyse(records.problem, records.profile);
+    writeBytes(STDOUT_FILENO, resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));
+    for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
+        if (records.coefficients[i].passiveFrictionHigh)
+            warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +
+                 "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
+    }
+    sayResultWarnings(records.problem, records.profile, results);
+    RunInput input;
+    input.caseFile = &caseFile;
+    input.caseRecords = &records;
+    return writeOutputs(commandLine.outputs, input, records.problem, records.profile, results, analysedAt) ? 0 : 1;
+}
+
+}  // namespace palancola

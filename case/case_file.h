@@ -1,0 +1,99 @@
+// A case file: one wall described in the engineer's own terms, in TOML.
+// The soils are given from the top down, each with the depth of its
+// bottom; the excavation floor and the two water tables are levels; Ka and
+// Kp come from φ′ (Rankine or Coulomb) or are given directly.
+//
+//     title = "Banchina nord"
+//     anchor_depth = 1.5          # m below the top of the wall
+//     excavation_depth = 7.0      # the floor in front of the wall
+//     water_depth_behind = 2.0    # each water table optional
+//     water_depth_front = 3.0
+//     trial_lengths = [11.5, 12.0]
+//
+//     [[soil]]
+//     name = "riporto"
+//     bottom = 2.0                # depth of the soil's bottom (m)
+//     gamma = 18.0                # dry unit weight (kN/m3)
+//     gamma_sat = 20.0            # saturated unit weight (kN/m3)
+//     c = 0.0                     # cohesion c' (kN/m2)
+//     phi = 30.0                  # φ′ (degrees); or ka = ..., kp = ...
+//
+// readCaseFile gives the values as entered, in a plain record; the values
+// that the records of the analysis take unchanged are singles, read from
+// their text as the dialogue reads an answer. caseRecords (case_records.h)
+// turns the record into the layers the dialogue would have been given.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palancola {
+
+// Where a value was given: a line and a column from 1 (0 when unknown).
+struct SourcePosition {
+    int line = 0;
+    int column = 0;
+};
+
+struct CaseSoil {
+    std::string name;
+    float bottom = 0;             // m, depth of the soil's bottom below the top of the wall
+    float gamma = 0;              // kN/m3, dry unit weight
+    float gammaSat = 0;           // kN/m3, saturated unit weight
+    float c = 0;                  // kN/m2, cohesion
+    std::optional<double> phi;    // degrees, φ′: Ka and Kp are worked out from it
+    std::optional<float> ka, kp;  // or given directly
+};
+
+enum class EarthPressureTheory { rankine, coulomb };
+
+struct CaseFile {
+    std::string path;  // as given on the command line
+    std::string text;  // the file's bytes, as read
+    std::string title;
+    float anchorDepth = 0;                  // m
+    float excavationDepth = 0;              // m, the floor in front of the wall
+    std::optional<float> waterDepthBehind;  // m; none: no water on the retained side
+    std::optional<float> waterDepthFront;   // m; none: no water in front of the wall
+    std::vector<float> trialLengths;        // 0 to 3, m
+    EarthPressureTheory earthPressure = EarthPressureTheory::rankine;
+    std::optional<double> deltaActive;   // degrees, wall friction on the retained side (Coulomb)
+    std::optional<double> deltaPassive;  // degrees, wall friction on the passive side (Coulomb)
+    std::vector<CaseSoil> soils;         // from the top down
+    // Where each key was given, by its name as a study names it:
+    // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
+    // soil's table); "design" for the table that the design checks read.
+    std::map<std::string, SourcePosition> positions;
+};
+
+// The position of a key, falling back to that of its soil's table, then
+// to the start of the file.
+SourcePosition positionOf(const CaseFile& caseFile, const std::string& key);
+
+// A fault of the case: the key it is about (its name as in positions) and
+// what is wrong, in a line without commas or quotes.
+struct CaseFault {
+    std::string key;
+    std::string message;
+};
+
+// The file read and checked. Faults are "path:line:column: message", in
+// the order of the file; when there is any, the record is not to be used.
+struct CaseFileReading {
+    CaseFile caseFile;
+    std::vector<std::string> faults;
+};
+
+// Reads the case file at path. A file that cannot be read is one fault
+// ("cannot read 'x.toml': No such file or directory").
+CaseFileReading readCaseFile(const std::string& path);
+// The same from the file's text.
+CaseFileReading parseCaseFile(std::string_view text, const std::string& path);
+
+// The TOML tables of the file that other parts of the program read and
+// check themselves: the case reader accepts them as they are.
+constexpr std::string_view TABLES_READ_ELSEWHERE[] = {"design"};
+
+}  // namespace palancola

@@ -1,0 +1,147 @@
+#include "case/case_keys.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace palancola {
+
+namespace {
+
+struct Named {
+    std::string_view name;
+    CaseKey::Field field;
+};
+
+const Named LEVELS[] = {
+    {"anchor_depth", CaseKey::anchorDepth},
+    {"excavation_depth", CaseKey::excavationDepth},
+    {"water_depth_behind", CaseKey::waterDepthBehind},
+    {"water_depth_front", CaseKey::waterDepthFront},
+    {"delta_active", CaseKey::deltaActive},
+    {"delta_passive", CaseKey::deltaPassive},
+};
+const Named SOIL_VALUES[] = {
+    {"bottom", CaseKey::soilBottom}, {"gamma", CaseKey::soilGamma}, {"gamma_sat", CaseKey::soilGammaSat},
+    {"c", CaseKey::soilC},           {"phi", CaseKey::soilPhi},     {"ka", CaseKey::soilKa},
+    {"kp", CaseKey::soilKp},
+};
+
+// "2." at the start of rest: the number and the rest after its dot.
+bool takeNumber(std::string_view& rest, std::size_t& number) {
+    std::size_t digits = 0;
+    number = 0;
+    while (digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9')
+        number = number * 10 + static_cast<std::size_t>(rest[digits++] - '0');
+    if (digits == 0 || number == 0) return false;
+    rest.remove_prefix(digits);
+    return true;
+}
+
+// The whole text as a number, blanks around it aside.
+template <typename Real>
+bool readNumber(std::string_view text, Real& value) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
+    if (start == std::string_view::npos) return false;
+    const std::string number(text.substr(start, end - start + 1));
+    char* stop = nullptr;
+    if constexpr (sizeof(Real) == sizeof(float))
+        value = std::strtof(number.c_str(), &stop);
+    else
+        value = std::strtod(number.c_str(), &stop);
+    return *stop == '\0' && std::isfinite(value);
+}
+
+}  // namespace
+
+bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, std::string& why) {
+    key.name = std::string(name);
+    for (const Named& level : LEVELS) {
+        if (name != level.name) continue;
+        key.field = level.field;
+        return true;
+    }
+    std::string_view rest = name;
+    std::size_t number = 0;
+    if (rest.substr(0, 14) == "trial_lengths.") {
+        rest.remove_prefix(14);
+        if (!takeNumber(rest, number) || !rest.empty()) {
+            why = "unknown key '" + key.name + "'";
+            return false;
+        }
+        if (number > caseFile.trialLengths.size()) {
+            why = key.name + ": the case has " + std::to_string(caseFile.trialLengths.size()) + " trial lengths";
+            return false;
+        }
+        key.field = CaseKey::trialLength;
+        key.index = number - 1;
+        return true;
+    }
+    if (rest.substr(0, 5) == "soil.") {
+        rest.remove_prefix(5);
+        if (takeNumber(rest, number) && !rest.empty() && rest[0] == '.') {
+            rest.remove_prefix(1);
+            for (const Named& value : SOIL_VALUES) {
+                if (rest != value.name) continue;
+                if (number > caseFile.soils.size()) {
+                    why = key.name + ": the case has " + std::to_string(caseFile.soils.size()) + " soils";
+                    return false;
+                }
+                key.field = value.field;
+                key.index = number - 1;
+                return true;
+            }
+        }
+    }
+    why = "unknown key '" + key.name + "'";
+    return false;
+}
+
+std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view text) {
+    const bool empty = text.find_first_not_of(" \t") == std::string_view::npos;
+    const bool angle =
+        key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive || key.field == CaseKey::soilPhi;
+    float single = 0;
+    double real = 0;
+    if (!empty && !(angle ? readNumber(text, real) : readNumber(text, single)))
+        return key.name + " is not a finite number";
+
+    // A key that may be absent, or must have its value.
+    const auto optionalSingle = [&](std::optional<float>& value) {
+        value = empty ? std::nullopt : std::optional(single);
+    };
+    const auto optionalReal = [&](std::optional<double>& value) { value = empty ? std::nullopt : std::optional(real); };
+    if (empty && !(key.field == CaseKey::waterDepthBehind || key.field == CaseKey::waterDepthFront ||
+                   key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive ||
+                   key.field == CaseKey::soilPhi || key.field == CaseKey::soilKa || key.field == CaseKey::soilKp))
+        return key.name + ": no value";
+
+    CaseSoil* soil = key.index < caseFile.soils.size() ? &caseFile.soils[key.index] : nullptr;
+    if (soil == nullptr && key.field >= CaseKey::soilBottom) return key.name + ": no such soil";
+    switch (key.field) {
+    case CaseKey::anchorDepth: caseFile.anchorDepth = single; break;
+    case CaseKey::excavationDepth: caseFile.excavationDepth = single; break;
+    case CaseKey::waterDepthBehind: optionalSingle(caseFile.waterDepthBehind); break;
+    case CaseKey::waterDepthFront: optionalSingle(caseFile.waterDepthFront); break;
+    case CaseKey::deltaActive: optionalReal(caseFile.deltaActive); break;
+    case CaseKey::deltaPassive: optionalReal(caseFile.deltaPassive); break;
+    case CaseKey::trialLength: caseFile.trialLengths.at(key.index) = single; break;
+    case CaseKey::soilBottom: soil->bottom = single; break;
+    case CaseKey::soilGamma: soil->gamma = single; break;
+    case CaseKey::soilGammaSat: soil->gammaSat = single; break;
+    case CaseKey::soilC: soil->c = single; break;
+    case CaseKey::soilPhi:
+        optionalReal(soil->phi);
+        if (!empty) soil->ka = soil->kp = std::nullopt;
+        break;
+    case CaseKey::soilKa:
+    case CaseKey::soilKp:
+        optionalSingle(key.field == CaseKey::soilKa ? soil->ka : soil->kp);
+        if (!empty) soil->phi = std::nullopt;
+        break;
+    }
+    return "";
+}
+
+}  // namespace palancola

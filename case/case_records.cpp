@@ -1,0 +1,83 @@
+#include "case/case_records.h"
+
+#include "analysis/numbers.h"
+#include "case/earth_pressure.h"
+
+namespace palancola {
+
+SoilCoefficients soilCoefficients(const CaseFile& caseFile, const CaseSoil& soil) {
+    SoilCoefficients k;
+    if (!soil.phi) {
+        k.ka = soil.ka.value_or(0.0f);
+        k.kp = soil.kp.value_or(0.0f);
+        return k;
+    }
+    const double phi = *soil.phi;
+    if (caseFile.earthPressure == EarthPressureTheory::rankine) {
+        k.source = CoefficientSource::rankine;
+        k.ka = static_cast<float>(rankineActive(phi));
+        k.kp = static_cast<float>(rankinePassive(phi));
+        return k;
+    }
+    const double deltaActive = caseFile.deltaActive.value_or(0.0);
+    const double deltaPassive = caseFile.deltaPassive.value_or(0.0);
+    k.source = CoefficientSource::coulomb;
+    k.kaInclined = coulombActive(phi, deltaActive);
+    k.kpInclined = coulombPassive(phi, deltaPassive);
+    k.ka = static_cast<float>(horizontalComponent(k.kaInclined, deltaActive));
+    k.kp = static_cast<float>(horizontalComponent(k.kpInclined, deltaPassive));
+    k.passiveFrictionHigh = deltaPassive > phi / 3.0;
+    return k;
+}
+
+namespace {
+
+// The layers of the profile, one a call, from the top down.
+struct LayerMaker {
+    const CaseFile& caseFile;
+    SoilProfile& profile;
+    float count = 0;
+    float top = 0;
+
+    void add(const CaseSoil& soil, const SoilCoefficients& k, float bottom) {
+        const bool excavated = bottom <= caseFile.excavationDepth;
+        SoilLayer layer;
+        layer.thickness = toSingle(Extended(bottom) - top);
+        layer.cohesion = soil.c;
+        layer.activeCoefficient = k.ka;
+        layer.passiveCoefficient = excavated ? 0.0f : k.kp;
+        layer.dryWeightLeft = excavated ? 0.0f : soil.gamma;
+        layer.saturatedWeightLeft = excavated ? WATER_UNIT_WEIGHT : soil.gammaSat;
+        layer.waterDepthLeft = caseFile.waterDepthFront.value_or(NO_WATER_DEPTH);
+        layer.dryWeightRight = soil.gamma;
+        layer.saturatedWeightRight = soil.gammaSat;
+        layer.waterDepthRight = caseFile.waterDepthBehind.value_or(NO_WATER_DEPTH);
+        count = toSingle(Extended(count) + 1.0f);
+        setLayer(profile, count, layer);
+        top = bottom;
+    }
+};
+
+}  // namespace
+
+CaseRecords caseRecords(const CaseFile& caseFile) {
+    CaseRecords records;
+    ProblemData& problem = records.problem;
+    problem.anchorDepth = caseFile.anchorDepth;
+    for (std::size_t i = 0; i < caseFile.trialLengths.size() && i < 3; ++i)
+        problem.trialLengths[i] = caseFile.trialLengths[i];
+
+    LayerMaker layers{caseFile, records.profile};
+    for (const CaseSoil& soil : caseFile.soils) {
+        const SoilCoefficients k = soilCoefficients(caseFile, soil);
+        records.coefficients.push_back(k);
+        // The floor inside the soil splits it.
+        if (layers.top < caseFile.excavationDepth && caseFile.excavationDepth < soil.bottom)
+            layers.add(soil, k, caseFile.excavationDepth);
+        layers.add(soil, k, soil.bottom);
+    }
+    problem.layerCount = layers.count;
+    return records;
+}
+
+}  // namespace palancola

@@ -1,0 +1,76 @@
+// The report of a case file: its soils, levels and coefficients as the
+// engineer gave them, the warning of a high passive wall friction, and the
+// file itself on the page.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "case/case_records.h"
+#include "report/report.h"
+
+using namespace palancola;
+
+namespace {
+
+const char COULOMB_WALL[] = R"(anchor_depth = 1.5
+excavation_depth = 6
+water_depth_behind = 2
+earth_pressure = "coulomb"
+delta_active = 20
+delta_passive = 15
+
+[[soil]]
+name = "sabbia <fine>"
+bottom = 20
+gamma = 18
+gamma_sat = 20
+c = 0
+phi = 30
+)";
+
+TEST(ReportCase, SoilsLevelsCoefficientsAndTheFileItself) {
+    const CaseFileReading reading = parseCaseFile(COULOMB_WALL, "muro.toml");
+    ASSERT_TRUE(reading.faults.empty());
+    const CaseRecords records = caseRecords(reading.caseFile);
+    ReportHeader header;
+    header.source = InputSource::caseFile;
+    header.inputFile = "muro.toml";
+    header.inputName = "muro.toml";
+    header.inputBytes = reading.caseFile.text;
+    header.rerunCommand = "palancola --case muro.toml";
+    header.caseFile = &reading.caseFile;
+    header.caseRecords = &records;
+    const auto results = std::make_unique<AnalysisResults>(analyse(records.problem, records.profile));
+    const std::string html = renderReport(header, records.problem, records.profile, *results);
+
+    // Coulomb for φ′ = 30°: δa = 20° gives Ka = 0.2973, δp = 15° Kp = 4.9765;
+    // the records hold their horizontal components.
+    EXPECT_NE(html.find("δa = 20°, δp = 15°: Ka = 0.2973, Kp = 4.9765"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"number\">0.27938"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"number\">4.80693"), std::string::npos);
+    // 15° > 30°/3: the warning, with the soil's name escaped.
+    EXPECT_NE(html.find("terreno 1 (sabbia &lt;fine&gt;): δp = 15° supera φ′/3 = 10°"), std::string::npos);
+    // The levels: the floor, water behind, none in front.
+    EXPECT_NE(html.find("Fondo scavo (lato sinistro)</th><td class=\"value\">6 m"), std::string::npos);
+    EXPECT_NE(html.find("Falda a monte (lato destro, terreno sostenuto)</th><td class=\"value\">2 m"),
+              std::string::npos);
+    EXPECT_NE(html.find("Falda a valle (lato sinistro, davanti alla paratia)</th><td class=\"value\">assente"),
+              std::string::npos);
+    // The file on the page, and the command that runs it again.
+    EXPECT_NE(html.find("<a download=\"muro.toml\" href=\"data:text/plain;charset=utf-8;base64,YW5jaG9yX2RlcHRo"),
+              std::string::npos);
+    EXPECT_NE(html.find("<code>palancola --case muro.toml</code>"), std::string::npos);
+}
+
+TEST(ReportCase, ADialogueRunShowsNoCase) {
+    ProblemData problem;
+    SoilProfile profile;
+    const auto results = std::make_unique<AnalysisResults>(analyse(problem, profile));
+    const std::string html = renderReport(ReportHeader{}, problem, profile, *results);
+    EXPECT_EQ(html.find("Il caso"), std::string::npos);
+    EXPECT_EQ(html.find("href="), std::string::npos);  // no answers, no link
+}
+
+}  // namespace
