@@ -3,10 +3,13 @@
 # them: the friction study of the examples (examples/friction_cases.sh)
 # through --batch on one thread, divided by its cases, and the worked
 # example piped into the dialogue. Prints both with the functions that
-# take the most; with --check, fails when a case takes more than
-# 300 000 instructions or the piped run more than 500 000.
+# take the most. With --check, fails when a case takes more than 300 000
+# instructions or the piped run more than 500 000; with --check-case, only
+# when a case does (the piped run's figure is then shown against its target
+# alone: most of its start is the dynamic linker's, which the program's
+# size moves).
 #
-#   bash bench/instructions.sh <palancola> [cases] [--check]     (default: 400 cases)
+#   bash bench/instructions.sh <palancola> [cases] [--check | --check-case]     (default: 400 cases)
 set -euo pipefail
 program=$1
 cases=${2:-400}
@@ -49,9 +52,16 @@ top study "$cases"
 echo "a piped run of the worked example: $piped instructions"
 top piped 1
 
-if [ "$check" = --check ]; then
-    status=0
+status=0
+if [ "$check" = --check ] || [ "$check" = --check-case ]; then
     [ "$per_case" -le 300000 ] || { echo "FAIL: a case takes $per_case instructions, more than 300000" >&2; status=1; }
-    [ "$piped" -le 500000 ] || { echo "FAIL: the piped run takes $piped instructions, more than 500000" >&2; status=1; }
-    exit "$status"
 fi
+if [ "$piped" -gt 500000 ]; then
+    if [ "$check" = --check ]; then
+        echo "FAIL: the piped run takes $piped instructions, more than 500000" >&2
+        status=1
+    else
+        echo "note: the piped run takes $piped instructions, more than its target of 500000"
+    fi
+fi
+exit "$status"
