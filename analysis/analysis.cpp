@@ -1,5 +1,7 @@
 #include "analysis/analysis.h"
 
+#include <algorithm>
+
 #include "analysis/numbers.h"
 #include "analysis/numeric_mode.h"
 #include "analysis/steps.h"
@@ -19,13 +21,13 @@ void analyseInto(const ProblemData& problem, const SoilProfile& profile, Analysi
     // The peak of the moment runs through the four piles in the order of
     // their blocks: a trial shows its own largest moment only where it
     // exceeds every one before it.
-    MomentPeak peak;
-    solvePile(results, problem.anchorDepth, work.toeNode, peak, results.optimized);
+    PileRun run = startPileRun(results);
+    solvePile(results, problem.anchorDepth, work.toeNode, run, results.optimized);
     for (int trial = 0; trial < 3; ++trial) {
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
-        solvePile(results, problem.anchorDepth, toeNode, peak, results.trials[trial]);
+        solvePile(results, problem.anchorDepth, toeNode, run, results.trials[trial]);
     }
-    results.optimizedLine = elasticLine(results.optimized);
+    elasticLine(results.optimized, results.optimizedLine);
 }
 
 }  // namespace
@@ -40,7 +42,13 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, AnalysisTrace& trace) {
     trace = AnalysisTrace{};
     AnalysisResults results;
-    analyseInto(problem, profile, results, trace.search);
+    SearchWork& work = trace.search;
+    analyseInto(problem, profile, results, work);
+    // Below the toe, the zeros that every deeper trial wrote at its own toe
+    // in the search as its formulas read.
+    const int toe = static_cast<int>(work.toeNode);
+    std::fill(work.slopeSum + toe, work.slopeSum + NODE_COUNT, 0.0f);
+    std::fill(work.deflectionSum + toe, work.deflectionSum + NODE_COUNT, 0.0f);
     const NumericMode mode;
     trace.halfSlice = halfSlice(results.sliceHeight);
     return results;

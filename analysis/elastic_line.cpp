@@ -19,19 +19,19 @@ namespace palancola {
 // the same anchor force, the same lever arms (the search's depth of node
 // k + 1, sliceHeight × k + sliceHeight, is exact and equal to
 // sliceHeight × (k + 1)), the same sums.
-ElasticLine elasticLine(const PileResult& pile) {
-    ElasticLine line;
+void elasticLine(const PileResult& pile, ElasticLine& line) {
     const int toe = pile.toeIndex;
     line.toeIndex = toe;
-    if (toe < 0) return line;
+    if (toe < 0) return;
     const float* moment = pile.moment;
     float* slopeSum = line.slopeSum;
     float* deflectionSum = line.deflectionSum;
+    slopeSum[toe] = 0.0f;
+    deflectionSum[toe] = 0.0f;
     for (int k = toe - 1; k >= 0; --k) {
         slopeSum[k] = toSingle((Extended(moment[k]) + slopeSum[k + 1]) + moment[k + 1]);
         deflectionSum[k] = toSingle((Extended(deflectionSum[k + 1]) - slopeSum[k]) - slopeSum[k + 1]);
     }
-    return line;
 }
 
 }  // namespace palancola

@@ -4,8 +4,6 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
-#include <algorithm>
-
 namespace palancola {
 
 namespace {
@@ -77,8 +75,9 @@ float integrateTrial(const SearchData& search, int trialToe, float anchorForce, 
 // A trial whose flag the screening shows positive needs no integration. The
 // others, among them the trial that ends the search, are integrated, so the
 // work arrays hold the sums of that last trial from the anchor node to its
-// toe as the formulas give them, and below its toe the zeros that each
-// deeper trial wrote at its own toe. Where a lever arm or a moment is not
+// toe as the formulas give them; below its toe, what deeper integrated
+// trials left (where each trial of the formulas as they read wrote the 0 at
+// its own toe). Where a lever arm or a moment is not
 // finite the screening knows nothing, and every trial is integrated. The
 // trial at the anchor node itself has no slice: its flag is the 0 stored at
 // its toe, and it always ends the search.
@@ -111,8 +110,6 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& resu
         if (!(integrateTrial(search, trialToe, anchorForce, work) > 0.0f)) break;
     }
 
-    std::fill(work.slopeSum + trialToe + 1, work.slopeSum + NODE_COUNT, 0.0f);
-    std::fill(work.deflectionSum + trialToe + 1, work.deflectionSum + NODE_COUNT, 0.0f);
     work.toeNode = toSingle(Extended(1.0f) + trialToe);
     return cost;
 }

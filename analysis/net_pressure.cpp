@@ -8,21 +8,61 @@
 
 namespace palancola {
 
-// One side of the wall at a node: the unit weight of the slice above the
-// node and the pore pressure at it. A node at or below the side's water
-// table is saturated.
-struct SideAtNode {
-    float unitWeight;
-    float porePressure;
+// One side of the wall in one layer: its water table, and the weight of a
+// slice above a node, dry or saturated. A node at or below the water table
+// is saturated. The unit weight times the slice height, a product of two
+// singles, is exact in the extended format: formed once for the layer, it
+// is the very value the formula of the vertical stress forms at each node.
+struct SideOfLayer {
+    float waterDepth;
+    Extended dryLoad;
+    Extended saturatedLoad;
 };
 
-static SideAtNode sideAtNode(float depth, float waterDepth, float dryWeight, float saturatedWeight) {
-    if (depth >= waterDepth) return {saturatedWeight, toSingle((Extended(depth) - waterDepth) * WATER_UNIT_WEIGHT)};
-    return {dryWeight, 0.0f};
+// The earth pressure coefficients of a layer, and the cohesion's share of
+// the earth pressures: 2c·√Kp on the passive side, 2c·√Ka on the active
+// side, the same at every node of it, kept in the extended format as the
+// formulas form them. A negative coefficient gives the square root of a
+// negative number: a NaN, as the masked invalid operation defines it.
+struct LayerAtNodes {
+    SideOfLayer left, right;
+    float passiveCoefficient, activeCoefficient;
+    Extended passiveCohesion, activeCohesion;
+};
+
+static LayerAtNodes layerAtNodes(const SoilLayer& layer, float sliceHeight) {
+    return {{layer.waterDepthLeft, Extended(layer.dryWeightLeft) * sliceHeight,
+             Extended(layer.saturatedWeightLeft) * sliceHeight},
+            {layer.waterDepthRight, Extended(layer.dryWeightRight) * sliceHeight,
+             Extended(layer.saturatedWeightRight) * sliceHeight},
+            layer.passiveCoefficient,
+            layer.activeCoefficient,
+            sqrtl(layer.passiveCoefficient) * (Extended(layer.cohesion) * 2.0f),
+            sqrtl(layer.activeCoefficient) * (Extended(layer.cohesion) * 2.0f)};
 }
 
+// One side at a node: the vertical stress grows by the slice's weight, and
+// the pore pressure is that of the water above the node.
+struct SideAtNode {
+    float verticalStress = 0.0f;
+    float porePressure = 0.0f;
+
+    void moveTo(float depth, const SideOfLayer& side) {
+        if (depth >= side.waterDepth) {
+            porePressure = toSingle((Extended(depth) - side.waterDepth) * WATER_UNIT_WEIGHT);
+            verticalStress = toSingle(side.saturatedLoad + verticalStress);
+        } else {
+            porePressure = 0.0f;
+            verticalStress = toSingle(side.dryLoad + verticalStress);
+        }
+    }
+    float effectiveStress() const { return toSingle(Extended(verticalStress) - porePressure); }
+};
+
 // The march keeps its own running depth and moves down at most one layer a
-// node, so a layer thinner than a slice still takes one node.
+// node, so a layer thinner than a slice still takes one node. Its layer
+// counter, a whole real from 1 that grows by one, is held as the integer it
+// names.
 void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results) {
     const float depthOfProfile = profileDepth(problem, profile);
     const float sliceHeight = toSingle(Extended(depthOfProfile) / SLICE_COUNT);
@@ -30,30 +70,26 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
     results.sliceHeight = sliceHeight;
 
     float* netPressure = results.unloaded.netPressure;
-    float verticalStressLeft = 0.0f;
-    float verticalStressRight = 0.0f;
-    float layerIndex = 1.0f;
+    SideAtNode left, right;
+    long layerIndex = 1;
+    float layerBottom = bottomDepthAt(profile, layerIndex);
+    LayerAtNodes layer = layerAtNodes(layerAt(profile, layerIndex), sliceHeight);
     float depth = 0.0f;
-    int node = 1;
-    for (float k = 1.0f; k <= SLICE_COUNT; k = toSingle(Extended(1.0f) + k), ++node) {
+    for (int node = 1; node < NODE_COUNT; ++node) {
         depth = toSingle(Extended(sliceHeight) + depth);
-        if (depth > bottomDepthAt(profile, realIndex(layerIndex))) layerIndex = toSingle(Extended(1.0f) + layerIndex);
-        const SoilLayer& layer = layerAt(profile, realIndex(layerIndex));
+        if (depth > layerBottom) {
+            ++layerIndex;
+            layerBottom = bottomDepthAt(profile, layerIndex);
+            layer = layerAtNodes(layerAt(profile, layerIndex), sliceHeight);
+        }
+        left.moveTo(depth, layer.left);
+        right.moveTo(depth, layer.right);
+        const float effectiveStressLeft = left.effectiveStress();
+        const float effectiveStressRight = right.effectiveStress();
 
-        const SideAtNode left = sideAtNode(depth, layer.waterDepthLeft, layer.dryWeightLeft, layer.saturatedWeightLeft);
-        const SideAtNode right =
-            sideAtNode(depth, layer.waterDepthRight, layer.dryWeightRight, layer.saturatedWeightRight);
-        verticalStressLeft = toSingle(Extended(left.unitWeight) * sliceHeight + verticalStressLeft);
-        const float effectiveStressLeft = toSingle(Extended(verticalStressLeft) - left.porePressure);
-        verticalStressRight = toSingle(Extended(right.unitWeight) * sliceHeight + verticalStressRight);
-        const float effectiveStressRight = toSingle(Extended(verticalStressRight) - right.porePressure);
-
-        // A negative coefficient gives the square root of a negative number:
-        // a NaN, as the masked invalid operation defines it.
-        const float passivePressure = toSingle(Extended(effectiveStressLeft) * layer.passiveCoefficient +
-                                               sqrtl(layer.passiveCoefficient) * (Extended(layer.cohesion) * 2.0f));
-        float activePressure = toSingle(Extended(effectiveStressRight) * layer.activeCoefficient -
-                                        sqrtl(layer.activeCoefficient) * (Extended(layer.cohesion) * 2.0f));
+        const float passivePressure =
+            toSingle(Extended(effectiveStressLeft) * layer.passiveCoefficient + layer.passiveCohesion);
+        float activePressure = toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
         if (!(activePressure >= 0.0f)) activePressure = 0.0f;  // active pressure is cut at zero
 
         const float totalPressureLeft = toSingle(Extended(left.porePressure) + passivePressure);

@@ -10,10 +10,19 @@
 
 namespace palancola {
 
+PileRun startPileRun(const AnalysisResults& results) {
+    PileRun run;
+    const int anchorNode = static_cast<int>(results.anchorNode);
+    for (int node = 0; node < anchorNode; ++node)
+        run.aboveAnchor.take(node, results.unloaded.moment[node], results.unloaded.shear[node]);
+    return run;
+}
+
 // A toe node past the node arrays (1001 from the search, a trial longer than
 // the profile) or not a number has no solution: its values are NaN, the
 // peak stays as it was.
-void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, MomentPeak& peak, PileResult& pile) {
+void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile) {
+    MomentPeak& peak = run.peak;
     const float sliceHeight = results.sliceHeight;
     float* shear = pile.shear;
     float* moment = pile.moment;
@@ -39,17 +48,24 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
     }
 
     const float anchorForce = toSingle((-Extended(moment[toe])) / (Extended(toeDepth) - anchorDepth));
-    // From the anchor node down to the toe node itself, also when the toe
-    // node is that of a length with a fraction of a slice rounded up.
-    const float end = static_cast<float>(toe);
-    int node = static_cast<int>(results.anchorNode);
-    for (float k = results.anchorNode; k <= end; k = toSingle(Extended(1.0f) + k), ++node) {
+    // The extremes are taken as the diagrams are formed: above the anchor
+    // node the unloaded values, from it down to the toe node itself the
+    // loaded ones, also when the toe node is that of a length with a
+    // fraction of a slice rounded up.
+    const int anchorNode = static_cast<int>(results.anchorNode);
+    ExtremesScan extremes = run.aboveAnchor;
+    if (toe < anchorNode) {
+        extremes = {};
+        for (int node = 0; node <= toe; ++node) extremes.take(node, moment[node], shear[node]);
+    }
+    for (int node = anchorNode; node <= toe; ++node) {
         shear[node] = toSingle(Extended(anchorForce) + shear[node]);
-        moment[node] = toSingle((Extended(sliceHeight) * k - anchorDepth) * anchorForce + moment[node]);
+        moment[node] = toSingle((Extended(sliceHeight) * node - anchorDepth) * anchorForce + moment[node]);
         if (moment[node] > peak.value) {
             peak.value = moment[node];
-            peak.depth = toSingle(Extended(sliceHeight) * k);
+            peak.depth = toSingle(Extended(sliceHeight) * node);
         }
+        extremes.take(node, moment[node], shear[node]);
     }
 
     pile.toeIndex = static_cast<int>(toe);
@@ -58,21 +74,10 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
     solution.maxMomentDepth = peak.depth;
     solution.toeShear = shear[toe];
     solution.toeMoment = moment[toe];
-    pile.extremes = pileExtremes(pile, sliceHeight);
+    pile.extremes = extremes.found(pile, sliceHeight);
 }
 
-// A node's value replaces the one held when it is further out in its own
-// direction; NaNs never do, and at equal values the shallower node stays.
-PileExtremes pileExtremes(const PileResult& pile, float sliceHeight) {
-    int positiveNode = -1, negativeNode = -1, shearNode = -1;
-    for (int node = 0; node <= pile.toeIndex; ++node) {
-        const float moment = pile.moment[node];
-        const float shear = pile.shear[node];
-        if (moment > 0.0f && (positiveNode < 0 || moment > pile.moment[positiveNode])) positiveNode = node;
-        if (moment < 0.0f && (negativeNode < 0 || moment < pile.moment[negativeNode])) negativeNode = node;
-        if (!std::isnan(shear) && (shearNode < 0 || std::fabs(shear) > std::fabs(pile.shear[shearNode])))
-            shearNode = node;
-    }
+PileExtremes ExtremesScan::found(const PileResult& pile, float sliceHeight) const {
     auto peakAt = [&](const float* values, int node) {
         if (node < 0) return DiagramPeak{};
         return DiagramPeak{true, values[node], nodeDepth(sliceHeight, node)};

@@ -48,16 +48,16 @@ struct PileResult {
     PileExtremes extremes;
     // The diagrams with the anchor force added; meaningful from node 0 to
     // toeIndex, below it the unloaded values.
-    float shear[NODE_COUNT] = {};   // kN/m
-    float moment[NODE_COUNT] = {};  // kNm/m
+    float shear[NODE_COUNT];   // kN/m
+    float moment[NODE_COUNT];  // kNm/m
 };
 
 // The wall loaded by the net earth pressure alone, as computed from the
 // profile.
 struct UnloadedDiagrams {
-    float netPressure[NODE_COUNT] = {};  // kN/m2, right-side total minus left-side total
-    float shear[NODE_COUNT] = {};        // kN/m
-    float moment[NODE_COUNT] = {};       // kNm/m
+    float netPressure[NODE_COUNT];  // kN/m2, right-side total minus left-side total
+    float shear[NODE_COUNT];        // kN/m
+    float moment[NODE_COUNT];       // kNm/m
 };
 
 // The deflected line of a pile held fixed at its toe, as the fixed-earth
@@ -68,10 +68,15 @@ struct UnloadedDiagrams {
 // when the toe is the optimized one.
 struct ElasticLine {
     int toeIndex = -1;  // the pile's toe node; -1 when the pile has no solution
-    float slopeSum[NODE_COUNT] = {};       // 2 / sliceHeight times the integral of the moment from the toe
-    float deflectionSum[NODE_COUNT] = {};  // -4 / sliceHeight² times the double integral
+    // From node 0 to toeIndex; below it nothing is written.
+    float slopeSum[NODE_COUNT];       // 2 / sliceHeight times the integral of the moment from the toe
+    float deflectionSum[NODE_COUNT];  // -4 / sliceHeight² times the double integral
 };
 
+// analyse() writes every node of every diagram (of the elastic line, those
+// down to its toe): the arrays have no initial values of their own, as
+// filling them first would be work that nothing reads. A record filled by
+// other means is value-initialised (AnalysisResults results{};).
 struct AnalysisResults {
     float profileDepth = 0;  // m
     float sliceHeight = 0;   // m

@@ -2,6 +2,8 @@
 // what the steps before it wrote into the results, and nothing else.
 #pragma once
 
+#include <cmath>
+
 #include "analysis/results.h"
 #include "analysis/trace.h"
 
@@ -27,9 +29,39 @@ struct EmbedmentSearchCost {
 };
 
 // The optimized toe node by the fixed-earth test, from the unloaded moment;
-// leaves it and the work arrays in work. The work arrays are written from
-// the anchor node down.
+// leaves it and the work arrays in work, written from the anchor node down
+// to the toe of the last trial integrated, and below it where deeper
+// trials were integrated.
 EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work);
+
+// A pile's own extremes, taken node by node from the top. A node's value
+// replaces the one held when it is further out in its own direction; NaNs
+// never do, and at equal values the shallower node stays. The moments held
+// start at 0, so that only a positive moment (a negative one) is ever held;
+// the shear held starts below any magnitude, so that the first one not a
+// NaN is.
+struct ExtremesScan {
+    int positiveNode = -1, negativeNode = -1, shearNode = -1;
+    float positive = 0.0f, negative = 0.0f, shearMagnitude = -1.0f;
+
+    void take(int node, float moment, float shear) {
+        const float magnitude = std::fabs(shear);
+        if (moment > positive) {
+            positive = moment;
+            positiveNode = node;
+        }
+        if (moment < negative) {
+            negative = moment;
+            negativeNode = node;
+        }
+        if (magnitude > shearMagnitude) {
+            shearMagnitude = magnitude;
+            shearNode = node;
+        }
+    }
+    // The peaks at the nodes taken, with their depths.
+    PileExtremes found(const PileResult& pile, float sliceHeight) const;
+};
 
 // The largest moment met so far in the run, and its depth. Every pile
 // starts from what the piles before it left: the result blocks show it as
@@ -39,16 +71,23 @@ struct MomentPeak {
     float depth = 0;  // m
 };
 
+// What the four piles of a run carry from one to the next, and what they
+// share: above the anchor node every pile keeps the unloaded diagrams, so
+// the extremes there are taken once.
+struct PileRun {
+    MomentPeak peak;
+    ExtremesScan aboveAnchor;
+};
+
+PileRun startPileRun(const AnalysisResults& results);
+
 // One pile from the unloaded diagrams: the anchor force that makes the
 // moment vanish at the toe node, added from the anchor node down to the toe;
 // the peak follows the moments it reaches.
-void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, MomentPeak& peak, PileResult& pile);
-
-// The pile's own extremes, from node 0 to its toe node.
-PileExtremes pileExtremes(const PileResult& pile, float sliceHeight);
+void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile);
 
 // The elastic line of a pile after its solution, from its own moment
-// diagram.
-ElasticLine elasticLine(const PileResult& pile);
+// diagram: written from its toe node up.
+void elasticLine(const PileResult& pile, ElasticLine& line);
 
 }  // namespace palancola

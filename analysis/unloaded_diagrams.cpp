@@ -6,9 +6,24 @@ namespace palancola {
 
 float halfSlice(float sliceHeight) { return toSingle(Extended(sliceHeight) / 2.0f); }
 
+// The last node whose depth lies above the anchor, the depth compared
+// unrounded: sliceHeight × node, exact in the extended format. With a
+// positive slice height the depths grow from node to node, so the nodes
+// above the anchor are the first ones, up to the one sought. With a slice
+// height of zero, negative or not a number, they are the last ones or none:
+// node 1000 decides.
+static int anchorNodeOf(float sliceHeight, float anchorDepth) {
+    constexpr int LAST = NODE_COUNT - 1;
+    if (sliceHeight > 0.0f) {
+        int node = 0;
+        while (node < LAST && Extended(sliceHeight) * (node + 1) < anchorDepth) ++node;
+        return node;
+    }
+    return Extended(sliceHeight) * LAST < anchorDepth ? LAST : 0;
+}
+
 // Trapezoid integration from the top: shear falls where the net pressure is
-// positive, the moment is the running integral of the shear. The anchor node
-// is the last node whose depth lies above the anchor.
+// positive, the moment is the running integral of the shear.
 void integrateDiagrams(float anchorDepth, AnalysisResults& results) {
     const float sliceHeight = results.sliceHeight;
     const float halfStep = halfSlice(sliceHeight);
@@ -18,16 +33,12 @@ void integrateDiagrams(float anchorDepth, AnalysisResults& results) {
     net[0] = 0.0f;
     shear[0] = 0.0f;
     moment[0] = 0.0f;
-    float anchorNode = 0.0f;
-    int node = 1;
-    for (float k = 1.0f; k <= SLICE_COUNT; k = toSingle(Extended(1.0f) + k), ++node) {
+    for (int node = 1; node < NODE_COUNT; ++node) {
         const float sliceForce = toSingle((Extended(net[node - 1]) + net[node]) * halfStep);
-        // The node depth is compared unrounded: exact in the extended format.
-        if (Extended(sliceHeight) * k < anchorDepth) anchorNode = k;
         shear[node] = toSingle(Extended(shear[node - 1]) - sliceForce);
         moment[node] = toSingle((Extended(shear[node - 1]) + shear[node]) * halfStep + moment[node - 1]);
     }
-    results.anchorNode = anchorNode;
+    results.anchorNode = static_cast<float>(anchorNodeOf(sliceHeight, anchorDepth));
 }
 
 }  // namespace palancola

@@ -38,7 +38,7 @@ namespace {
 
 // A block holds as many cases as keep every thread busy for a while, and
 // no more text than this.
-constexpr std::size_t CASES_PER_THREAD = 64;
+constexpr std::size_t CASES_PER_THREAD = 256;
 constexpr std::size_t BLOCK_TEXT_BYTES = std::size_t(4) << 20;
 
 struct Case {
@@ -121,8 +121,10 @@ void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
 }
 
 // The threads that analyse one block, each taking the next case not yet
-// taken. The thread that started them takes cases too once it waits for
-// them, so that a block is done even when no thread could be made.
+// taken. When no thread could be made, the thread that started the crew
+// takes the cases itself once it waits for them, so that a block is done
+// all the same; otherwise the block has the threads asked for (-j), and no
+// more.
 class Crew {
 public:
     Crew() = default;
@@ -149,7 +151,7 @@ public:
     }
     int started() const { return static_cast<int>(threads_.size()); }
     void finish() {
-        if (block_ != nullptr) analyseCases(*block_, *lines_, *progress_);
+        if (block_ != nullptr && threads_.empty()) analyseCases(*block_, *lines_, *progress_);
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
         block_ = nullptr;

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Five general questions, ten for each layer asked (at most twenty),
     // four pauses.
-    check(layerQuestions % 10 == 0 && layerQuestions <= 10 * MAX_LAYERS);
+    check(layerQuestions == 10 * enteredLayerCount(problem) && layerQuestions <= 10 * MAX_LAYERS);
     check(questions == 5 + layerQuestions + 4);
 
     // Title lines, one heading and an empty line per layer, four blocks of

@@ -83,8 +83,8 @@ bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
            sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
            sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
            a.optimizedLine.toeIndex == b.optimizedLine.toeIndex &&
-           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, NODE_COUNT) &&
-           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, NODE_COUNT);
+           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, a.optimizedLine.toeIndex + 1) &&
+           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, a.optimizedLine.toeIndex + 1);
 }
 
 AnalysisResults analyseWithTrials(Problem p, float first, float second, float third) {
@@ -287,6 +287,20 @@ TEST(WorkedExample, OwnExtremes) {
     EXPECT_NEAR(a.optimized.extremes.shear.depth, 7.590f, 0.0005f);
 }
 
+// A trial whose toe lies above the anchor node, and one past the anchor
+// node: their extremes are those of their own diagrams down to the toe,
+// whatever the piles share above the anchor node.
+TEST(WorkedExample, ExtremesOfShortTrials) {
+    const AnalysisResults a = analyseWithTrials(workedExample(), 1.0f, 1.5f, 1.2f);
+    ASSERT_LT(a.trials[0].toeIndex, a.anchorNode);
+    ASSERT_GE(a.trials[1].toeIndex, a.anchorNode);
+    for (const PileResult& trial : a.trials) {
+        ExtremesScan scan;
+        for (int node = 0; node <= trial.toeIndex; ++node) scan.take(node, trial.moment[node], trial.shear[node]);
+        EXPECT_TRUE(sameExtremes(trial.extremes, scan.found(trial, a.sliceHeight))) << trial.toeIndex;
+    }
+}
+
 // The extremes on short diagrams written out by hand: ties go to the
 // shallower node, whatever the sign of the shear; NaNs and zeros of either
 // sign are no extreme; nothing below the toe node counts.
@@ -312,7 +326,9 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
         std::copy(c.moment.begin(), c.moment.end(), pile->moment);
         std::copy(c.shear.begin(), c.shear.end(), pile->shear);
         pile->toeIndex = c.toe;
-        const PileExtremes e = pileExtremes(*pile, 1.0f);  // a slice of 1 m: the depth is the node
+        ExtremesScan scan;
+        for (int node = 0; node <= c.toe; ++node) scan.take(node, pile->moment[node], pile->shear[node]);
+        const PileExtremes e = scan.found(*pile, 1.0f);  // a slice of 1 m: the depth is the node
         EXPECT_TRUE(samePeak(e.positiveMoment, c.positive)) << c.name << ": " << e.positiveMoment.value;
         EXPECT_TRUE(samePeak(e.negativeMoment, c.negative)) << c.name << ": " << e.negativeMoment.value;
         EXPECT_TRUE(samePeak(e.shear, c.largestShear)) << c.name << ": " << e.shear.value << " at " << e.shear.depth;
@@ -322,6 +338,10 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
 TEST(AnchorNode, ProductComparedUnrounded) {
     struct Case { float profileDepth, anchorDepth, anchorNode; } cases[] = {
         {15.0f, 1.5f, 100}, {8.0f, 1.0f, 124}, {15.0f, 0.0f, 0}, {15.0f, -2.0f, 0}, {15.0f, 40.0f, 1000},
+        // Depths that fall from node to node, all zero or none: the last
+        // node or none lies above the anchor.
+        {-15.0f, 1.5f, 1000}, {-15.0f, -7.5f, 1000}, {-15.0f, -20.0f, 0}, {0.0f, 1.5f, 1000}, {0.0f, 0.0f, 0},
+        {NAN, 1.5f, 0}, {INFINITY, 1.5f, 0}, {-INFINITY, 1.5f, 1000},
     };
     for (const Case& c : cases) {
         Problem p;
@@ -368,19 +388,22 @@ TEST(Profile, LayerCountsAndTableEdges) {
 
     SoilProfile three;
     for (float i = 1.0f; i <= 3.0f; i = toSingle(ext(1.0f) + i)) setLayer(three, i, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    struct Case { const SoilProfile* profile; float count, depth; } cases[] = {
-        {&three, 2.5f, 4.0f},             // 2.5 rounds to 2
-        {&three, 3.5f, 0.0f},             // 3.5 rounds to 4, never entered
-        {&three, -1.0f, 0.0f},
-        {&three, std::nanf(""), 0.0f},
-        {&profile, 25.0f, 30.0f},         // past the tables: the last layer they hold
-        {&profile, INFINITY, 30.0f},
-        {&profile, -INFINITY, 0.0f},
+    // The depth takes the layer at the count rounded; the layers entered
+    // are the whole counters up to the count.
+    struct Case { const SoilProfile* profile; float count, depth; int entered; } cases[] = {
+        {&three, 2.5f, 4.0f, 2},          // 2.5 rounds to 2
+        {&three, 3.5f, 0.0f, 3},          // 3.5 rounds to 4, never entered
+        {&three, -1.0f, 0.0f, 0},
+        {&three, std::nanf(""), 0.0f, 0},
+        {&profile, 25.0f, 30.0f, 20},     // past the tables: the last layer they hold
+        {&profile, INFINITY, 30.0f, 20},
+        {&profile, -INFINITY, 0.0f, 0},
     };
     for (const Case& c : cases) {
         ProblemData data;
         data.layerCount = c.count;
         EXPECT_EQ(profileDepth(data, *c.profile), c.depth) << c.count;
+        EXPECT_EQ(enteredLayerCount(data), c.entered) << c.count;
     }
     EXPECT_EQ(realIndex(666.67f), 667);
     EXPECT_EQ(realIndex(2.5f), 2);
