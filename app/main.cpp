@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     case Mode::dialogue: break;
     }
 
-    StandardConsole console;
+    // The answers as typed go into the report and the answers file.
+    StandardConsole console(!commandLine.outputs.reportFile.empty() || !commandLine.outputs.answersFile.empty());
 
     ProblemData problem;
     SoilProfile profile;
