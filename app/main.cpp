@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     if (commandLine.mode == Mode::batch)
         return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine, design});
 
-    StandardConsole console;
+    // The answers as typed go into the report and the answers file.
+    StandardConsole console(!commandLine.outputs.reportFile.empty() || !commandLine.outputs.answersFile.empty());
 
     ProblemData problem;
     SoilProfile profile;

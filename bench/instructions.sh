@@ -9,6 +9,11 @@
 # alone: most of its start is the dynamic linker's, which the program's
 # size moves).
 #
+# Both run in an empty environment: at start the dynamic linker compares
+# every environment variable with its tunables, some 800 instructions a
+# variable, so the same run counts 25 K more in a shell of 30 variables.
+# The piped run is also counted in the environment as it is, for comparison.
+#
 #   bash bench/instructions.sh <palancola> [cases] [--check | --check-case]     (default: 400 cases)
 set -euo pipefail
 program=$1
@@ -21,11 +26,17 @@ trap 'rm -rf "$work"' EXIT
 bash "$here/../examples/friction_cases.sh" "$cases" >"$work/study.txt"
 
 # count <name> <command...>: the instructions of the command, its input on
-# standard input; leaves the profile in $work/<name>.out.
+# standard input; leaves the profile in $work/<name>.out. The command may
+# begin with "env -i", which then empties the environment of valgrind and
+# of the program both (valgrind does not follow env's exec).
 count() {
-    local name=$1
+    local name=$1 clean=()
     shift
-    valgrind --tool=callgrind --callgrind-out-file="$work/$name.out" "$@" >/dev/null 2>"$work/$name.log"
+    if [ "$1" = env ] && [ "$2" = -i ]; then
+        clean=(env -i "PATH=$PATH")
+        shift 2
+    fi
+    "${clean[@]}" valgrind --tool=callgrind --callgrind-out-file="$work/$name.out" "$@" >/dev/null 2>"$work/$name.log"
     callgrind_annotate "$work/$name.out" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
 
@@ -43,13 +54,14 @@ top() {
         }'
 }
 
-study=$(count study "$program" --batch -j 1 "$work/study.txt" </dev/null)
-piped=$(count piped "$program" <"$here/../examples/worked_example.in")
+study=$(count study env -i "$program" --batch -j 1 "$work/study.txt" </dev/null)
+piped=$(count piped env -i "$program" <"$here/../examples/worked_example.in")
+piped_here=$(count piped_here "$program" <"$here/../examples/worked_example.in")
 per_case=$((study / cases))
 
 echo "a study case: $per_case instructions ($study for $cases cases, --batch -j 1)"
 top study "$cases"
-echo "a piped run of the worked example: $piped instructions"
+echo "a piped run of the worked example: $piped instructions ($piped_here in this environment)"
 top piped 1
 
 status=0

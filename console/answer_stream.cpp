@@ -27,7 +27,7 @@ void AnswerStream::warnNow(AnswerWarning warning) {
     warnings_.push_back(std::move(warning));
 }
 
-Field AnswerStream::answer(std::string_view question) {
+Answer AnswerStream::answer(std::string_view question) {
     const long line = position_.lineNumber();
     const long linesEnded = position_.linesEnded();
     Field field = nextField();
@@ -36,11 +36,11 @@ Field AnswerStream::answer(std::string_view question) {
         warnNow(twoAnswersWarning(line, position_.endedLine()));
     // Nothing but blanks before the end of the input: the answer was not there.
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
-    const AnswerExtra extra = fieldExtra(field);
-    const float value = fieldToReal(field);
+    const FieldValue value = convertField(field);
+    const AnswerExtra extra = fieldExtra(field, value);
     if (extra != AnswerExtra::none)
-        warnNow(answerWarning(line, question, field.text, value, extra));
-    return field;
+        warnNow(answerWarning(line, question, field.text, value.value, extra));
+    return {std::move(field), value.value};
 }
 
 void AnswerStream::pauseAnswer() { nextField(); }

@@ -13,13 +13,19 @@
 
 namespace palancola {
 
+// An answer as the field reader took it, and its value.
+struct Answer {
+    Field field;
+    float value = 0;
+};
+
 class AnswerStream {
 public:
     explicit AnswerStream(int fd) : position_(fd) {}
 
     // The next field: the answer to the question. Past the end of the
     // input it is empty (the value 0), and counted as missing.
-    Field answer(std::string_view question);
+    Answer answer(std::string_view question);
     // The next field, whose value is not used: the answer to a pause,
     // which the input may leave out.
     void pauseAnswer();

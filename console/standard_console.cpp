@@ -13,8 +13,10 @@
 
 namespace palancola {
 
-StandardConsole::StandardConsole() : editing_(terminalIsUtf8()), stream_(STDIN_FILENO) {
-    const bool utf8 = terminalIsUtf8();
+StandardConsole::StandardConsole(bool keepAnswers) : StandardConsole(keepAnswers, terminalIsUtf8()) {}
+
+StandardConsole::StandardConsole(bool keepAnswers, bool utf8)
+    : keepAnswers_(keepAnswers), editing_(utf8), stream_(STDIN_FILENO) {
     const bool outputIsTerminal = isTerminal(STDOUT_FILENO);
     if (outputIsTerminal && takesEscapeSequences(STDOUT_FILENO)) window_.emplace(utf8);
     if (!isTerminal(STDIN_FILENO)) return;
@@ -49,19 +51,22 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
 // Every value typed at a terminal is read here: a prompt, a line, and its
 // first field; for an answer, what else the line holds is noted for the
 // warnings at the end.
-Field StandardConsole::readPromptedField(std::string_view prompt, bool isAnswer) {
+Answer StandardConsole::readPromptedField(std::string_view prompt, bool isAnswer) {
     const std::string line = asker_->askLine(prompt);
     ReadPosition position(line);
     Field field = readField(position);
-    if (isAnswer) typedWarnings_.note(prompt, line, fieldToReal(field));
-    return field;
+    const float value = fieldToReal(field);
+    if (isAnswer) typedWarnings_.note(prompt, line, value);
+    return {std::move(field), value};
 }
 
 // An answer kept as it was typed, and its value.
-float StandardConsole::keep(const Field& answer) {
-    answersAsTyped_ += typedAnswerText(answer.text);
-    answersAsTyped_ += '\n';
-    return fieldToReal(answer);
+float StandardConsole::keep(const Answer& answer) {
+    if (keepAnswers_) {
+        answersAsTyped_ += typedAnswerText(answer.field.text);
+        answersAsTyped_ += '\n';
+    }
+    return answer.value;
 }
 
 float StandardConsole::ask(std::string_view question) {
@@ -69,7 +74,7 @@ float StandardConsole::ask(std::string_view question) {
 }
 
 void StandardConsole::pause(std::string_view text) {
-    answersAsTyped_ += '\n';
+    if (keepAnswers_) answersAsTyped_ += '\n';
     if (!asker_) {
         stream_.pauseAnswer();
         return;

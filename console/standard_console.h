@@ -22,7 +22,8 @@ namespace palancola {
 
 class StandardConsole final : public Console {
 public:
-    StandardConsole();
+    // keepAnswers: the answers are kept as typed, for answersAsTyped().
+    explicit StandardConsole(bool keepAnswers);
     StandardConsole(const StandardConsole&) = delete;
     StandardConsole& operator=(const StandardConsole&) = delete;
 
@@ -37,13 +38,17 @@ public:
     // The warnings of the answers, in order.
     const std::vector<AnswerWarning>& answerWarnings() const;
     // The answers so far as typed, a line each, a pause an empty line: the
-    // text of an input file that gives the same run again.
+    // text of an input file that gives the same run again. Empty unless
+    // the console keeps them.
     const std::string& answersAsTyped() const { return answersAsTyped_; }
 
 private:
-    Field readPromptedField(std::string_view prompt, bool isAnswer);
-    float keep(const Field& answer);
+    // utf8: the terminal's characters are UTF-8, else a byte each.
+    StandardConsole(bool keepAnswers, bool utf8);
+    Answer readPromptedField(std::string_view prompt, bool isAnswer);
+    float keep(const Answer& answer);
 
+    const bool keepAnswers_;
     // Standard output's window, when it is a terminal that takes escape
     // sequences; otherwise output is plain bytes.
     std::optional<Window> window_;

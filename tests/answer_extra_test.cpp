@@ -53,7 +53,7 @@ TEST(AnswerExtra, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
         {"5kN", false, AnswerExtra::textAfterNumber},
         {"kN", false, AnswerExtra::noNumber},
     };
-    for (const FieldCase& c : fields) EXPECT_EQ(fieldExtra(Field{c.text, c.realMark}), c.extra) << c.text;
+    for (const FieldCase& c : fields) EXPECT_EQ(fieldExtra(Field{c.text, c.realMark}, convertField(Field{c.text, c.realMark})), c.extra) << c.text;
 
     for (const char* line : {"1,5", " 12,5\r", "-0,333", "+1,25  "}) EXPECT_TRUE(readsAsDecimalComma(line)) << line;
     for (const char* line : {"1,5,3", "1, 5", "1 ,5", "1,", ",5", "3 4,6", "1.5,2", "12,5 kN", "a,5", ""})

@@ -19,6 +19,9 @@ TEST(FreeFormat, Examples) {
         {2.5f, " 2.5"},
         {-3.0f, "-3"},
         {0.0f, " 0"},
+        {-0.0f, "-0"},
+        {-9999999.0f, "-9999999"},
+        {8388609.0f, " 8388609"},
         {12345678.0f, " 1.234568e+007"},
         {0.00001f, " 1e-005"},
         // Seven significant digits in fixed notation up to an exponent of 6.

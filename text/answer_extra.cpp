@@ -21,9 +21,8 @@ static bool isSignedDigits(std::string_view text) {
     return true;
 }
 
-AnswerExtra fieldExtra(const Field& field) {
+AnswerExtra fieldExtra(const Field& field, const FieldValue& value) {
     if (field.text.empty()) return AnswerExtra::none;
-    const FieldValue value = convertField(field);
     if (!value.isNumber) return AnswerExtra::noNumber;
     if (value.wholeField) return AnswerExtra::none;
     // Blanks after the number, inside quotes, are nothing more.
@@ -37,7 +36,7 @@ AnswerExtra typedLineExtra(std::string_view line) {
     ReadPosition position{std::string(line)};
     const Field first = readField(position);
     if (first.text.empty()) return AnswerExtra::noNumber;  // a line that begins with a comma
-    const AnswerExtra extra = fieldExtra(first);
+    const AnswerExtra extra = fieldExtra(first, convertField(first));
     if (extra != AnswerExtra::none) return extra;
     // What is left after the field and its separator.
     std::string rest;

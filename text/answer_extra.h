@@ -27,8 +27,9 @@ enum class AnswerExtra {
 // A line typed at a terminal, of which the first field is the answer.
 AnswerExtra typedLineExtra(std::string_view line);
 // A field of the input stream, which is the answer (never secondField or
-// decimalComma: on a stream every field is an answer of its own).
-AnswerExtra fieldExtra(const Field& field);
+// decimalComma: on a stream every field is an answer of its own), with
+// what the field reader made of it.
+AnswerExtra fieldExtra(const Field& field, const FieldValue& value);
 // Whether a line of the input stream reads as one number written with a
 // decimal comma: an optional sign, digits, a comma, digits, and blanks
 // around them at most. The field reader takes it as two answers.

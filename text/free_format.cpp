@@ -19,6 +19,12 @@ std::string formatFreeReal(float value) {
     if (std::isinf(value) || std::isnan(value)) {
         text = std::signbit(value) ? "-" : "";
         text += std::isinf(value) ? "inf" : "nan";
+    } else if (std::fabs(value) < 1e7f && static_cast<float>(static_cast<long>(value)) == value) {
+        // A whole number of at most seven digits: its seven significant
+        // digits hold it exactly, and every decimal is a zero that is
+        // dropped with the point, which leaves the integer's digits.
+        text = std::signbit(value) ? "-" : "";
+        text += std::to_string(std::labs(static_cast<long>(value)));
     } else {
         // The value widened to double (exactly) and rounded to seven
         // significant digits: d.dddddd times ten to the X.
