@@ -1,10 +1,11 @@
 #include "design/design_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <toml++/toml.h>
 
@@ -181,20 +182,31 @@ static std::optional<DesignInputs> designOfText(std::string_view text, const std
     return DesignTable(*design->as_table(), path, !alone).read();
 }
 
+// No table of design inputs takes a mebibyte.
+constexpr std::size_t MAX_DESIGN_FILE_BYTES = std::size_t(1) << 20;
+
 std::optional<DesignInputs> readDesignFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        say("cannot open '" + path + "': " + std::strerror(errno));
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    for (unsigned char buffer[65536]; error == 0 && text.size() <= MAX_DESIGN_FILE_BYTES;) {
+        const ssize_t n = readSome(fd, buffer, sizeof buffer);
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
+    }
+    if (fd >= 0) close(fd);
+    if (error != 0) {
+        say("cannot read " + quotedName(path) + ": " + std::strerror(error));
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        say("cannot read '" + path + "'");
+    if (text.size() > MAX_DESIGN_FILE_BYTES) {
+        say("cannot read " + quotedName(path) + ": longer than " + std::to_string(MAX_DESIGN_FILE_BYTES) +
+            " bytes, not a design file");
         return std::nullopt;
     }
     try {
-        std::optional<DesignInputs> design = designOfText(content.str(), path, true);
+        std::optional<DesignInputs> design = designOfText(text, path, true);
         if (!design) say(path + ": no [design] table");
         return design;
     } catch (const TableError& error) {

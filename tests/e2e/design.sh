@@ -62,7 +62,7 @@ grep -qxF "palancola: $work/no_table.toml: no [design] table" "$work/no_table.er
 status=0
 "$program" --design "$work/missing.toml" --report "$work/x.html" <"$golden_in" >/dev/null 2>"$work/missing.err" || status=$?
 [ "$status" = 1 ] || fail "missing file: exit status $status"
-grep -qxF "palancola: cannot open '$work/missing.toml': No such file or directory" "$work/missing.err" ||
+grep -qxF "palancola: cannot read '$work/missing.toml': No such file or directory" "$work/missing.err" ||
     fail "missing file: $(cat "$work/missing.err")"
 
 # Without an output the checks would be lost.
