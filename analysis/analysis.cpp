@@ -9,9 +9,7 @@
 
 namespace palancola {
 
-namespace {
-
-void analyseInto(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results,
+static void analyseInto(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results,
                  SearchWork& work) {
     const NumericMode mode;
     computeNetPressure(problem, profile, results);
@@ -29,8 +27,6 @@ void analyseInto(const ProblemData& problem, const SoilProfile& profile, Analysi
     }
     elasticLine(results.optimized, results.optimizedLine);
 }
-
-}  // namespace
 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
     AnalysisResults results;

@@ -21,8 +21,10 @@ struct SearchData {
     Extended leverArm[NODE_COUNT];
 };
 
+}  // namespace
+
 // The anchor force that makes the moment vanish at the trial toe.
-float trialAnchorForce(const SearchData& search, int trialToe) {
+static float trialAnchorForce(const SearchData& search, int trialToe) {
     const float toeDepth = toSingle(Extended(search.sliceHeight) * trialToe);
     return toSingle((-Extended(search.moment[trialToe])) / (Extended(toeDepth) - search.anchorDepth));
 }
@@ -38,7 +40,7 @@ float trialAnchorForce(const SearchData& search, int trialToe) {
 // below: each is formed once. Only at node 0 can the two forms differ (an
 // infinite slice height), so the top slice takes its lower shifted moment
 // from the formula as it stands.
-float integrateTrial(const SearchData& search, int trialToe, float anchorForce, SearchWork& work) {
+static float integrateTrial(const SearchData& search, int trialToe, float anchorForce, SearchWork& work) {
     const Extended* leverArm = search.leverArm;
     const float* moment = search.moment;
     float* slopeSum = work.slopeSum;
@@ -63,8 +65,6 @@ float integrateTrial(const SearchData& search, int trialToe, float anchorForce, 
     }
     return deflectionSum[search.anchorNode];
 }
-
-}  // namespace
 
 // Trial toes from the bottom of the profile up, while the wall held fixed at
 // the trial toe still deflects toward the anchor at the anchor node: for each

@@ -8,6 +8,8 @@
 
 namespace palancola {
 
+namespace {
+
 // One side of the wall in one layer: its water table, and the weight of a
 // slice above a node, dry or saturated. A node at or below the water table
 // is saturated. The unit weight times the slice height, a product of two
@@ -30,6 +32,8 @@ struct LayerAtNodes {
     Extended passiveCohesion, activeCohesion;
 };
 
+}  // namespace
+
 static LayerAtNodes layerAtNodes(const SoilLayer& layer, float sliceHeight) {
     return {{layer.waterDepthLeft, Extended(layer.dryWeightLeft) * sliceHeight,
              Extended(layer.saturatedWeightLeft) * sliceHeight},
@@ -40,6 +44,8 @@ static LayerAtNodes layerAtNodes(const SoilLayer& layer, float sliceHeight) {
             sqrtl(layer.passiveCoefficient) * (Extended(layer.cohesion) * 2.0f),
             sqrtl(layer.activeCoefficient) * (Extended(layer.cohesion) * 2.0f)};
 }
+
+namespace {
 
 // One side at a node: the vertical stress grows by the slice's weight, and
 // the pore pressure is that of the water above the node.
@@ -58,6 +64,8 @@ struct SideAtNode {
     }
     float effectiveStress() const { return toSingle(Extended(verticalStress) - porePressure); }
 };
+
+}  // namespace
 
 // The march keeps its own running depth and moves down at most one layer a
 // node, so a layer thinner than a slice still takes one node. Its layer

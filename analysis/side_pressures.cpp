@@ -17,12 +17,12 @@ struct SideAtNode {
     float porePressure;
 };
 
-SideAtNode sideAtNode(float depth, float waterDepth, float dryWeight, float saturatedWeight) {
+}  // namespace
+
+static SideAtNode sideAtNode(float depth, float waterDepth, float dryWeight, float saturatedWeight) {
     if (depth >= waterDepth) return {saturatedWeight, toSingle((Extended(depth) - waterDepth) * WATER_UNIT_WEIGHT)};
     return {dryWeight, 0.0f};
 }
-
-}  // namespace
 
 SidePressures sidePressures(const ProblemData& problem, const SoilProfile& profile) {
     const NumericMode mode;

@@ -30,27 +30,29 @@ struct Target {
     const char* refusal = nullptr;   // why the path is not followed
 };
 
-constexpr int MAX_LINKS = 40;  // as many as the kernel follows
+}  // namespace
 
-std::string folderOf(const std::string& path) {
+static constexpr int MAX_LINKS = 40;  // as many as the kernel follows
+
+static std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
+static std::string nameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+static bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-bool isFileOf(const struct stat& file, int fd) {
+static bool isFileOf(const struct stat& file, int fd) {
     struct stat opened;
     return fstat(fd, &opened) == 0 && sameFile(opened, file);
 }
 
-Target resolve(const std::string& path) {
+static Target resolve(const std::string& path) {
     Target target;
     target.path = path;
     for (int links = 0;; ++links) {
@@ -106,7 +108,7 @@ Target resolve(const std::string& path) {
     }
 }
 
-mode_t newFileMode() {
+static mode_t newFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -116,7 +118,7 @@ mode_t newFileMode() {
 // call that failed. The writes are the streams' checked ones, which also
 // turn a file size limit into EFBIG.
 
-int appendInPlace(const std::string& path, std::string_view text) {
+static int appendInPlace(const std::string& path, std::string_view text) {
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = writeAll(fd, text);
@@ -127,7 +129,7 @@ int appendInPlace(const std::string& path, std::string_view text) {
 // The text from the start of fd, which then ends there. A write the file
 // system has only taken on trust fails at the sync, or at the close at the
 // latest; a file system that cannot sync says EINVAL.
-int writeWhole(int fd, std::string_view text) {
+static int writeWhole(int fd, std::string_view text) {
     if (lseek(fd, 0, SEEK_SET) != 0) return errno;
     int error = writeAll(fd, text);
     if (error == 0 && ftruncate(fd, static_cast<off_t>(text.size())) != 0) error = errno;
@@ -139,7 +141,7 @@ int writeWhole(int fd, std::string_view text) {
 // size limit the write would fail, so that is EFBIG at once; then the
 // blocks are allocated, without changing the size, where the file system
 // can, so that a full disk fails here.
-int reserve(int fd, std::size_t size) {
+static int reserve(int fd, std::size_t size) {
     rlimit limit;
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur) return EFBIG;
     if (size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP)
@@ -148,7 +150,7 @@ int reserve(int fd, std::size_t size) {
 }
 
 // The whole of a regular file, or false when it cannot be read.
-bool readWhole(int fd, std::size_t size, std::string& content) {
+static bool readWhole(int fd, std::size_t size, std::string& content) {
     content.resize(size);
     std::size_t done = 0;
     while (done < size) {
@@ -161,12 +163,12 @@ bool readWhole(int fd, std::size_t size, std::string& content) {
 
 // The most of an old file kept to be put back: an output is far smaller,
 // and a file named by mistake should not fill the memory.
-constexpr std::size_t MAX_KEPT_BYTES = std::size_t(64) << 20;
+static constexpr std::size_t MAX_KEPT_BYTES = std::size_t(64) << 20;
 
 // The file itself rewritten with text; if the write fails after all, its
 // old content is put back (when the file could be read, and is not larger
 // than MAX_KEPT_BYTES).
-int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
+static int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
     // Not through a link that has taken the name meanwhile, and never
     // waiting for a reader of a pipe.
     const int flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
@@ -196,7 +198,7 @@ int rewriteInPlace(int folder, const std::string& name, std::string_view text) {
 }
 
 // A temporary file beside name in folder, its name in temporary.
-int openTemporary(int folder, const std::string& name, std::string& temporary) {
+static int openTemporary(int folder, const std::string& name, std::string& temporary) {
     static const char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const long longest = fpathconf(folder, _PC_NAME_MAX);
     const std::size_t room = static_cast<std::size_t>(longest > 8 ? longest : NAME_MAX) - 8;  // "." and ".XXXXXX"
@@ -214,7 +216,7 @@ int openTemporary(int folder, const std::string& name, std::string& temporary) {
 
 // A new or a regular file put in place by a rename, or rewritten where a
 // rename would not do.
-int replaceFile(const Target& target, std::string_view text) {
+static int replaceFile(const Target& target, std::string_view text) {
     const std::string name = nameOf(target.path);
     if (name.empty()) return EISDIR;
     const std::string folderPath = folderOf(target.path);
@@ -252,7 +254,7 @@ int replaceFile(const Target& target, std::string_view text) {
     return error;
 }
 
-std::string writeFile(const std::string& path, std::string_view text) {
+static std::string writeFile(const std::string& path, std::string_view text) {
     const Target target = resolve(path);
     if (target.refusal != nullptr) return target.refusal;
     if (target.error != 0) return std::strerror(target.error);
@@ -272,8 +274,6 @@ std::string writeFile(const std::string& path, std::string_view text) {
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return error == 0 ? "" : std::strerror(error);
 }
-
-}  // namespace
 
 bool writeOutputFile(const char* what, const std::string& path, std::string_view text) {
     const std::string failure = writeFile(path, text);

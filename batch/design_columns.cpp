@@ -13,7 +13,9 @@ struct Column {
     std::optional<double> DesignValues::*value;
 };
 
-const Column COLUMNS[] = {
+}  // namespace
+
+static const Column COLUMNS[] = {
     {"design_excavation_depth_m", &DesignValues::excavationDepth_m},
     {"design_zero_pressure_depth_m", &DesignValues::zeroPressureDepth_m},
     {"design_theoretical_length_m", &DesignValues::theoreticalLength_m},
@@ -37,8 +39,6 @@ const Column COLUMNS[] = {
     {"design_deflection_max_depth_m", &DesignValues::maxDeflectionDepth_m},
     {"design_deflection_top_mm", &DesignValues::topDeflection_mm},
 };
-
-}  // namespace
 
 std::string designColumnsHeader() {
     std::string header;

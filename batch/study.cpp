@@ -34,12 +34,12 @@ int availableProcessors() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-namespace {
-
 // A block holds as many cases as keep every thread busy for a while, and
 // no more text than this.
-constexpr std::size_t CASES_PER_THREAD = 256;
-constexpr std::size_t BLOCK_TEXT_BYTES = std::size_t(4) << 20;
+static constexpr std::size_t CASES_PER_THREAD = 256;
+static constexpr std::size_t BLOCK_TEXT_BYTES = std::size_t(4) << 20;
+
+namespace {
 
 struct Case {
     long line = 0;
@@ -63,8 +63,10 @@ struct StudyInput {
     std::size_t skippedBytes = 0;
 };
 
+}  // namespace
+
 // The next block of cases; empty at the end of the input.
-void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
+static void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
     block.cases.clear();
     block.next = 0;
     std::size_t text = 0;
@@ -85,7 +87,7 @@ void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
 }
 
 // A design's cells go after the row's last cell, before its line feed.
-void analyseCase(Case& c, const CaseLines& lines) {
+static void analyseCase(Case& c, const CaseLines& lines) {
     if (c.input.tooLong) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
         c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
@@ -113,12 +115,14 @@ void analyseCase(Case& c, const CaseLines& lines) {
 }
 
 // The cases of a block not yet taken, one after the other.
-void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
+static void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
     for (std::size_t k; (k = block.next++) < block.cases.size();) {
         analyseCase(block.cases[k], lines);
         progress.caseDone(block.cases[k].input.bytes);
     }
 }
+
+namespace {
 
 // The threads that analyse one block, each taking the next case not yet
 // taken. When no thread could be made, the thread that started the crew
@@ -164,9 +168,13 @@ private:
     Progress* progress_ = nullptr;
 };
 
-std::string cannot(const char* what, const std::string& name, int error) {
+}  // namespace
+
+static std::string cannot(const char* what, const std::string& name, int error) {
     return "cannot " + std::string(what) + " " + name + ": " + std::strerror(error);
 }
+
+namespace {
 
 // The rows of a study on standard output, written so that SIGINT, SIGTERM
 // and SIGHUP end the study between two writes, never within one, and its
@@ -240,9 +248,11 @@ private:
     std::thread thread_;
 };
 
+}  // namespace
+
 // The messages of an analysed block's bad lines, then its rows on standard
 // output. False when the rows could not be written.
-bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
+static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
     std::string rows;
     std::vector<std::string> messages;
     for (const Case& c : block.cases) {
@@ -257,14 +267,14 @@ bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cas
 }
 
 // The bytes of the study still to read, when it is a regular file.
-unsigned long long bytesToRead(int fd) {
+static unsigned long long bytesToRead(int fd) {
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
     const off_t at = lseek(fd, 0, SEEK_CUR);
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
+static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
           const CaseLines& lines) {
     Progress progress(progressWanted(), bytesToRead(fd));
     std::string header = lines.headerStart + caseRowsHeader();
@@ -321,7 +331,7 @@ int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigse
 // The signals that stop a study, held back in the thread that calls, and
 // so in every thread it starts; those ignored when the study began stay
 // ignored.
-sigset_t holdStopSignals() {
+static sigset_t holdStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -331,8 +341,6 @@ sigset_t holdStopSignals() {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
 }
-
-}  // namespace
 
 int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();

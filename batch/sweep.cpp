@@ -16,10 +16,8 @@
 
 namespace palancola {
 
-namespace {
-
 // The cells of a CSV line without quotes: the text between the commas.
-std::vector<std::string_view> cellsOf(std::string_view line) {
+static std::vector<std::string_view> cellsOf(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::vector<std::string_view> cells;
     for (std::size_t start = 0;;) {
@@ -32,7 +30,7 @@ std::vector<std::string_view> cellsOf(std::string_view line) {
 
 // A message as the text of a CSV cell: the names of soils may hold commas
 // and quotes.
-std::string cellText(std::string message) {
+static std::string cellText(std::string message) {
     for (char& c : message) {
         if (c == ',') c = ';';
         if (c == '"') c = '\'';
@@ -42,7 +40,7 @@ std::string cellText(std::string message) {
 
 // The first line of the study, read a byte at a time so that the study
 // reads on from the byte after it. False when the input has none.
-bool readFirstLine(int fd, std::string& line, int& error) {
+static bool readFirstLine(int fd, std::string& line, int& error) {
     unsigned char c = 0;
     for (;;) {
         const ssize_t n = readSome(fd, &c, 1);
@@ -55,7 +53,7 @@ bool readFirstLine(int fd, std::string& line, int& error) {
 }
 
 // A key of the first line that the case has not, where it stands.
-bool keyFault(const std::string& where, std::size_t column, const std::string& why) {
+static bool keyFault(const std::string& where, std::size_t column, const std::string& why) {
     say(where + ":1:" + std::to_string(column) + ": " + why);
     return false;
 }
@@ -63,7 +61,7 @@ bool keyFault(const std::string& where, std::size_t column, const std::string& w
 // The keys the first line names, each found in the case; false, when the
 // input has no first line or a key the case has not, once that is said
 // (name: the input as a message names it; where: as a place is given).
-bool readKeys(int fd, const std::string& name, const std::string& where, const CaseFile& base, std::string& header,
+static bool readKeys(int fd, const std::string& name, const std::string& where, const CaseFile& base, std::string& header,
               std::vector<CaseKey>& keys) {
     int error = 0;
     if (!readFirstLine(fd, header, error)) {
@@ -85,7 +83,7 @@ bool readKeys(int fd, const std::string& name, const std::string& where, const C
 
 // One case: the base with the line's values in its keys, checked, into the
 // records; the cells as given lead its row.
-std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKey>& keys, std::string_view line,
+static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKey>& keys, std::string_view line,
                            std::string& rowStart, ProblemData& problem, SoilProfile& profile) {
     const std::vector<std::string_view> cells = cellsOf(line);
     if (cells.size() != keys.size() || line.find('"') != std::string_view::npos) {
@@ -109,8 +107,6 @@ std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKey>& key
     profile = records.profile;
     return "";
 }
-
-}  // namespace
 
 int runSweep(const std::string& caseFile, const StudySettings& settings) {
     const CaseFileReading reading = readCaseFile(caseFile);

@@ -13,7 +13,9 @@ struct Named {
     CaseKey::Field field;
 };
 
-const Named LEVELS[] = {
+}  // namespace
+
+static const Named LEVELS[] = {
     {"anchor_depth", CaseKey::anchorDepth},
     {"excavation_depth", CaseKey::excavationDepth},
     {"water_depth_behind", CaseKey::waterDepthBehind},
@@ -21,14 +23,14 @@ const Named LEVELS[] = {
     {"delta_active", CaseKey::deltaActive},
     {"delta_passive", CaseKey::deltaPassive},
 };
-const Named SOIL_VALUES[] = {
+static const Named SOIL_VALUES[] = {
     {"bottom", CaseKey::soilBottom}, {"gamma", CaseKey::soilGamma}, {"gamma_sat", CaseKey::soilGammaSat},
     {"c", CaseKey::soilC},           {"phi", CaseKey::soilPhi},     {"ka", CaseKey::soilKa},
     {"kp", CaseKey::soilKp},
 };
 
 // "2." at the start of rest: the number and the rest after its dot.
-bool takeNumber(std::string_view& rest, std::size_t& number) {
+static bool takeNumber(std::string_view& rest, std::size_t& number) {
     std::size_t digits = 0;
     number = 0;
     while (digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9')
@@ -40,7 +42,7 @@ bool takeNumber(std::string_view& rest, std::size_t& number) {
 
 // The whole text as a number, blanks around it aside.
 template <typename Real>
-bool readNumber(std::string_view text, Real& value) {
+static bool readNumber(std::string_view text, Real& value) {
     const std::size_t start = text.find_first_not_of(" \t");
     const std::size_t end = text.find_last_not_of(" \t");
     if (start == std::string_view::npos) return false;
@@ -52,8 +54,6 @@ bool readNumber(std::string_view text, Real& value) {
         value = std::strtod(number.c_str(), &stop);
     return *stop == '\0' && std::isfinite(value);
 }
-
-}  // namespace
 
 bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, std::string& why) {
     key.name = std::string(name);

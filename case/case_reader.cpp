@@ -34,11 +34,11 @@ SourcePosition positionOf(const CaseFile& caseFile, const std::string& key) {
     }
 }
 
-namespace {
-
-SourcePosition startOf(const toml::source_region& region) {
+static SourcePosition startOf(const toml::source_region& region) {
     return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
 }
+
+namespace {
 
 // The keys of a table, and the faults of its reading in the order of the
 // file.
@@ -160,7 +160,9 @@ private:
     std::vector<std::pair<SourcePosition, std::string>>& faults_;
 };
 
-void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableReader& reader) {
+}  // namespace
+
+static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableReader& reader) {
     const toml::array* lengths = node.as_array();
     if (lengths == nullptr) {
         reader.fault(startOf(node.source()), "trial_lengths must be a list of numbers, [11.5, 12.0]");
@@ -174,7 +176,7 @@ void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableReader& r
     }
 }
 
-void readSoil(const toml::table& table, int number, std::string_view text, CaseFile& caseFile,
+static void readSoil(const toml::table& table, int number, std::string_view text, CaseFile& caseFile,
               std::vector<std::pair<SourcePosition, std::string>>& faults) {
     const std::string prefix = "soil." + std::to_string(number);
     caseFile.positions[prefix] = startOf(table.source());
@@ -195,7 +197,7 @@ void readSoil(const toml::table& table, int number, std::string_view text, CaseF
     caseFile.soils.push_back(soil);
 }
 
-void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
+static void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
              std::vector<std::pair<SourcePosition, std::string>>& faults) {
     TableReader reader(top, "", text, caseFile, faults);
     reader.onlyKeys({"title", "anchor_depth", "excavation_depth", "water_depth_behind", "water_depth_front",
@@ -235,8 +237,6 @@ void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
     int number = 0;
     for (const toml::node& soil : *tables) readSoil(*soil.as_table(), ++number, text, caseFile, faults);
 }
-
-}  // namespace
 
 CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     CaseFileReading reading;

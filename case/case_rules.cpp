@@ -10,15 +10,15 @@
 
 namespace palancola {
 
-namespace {
+static std::string text(float value) { return csvNumber(value); }
 
-std::string text(float value) { return csvNumber(value); }
-
-std::string text(double value) {
+static std::string text(double value) {
     char digits[32];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
     return std::string(digits, end.ptr);
 }
+
+namespace {
 
 class Rules {
 public:

@@ -26,14 +26,12 @@ const char* statusText(CheckStatus status) {
 
 const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
 
-namespace {
-
-bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
+static bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
 
 // Why a pile's values are no design to check: no solution inside the
 // profile, or a toe force below zero, at whose length the pile is not in
 // equilibrium. Empty for a pile that is.
-std::string whyNoDesign(const PileResult& pile, int index) {
+static std::string whyNoDesign(const PileResult& pile, int index) {
     const std::string name = designedPileName(index);
     if (!solved(pile)) return "il " + name + " non ha soluzione dentro il profilo";
     if (pile.solution.toeShear < 0)
@@ -43,7 +41,7 @@ std::string whyNoDesign(const PileResult& pile, int index) {
 
 // The larger of the largest positive and the largest negative moment in
 // size; absent when the pile has neither.
-std::optional<double> largestMoment(const PileResult& pile) {
+static std::optional<double> largestMoment(const PileResult& pile) {
     const PileExtremes& e = pile.extremes;
     std::optional<double> largest;
     if (e.positiveMoment.found) largest = e.positiveMoment.value;
@@ -51,7 +49,7 @@ std::optional<double> largestMoment(const PileResult& pile) {
     return largest;
 }
 
-CheckRow notChecked(std::string title, std::string formula, std::string missing) {
+static CheckRow notChecked(std::string title, std::string formula, std::string missing) {
     CheckRow row;
     row.title = std::move(title);
     row.formula = std::move(formula);
@@ -60,7 +58,7 @@ CheckRow notChecked(std::string title, std::string formula, std::string missing)
     return row;
 }
 
-CheckRow computed(std::string title, std::string formula, std::string values) {
+static CheckRow computed(std::string title, std::string formula, std::string values) {
     CheckRow row;
     row.title = std::move(title);
     row.formula = std::move(formula);
@@ -70,6 +68,8 @@ CheckRow computed(std::string title, std::string formula, std::string values) {
 }
 
 CheckStatus limitStatus(double utilisation) { return utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk; }
+
+namespace {
 
 // The analyses the checks take, and what they are called.
 struct Basis {
@@ -81,7 +81,10 @@ struct Basis {
     std::string embedmentName;
 };
 
-Basis basisOf(const DesignInputs& inputs, const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored) {
+}  // namespace
+
+static Basis basisOf(const DesignInputs& inputs, const AnalysisResults& asEntered,
+                     const FactoredSoilAnalysis& factored) {
     if (inputs.approach == DesignApproach::none)
         return {&asEntered, 1.0, &asEntered, "", "valori caratteristici", "valori caratteristici"};
     return {&asEntered,
@@ -92,7 +95,7 @@ Basis basisOf(const DesignInputs& inputs, const AnalysisResults& asEntered, cons
             "combinazione 2 (A2+M2+R1), valori di progetto"};
 }
 
-void addExcavation(DesignOutcome& out, const ProblemData& problem, const SoilProfile& profile) {
+static void addExcavation(DesignOutcome& out, const ProblemData& problem, const SoilProfile& profile) {
     const char* title = "Fondo scavo H";
     const char* formula = "profondità del fondo scavo: data, o la testa del primo strato con terreno a sinistra";
     std::optional<double> depth = out.inputs.excavationDepth_m;
@@ -111,7 +114,7 @@ void addExcavation(DesignOutcome& out, const ProblemData& problem, const SoilPro
         "H = " + decimalText(*depth, 3) + " m (" + (out.excavationDerived ? "dedotto dagli strati" : "dato") + ")"));
 }
 
-void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults& asEntered) {
+static void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults& asEntered) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* zeroTitle = "Punto di pressione nulla z₀";
@@ -208,8 +211,8 @@ void addEmbedment(DesignOutcome& out, const Basis& basis, const AnalysisResults&
 
 // The structural checks take combination 1; where combination 2 gives the
 // larger effect, the row says so, for the engineer to weigh.
-void noteLargerEffect(const DesignOutcome& out, CheckRow& row, std::optional<double> CombinationValues::*effect,
-                      const char* unit) {
+static void noteLargerEffect(const DesignOutcome& out, CheckRow& row, std::optional<double> CombinationValues::*effect,
+                             const char* unit) {
     if (out.combinations.size() < 2) return;
     const std::optional<double>& first = out.combinations[0].*effect;
     const std::optional<double>& second = out.combinations[1].*effect;
@@ -219,7 +222,7 @@ void noteLargerEffect(const DesignOutcome& out, CheckRow& row, std::optional<dou
                 decimalText(*first, 3) + " " + unit + ")";
 }
 
-void addAnchor(DesignOutcome& out, const Basis& basis) {
+static void addAnchor(DesignOutcome& out, const Basis& basis) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* title = "Ancoraggio, per singolo tirante";
@@ -268,7 +271,7 @@ void addAnchor(DesignOutcome& out, const Basis& basis) {
     out.rows.push_back(row);
 }
 
-void addBending(DesignOutcome& out, const Basis& basis) {
+static void addBending(DesignOutcome& out, const Basis& basis) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* requiredTitle = "Flessione, modulo di resistenza richiesto";
@@ -331,7 +334,7 @@ void addBending(DesignOutcome& out, const Basis& basis) {
     out.rows.push_back(resistance);
 }
 
-void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
+static void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* title = "Taglio";
@@ -383,9 +386,9 @@ void addShear(DesignOutcome& out, const Basis& basis, float anchorNode) {
     out.rows.push_back(row);
 }
 
-const char* direction(double deflection) { return deflection >= 0 ? "verso lo scavo" : "verso il terreno"; }
+static const char* direction(double deflection) { return deflection >= 0 ? "verso lo scavo" : "verso il terreno"; }
 
-void addDeflection(DesignOutcome& out, const AnalysisResults& asEntered) {
+static void addDeflection(DesignOutcome& out, const AnalysisResults& asEntered) {
     const DesignInputs& in = out.inputs;
     DesignValues& v = out.values;
     const char* title = "Deformata (SLE)";
@@ -448,8 +451,6 @@ CombinationValues combinationValues(std::string name, double effectFactor, doubl
     if (pile.extremes.shear.found) c.designShear_kN = effectFactor * std::fabs(double(pile.extremes.shear.value));
     return c;
 }
-
-}  // namespace
 
 DesignOutcome designWall(const DesignInputs& inputs, const ProblemData& problem, const SoilProfile& profile,
                          const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored) {

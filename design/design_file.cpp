@@ -21,9 +21,13 @@ struct TableError {
     std::string text;
 };
 
-std::string position(const std::string& path, const toml::source_region& where) {
+}  // namespace
+
+static std::string position(const std::string& path, const toml::source_region& where) {
     return path + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
 }
+
+namespace {
 
 class DesignTable {
 public:

@@ -10,22 +10,20 @@
 
 namespace palancola {
 
-namespace {
-
-std::string number(double value) {
+static std::string number(double value) {
     char text[32];
     const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
     return std::string(text, end.ptr);
 }
 
 // A coefficient to four decimals, as an engineer reads it.
-std::string fourDecimals(double value) {
+static std::string fourDecimals(double value) {
     char text[32];
     const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
     return std::string(text, end.ptr);
 }
 
-void cell(std::string& html, const std::string& text, const char* cellClass = "number") {
+static void cell(std::string& html, const std::string& text, const char* cellClass = "number") {
     html += "<td class=\"";
     html += cellClass;
     html += "\">";
@@ -33,7 +31,7 @@ void cell(std::string& html, const std::string& text, const char* cellClass = "n
     html += "</td>";
 }
 
-std::string origin(const CaseFile& caseFile, const SoilCoefficients& k) {
+static std::string origin(const CaseFile& caseFile, const SoilCoefficients& k) {
     switch (k.source) {
     case CoefficientSource::given: return "dati nel file";
     case CoefficientSource::rankine: return "Rankine: Ka = tan²(45° − φ′/2), Kp = tan²(45° + φ′/2)";
@@ -44,9 +42,7 @@ std::string origin(const CaseFile& caseFile, const SoilCoefficients& k) {
            ", Kp = " + fourDecimals(k.kpInclined) + "; componenti orizzontali Ka·cos δa, Kp·cos δp";
 }
 
-std::string level(const std::optional<float>& depth) { return depth ? csvNumber(*depth) + " m" : "assente"; }
-
-}  // namespace
+static std::string level(const std::optional<float>& depth) { return depth ? csvNumber(*depth) + " m" : "assente"; }
 
 std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
     std::string html = "<h2>Il caso</h2>\n";

@@ -10,14 +10,12 @@
 
 namespace palancola {
 
-namespace {
-
-std::string optionalText(const std::optional<double>& value, int decimals, const char* unit = "") {
+static std::string optionalText(const std::optional<double>& value, int decimals, const char* unit = "") {
     if (!value) return "—";
     return decimalText(*value, decimals) + unit;
 }
 
-void appendBasis(std::string& html, const DesignOutcome& design) {
+static void appendBasis(std::string& html, const DesignOutcome& design) {
     const DesignInputs& in = design.inputs;
     const bool ntc = in.approach == DesignApproach::ntc2018;
     html += "<h3>Base di progetto</h3>\n<p>";
@@ -66,7 +64,7 @@ void appendBasis(std::string& html, const DesignOutcome& design) {
     html += "</tbody>\n</table>\n";
 }
 
-void appendCombinations(std::string& html, const DesignOutcome& design) {
+static void appendCombinations(std::string& html, const DesignOutcome& design) {
     html += "<h3>Valori del " + escapeHtml(designedPileName(design.inputs.pile)) +
             " per combinazione</h3>\n<table class=\"results\" id=\"design-combinations\">\n<thead><tr><th></th>";
     for (const CombinationValues& c : design.combinations) appendCell(html, "th", "pile", c.name);
@@ -97,7 +95,7 @@ void appendCombinations(std::string& html, const DesignOutcome& design) {
     html += "</p>\n";
 }
 
-void appendChecks(std::string& html, const DesignOutcome& design) {
+static void appendChecks(std::string& html, const DesignOutcome& design) {
     html +=
         "<table class=\"checks\" id=\"design-checks\">\n<thead><tr><th>Verifica</th><th>Formula</th>"
         "<th>Valori</th><th>Limite</th><th>Utilizzo</th><th>Esito</th></tr></thead>\n<tbody>\n";
@@ -124,7 +122,7 @@ void appendChecks(std::string& html, const DesignOutcome& design) {
     html += "</tbody>\n</table>\n";
 }
 
-void appendPressures(std::string& html, const std::vector<PressureRow>& pressures) {
+static void appendPressures(std::string& html, const std::vector<PressureRow>& pressures) {
     html +=
         "<h3>Pressioni dei due lati</h3>\n<table class=\"layers\" id=\"design-pressures\">\n<thead>\n"
         "<tr><th rowspan=\"2\">Dove</th><th rowspan=\"2\">Nodo</th><th rowspan=\"2\">Profondità<br>(m)</th>"
@@ -150,8 +148,6 @@ void appendPressures(std::string& html, const std::vector<PressureRow>& pressure
                   "acqua) a destra − (terreno + acqua) a sinistra.");
     html += "</p>\n";
 }
-
-}  // namespace
 
 std::string designBasisNote(const DesignOutcome& design) {
     std::string html = "<p class=\"note\" id=\"design-basis-note\">";

@@ -20,16 +20,16 @@
 
 namespace palancola {
 
+static constexpr double LEGEND_TOP = 1222;
+static constexpr double LABEL_STEP = 14;  // between the places tried for a value label, one line of its text
+
+static constexpr Column SOIL{64, 150};
+static constexpr Column NET_PRESSURE{234, 165};
+static constexpr Column SHEAR{419, 165};
+static constexpr Column MOMENT{604, 165};
+static constexpr Column ELASTIC_LINE{789, 165};
+
 namespace {
-
-constexpr double LEGEND_TOP = 1222;
-constexpr double LABEL_STEP = 14;  // between the places tried for a value label, one line of its text
-
-constexpr Column SOIL{64, 150};
-constexpr Column NET_PRESSURE{234, 165};
-constexpr Column SHEAR{419, 165};
-constexpr Column MOMENT{604, 165};
-constexpr Column ELASTIC_LINE{789, 165};
 
 // How each pile is drawn: a colour and a dash pattern, so that the four
 // stay apart in grey print too.
@@ -38,14 +38,18 @@ struct PileStyle {
     const char* dash;
     const char* mark;  // at its toe in the soil column
 };
-constexpr PileStyle PILE_STYLES[PILE_COUNT] = {
+
+}  // namespace
+static constexpr PileStyle PILE_STYLES[PILE_COUNT] = {
     {"#1f4e9c", "none", "Ott."},
     {"#d9730d", "10 4", "Ia"},
     {"#2e8b3a", "4 2.5", "IIa"},
     {"#8e3aa6", "12 4 3 4", "IIIa"},
 };
-constexpr const char* NET_PRESSURE_COLOUR = "#b3261e";
-constexpr const char* LAYER_COLOURS[2] = {"#ead6aa", "#d5b67e"};
+static constexpr const char* NET_PRESSURE_COLOUR = "#b3261e";
+static constexpr const char* LAYER_COLOURS[2] = {"#ead6aa", "#d5b67e"};
+
+namespace {
 
 // A chart of curves that share one value axis.
 struct PanelLayout {
@@ -54,11 +58,13 @@ struct PanelLayout {
     std::initializer_list<const char*> title;
 };
 
+}  // namespace
+
 // The soil column: each layer a band with its number, the left half the
 // passive side and the right half the retained side, the water below its
 // table on each side, the wall down to the optimized toe, the anchor, and
 // the toe of each pile.
-void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilProfile& profile,
+static void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilProfile& profile,
                       const AnalysisResults& results, const DepthScale& depth) {
     const Column& column = SOIL;
     const double wall = column.middle();
@@ -152,7 +158,7 @@ void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilPr
 // The design on the wall: the floor across the column, the zero-pressure
 // point on the wall, and the wall carried on from the theoretical toe of
 // the designed pile to its design toe, each named on the retained side.
-void appendDesignMarks(std::string& svg, const DesignOutcome& design, const DepthScale& depth) {
+static void appendDesignMarks(std::string& svg, const DesignOutcome& design, const DepthScale& depth) {
     const Column& column = SOIL;
     const double wall = column.middle();
     const DesignValues& v = design.values;
@@ -188,7 +194,7 @@ void appendDesignMarks(std::string& svg, const DesignOutcome& design, const Dept
 // line higher or lower, and so on. Away from the mark it is tied to it by
 // a thin line. Where there is no such place at all, beside the mark on a
 // halo of the paper's colour.
-void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight,
+static void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight,
                       const Curve* curves, int count, double x, double y, const std::string& text, const char* colour) {
     const Column& column = chart.column;
     const double width = 8.4 * static_cast<double>(text.size()) + 2;  // bold 12px digits, with some to spare
@@ -231,7 +237,7 @@ void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& de
 
 // A chart of the four piles, each down to its toe; the moment drawn on the
 // side of the fibre in tension, with its extremes marked.
-void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
+static void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
                      const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
                      bool isMoment) {
     Curve curves[PILE_COUNT];
@@ -282,18 +288,18 @@ void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisR
     appendFrame(svg, panel.column);
 }
 
-const float* pileShear(const PileResult& pile) { return pile.shear; }
-const float* pileMoment(const PileResult& pile) { return pile.moment; }
+static const float* pileShear(const PileResult& pile) { return pile.shear; }
+static const float* pileMoment(const PileResult& pile) { return pile.moment; }
 
 // The last node whose depth the drawing reaches.
-int lastNodeDrawn(const AnalysisResults& results, const DepthScale& depth) {
+static int lastNodeDrawn(const AnalysisResults& results, const DepthScale& depth) {
     int last = NODE_COUNT - 1;
     while (last > 0 && !(nodeDepth(results.sliceHeight, last) <= depth.axis.high)) --last;
     return last;
 }
 
-void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth,
-                       const DesignOutcome* design) {
+static void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
+                              float anchorDepth, const DesignOutcome* design) {
     const Column& column = NET_PRESSURE;
     const Curve curve{results.unloaded.netPressure, lastNodeDrawn(results, depth)};
     const Chart chart = chartOver(column, &curve, 1);
@@ -318,8 +324,8 @@ void appendNetPressure(std::string& svg, const AnalysisResults& results, const D
 
 // The elastic line of the optimized pile in millimetres, for the stiffness
 // of a design: toward the excavation on the left.
-void appendDeflection(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth,
-                      double stiffness) {
+static void appendDeflection(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
+                             float anchorDepth, double stiffness) {
     const Column& column = ELASTIC_LINE;
     const ElasticLine& line = results.optimizedLine;
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), con l'EI dato"});
@@ -348,7 +354,7 @@ void appendDeflection(std::string& svg, const AnalysisResults& results, const De
 // The elastic line of the optimized pile, scaled to its largest finite
 // deflection and drawn the way the wall bends: toward the excavation on
 // the left.
-void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
+static void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
     const Column& column = ELASTIC_LINE;
     const ElasticLine& line = results.optimizedLine;
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "scala arbitraria"});
@@ -380,7 +386,7 @@ void appendElasticLine(std::string& svg, const AnalysisResults& results, const D
 }
 
 // The four piles in two rows of two, then the other signs.
-void appendLegend(std::string& svg, const AnalysisResults& results) {
+static void appendLegend(std::string& svg, const AnalysisResults& results) {
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
         const PileStyle& style = PILE_STYLES[pile];
         const double x = pile % 2 == 0 ? SOIL.left : 520, y = LEGEND_TOP + 24 * (pile / 2);
@@ -407,8 +413,6 @@ void appendLegend(std::string& svg, const AnalysisResults& results) {
               x + 6, y + 4);
     appendText(svg, x + 20, y + 5, "start", " class=\"legend\"", "falda");
 }
-
-}  // namespace
 
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
                            const DesignOutcome* design) {

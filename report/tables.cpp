@@ -42,13 +42,15 @@ struct DataItem {
     const char* unit;
 };
 
-void appendDataCells(std::string& html, const DataItem& item, const char* labelClass) {
+}  // namespace
+
+static void appendDataCells(std::string& html, const DataItem& item, const char* labelClass) {
     appendCell(html, "th", labelClass, item.label);
     appendCell(html, "td", "number", item.value);
     appendCell(html, "td", "unit", item.unit);
 }
 
-void appendLayerTable(std::string& html, const ProblemData& problem, const SoilProfile& profile) {
+static void appendLayerTable(std::string& html, const ProblemData& problem, const SoilProfile& profile) {
     const int layers = enteredLayerCount(problem);
     html += "<table class=\"layers\">\n<thead>\n"
             "<tr><th rowspan=\"2\">Strato</th><th rowspan=\"2\">Spessore<br>(m)</th>"
@@ -75,7 +77,7 @@ void appendLayerTable(std::string& html, const ProblemData& problem, const SoilP
 
 // A row of the four piles' values, in the mask, or a dash where a value
 // was not found; a value another pile's is marked (class "inherited").
-void appendPileRow(std::string& html, const char* label, const std::string (&cells)[PILE_COUNT],
+static void appendPileRow(std::string& html, const char* label, const std::string (&cells)[PILE_COUNT],
                    const bool (&inherited)[PILE_COUNT] = {}) {
     html += "<tr>";
     appendCell(html, "th", nullptr, label);
@@ -88,20 +90,20 @@ void appendPileRow(std::string& html, const char* label, const std::string (&cel
 
 // Whether the running peak a pile's block shows is another pile's: it is
 // not the pile's own largest positive moment.
-bool peakOfAnotherPile(const PileResult& pile) {
+static bool peakOfAnotherPile(const PileResult& pile) {
     const PileSolution& s = pile.solution;
     const DiagramPeak& own = pile.extremes.positiveMoment;
     if (!std::isfinite(s.maxMoment)) return false;
     return !(own.found && own.value == s.maxMoment && own.depth == s.maxMomentDepth);
 }
 
-void appendPileHeader(std::string& html) {
+static void appendPileHeader(std::string& html) {
     html += "<thead><tr><th></th>";
     for (const PileNames& pile : PILES) appendCell(html, "th", "pile", pile.name);
     html += "</tr></thead>\n";
 }
 
-void appendBlockValues(std::string& html, const AnalysisResults& results) {
+static void appendBlockValues(std::string& html, const AnalysisResults& results) {
     struct Row {
         const char* label;
         float PileSolution::*field;
@@ -130,7 +132,7 @@ void appendBlockValues(std::string& html, const AnalysisResults& results) {
     html += "</tbody>\n</table>\n";
 }
 
-void appendOwnExtremes(std::string& html, const AnalysisResults& results) {
+static void appendOwnExtremes(std::string& html, const AnalysisResults& results) {
     struct Row {
         const char* valueLabel;
         DiagramPeak PileExtremes::*peak;
@@ -155,8 +157,6 @@ void appendOwnExtremes(std::string& html, const AnalysisResults& results) {
     }
     html += "</tbody>\n</table>\n";
 }
-
-}  // namespace
 
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results) {
     // The answers on the left, what the analysis makes of them on the right.

@@ -9,9 +9,7 @@
 
 namespace palancola {
 
-namespace {
-
-std::string answerText(const AnswerWarning& warning) {
+static std::string answerText(const AnswerWarning& warning) {
     std::string text = warning.line > 0 ? "Riga " + std::to_string(warning.line) + " dei dati: " : "";
     if (warning.extra == AnswerExtra::cutField)
         return text + "un campo più lungo di " + std::to_string(FIELD_MAX_LENGTH) +
@@ -42,14 +40,14 @@ std::string answerText(const AnswerWarning& warning) {
 }
 
 // "3 m nello strato 1", "0 m negli strati 3, 4, 5".
-std::string tableText(const WaterTable& table) {
+static std::string tableText(const WaterTable& table) {
     std::string text = enteredText(table.depth) + (table.layers.size() == 1 ? " m nello strato " : " m negli strati ");
     for (std::size_t i = 0; i < table.layers.size(); ++i)
         text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
     return text;
 }
 
-std::string waterTableText(const ResultWarning& warning) {
+static std::string waterTableText(const ResultWarning& warning) {
     std::string text = std::string("Falda sul lato ") + (warning.side == Side::left ? "sinistro" : "destro") + ": a " +
                        tableText(warning.first) + ", ma a ";
     for (std::size_t i = 0; i < warning.others.size(); ++i)
@@ -57,7 +55,7 @@ std::string waterTableText(const ResultWarning& warning) {
     return text + ". Il metodo legge la falda strato per strato: verificare che non si intendesse una sola falda.";
 }
 
-std::string resultText(const ResultWarning& warning, const ProblemData& problem, const AnalysisResults& results) {
+static std::string resultText(const ResultWarning& warning, const ProblemData& problem, const AnalysisResults& results) {
     if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
     std::string text = PILES[warning.pile].name;
     if (warning.pile > 0) text += " (" + enteredText(problem.trialLengths[warning.pile - 1]) + " m)";
@@ -78,8 +76,6 @@ std::string resultText(const ResultWarning& warning, const ProblemData& problem,
     }
     return text;
 }
-
-}  // namespace
 
 std::string warningBox(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
                        const std::vector<AnswerWarning>& answers) {

@@ -167,6 +167,8 @@ Field readField(ReadPosition& position) {
     return field;
 }
 
+namespace {
+
 // Integer conversion in the width of Unsigned (32 or 64 bits). The digits
 // wrap at the width; the caller reads the bit pattern as a signed integer.
 template <typename Unsigned>
@@ -175,6 +177,8 @@ struct IntegerBits {
     bool anyDigit = false;
     std::size_t end = 0;  // the index after the last character taken
 };
+
+}  // namespace
 
 template <typename Unsigned>
 static IntegerBits<Unsigned> integerBits(const std::string& text) {

@@ -22,18 +22,20 @@ namespace {
 
 __extension__ using Wide = unsigned __int128;
 
+}  // namespace
+
 // The mask's "#" before the point are the integer positions, those after it
 // the decimal positions.
-constexpr int INTEGER_POSITIONS = static_cast<int>(RESULT_MASK.find('.'));
-constexpr int DECIMAL_POSITIONS = static_cast<int>(RESULT_MASK.size()) - INTEGER_POSITIONS - 1;
+static constexpr int INTEGER_POSITIONS = static_cast<int>(RESULT_MASK.find('.'));
+static constexpr int DECIMAL_POSITIONS = static_cast<int>(RESULT_MASK.size()) - INTEGER_POSITIONS - 1;
 // The exponent layout shows as many significant digits as the field has
 // digit positions, less the one a minus sign or its blank takes: "% 123.457"
 // and "%-123.457" both hold six.
-constexpr int EXPONENT_DIGITS = INTEGER_POSITIONS + DECIMAL_POSITIONS - 1;
-constexpr int LONGEST_TEXT = 14;
+static constexpr int EXPONENT_DIGITS = INTEGER_POSITIONS + DECIMAL_POSITIONS - 1;
+static constexpr int LONGEST_TEXT = 14;
 
 // TEN[n] is ten to the n, up to 10^38, the largest power below 2^128.
-constexpr std::array<Wide, 39> TEN = [] {
+static constexpr std::array<Wide, 39> TEN = [] {
     std::array<Wide, 39> powers{};
     powers[0] = 1;
     for (std::size_t n = 1; n < powers.size(); ++n) powers[n] = powers[n - 1] * 10;
@@ -41,11 +43,11 @@ constexpr std::array<Wide, 39> TEN = [] {
 }();
 
 // The number of thousandths, the unit of the last decimal, in one.
-constexpr std::uint64_t THOUSAND = static_cast<std::uint64_t>(TEN[DECIMAL_POSITIONS]);
+static constexpr std::uint64_t THOUSAND = static_cast<std::uint64_t>(TEN[DECIMAL_POSITIONS]);
 static_assert(THOUSAND < 1024, "thousandths() takes fewer than 2^10 of them to one");
 
 // The number of decimal digits of v, which is at least 1.
-int decimalDigitCount(Wide v) {
+static int decimalDigitCount(Wide v) {
     int count = 1;
     while (count < static_cast<int>(TEN.size()) && v >= TEN[count]) ++count;
     return count;
@@ -55,11 +57,13 @@ int decimalDigitCount(Wide v) {
 // m times 1000 is below 2^24 times 2^10 = 2^34, and so is half of 2^k up to
 // k = 35: the sum fits in 64 bits. From k = 36 on, m times 1000 is below half
 // of 2^k, so the magnitude is below half a thousandth and rounds to zero.
-std::uint64_t thousandths(std::uint64_t m, int k) {
+static std::uint64_t thousandths(std::uint64_t m, int k) {
     if (k >= 36) return 0;
     std::uint64_t half = (std::uint64_t{1} << k) >> 1;
     return (m * THOUSAND + half) >> k;
 }
+
+namespace {
 
 // The text grows from its last character towards its first.
 class TextFromTheEnd {
