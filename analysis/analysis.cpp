@@ -10,7 +10,7 @@
 namespace palancola {
 
 static void analyseInto(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results,
-                 SearchWork& work) {
+                        SearchWork& work) {
     const NumericMode mode;
     computeNetPressure(problem, profile, results);
     integrateDiagrams(problem.anchorDepth, results);

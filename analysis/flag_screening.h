@@ -16,8 +16,8 @@
 // from 0 than the bound, the sign of the flag is certain.
 #pragma once
 
-#include "analysis/results.h"
 #include "analysis/numbers.h"
+#include "analysis/results.h"
 
 #include <cfloat>
 #include <cmath>
@@ -33,10 +33,10 @@ static_assert(NODE_COUNT <= 1001, "the screening's bound holds for at most 1001 
 // For each trial toe t below the anchor node, the sums over its nodes a to t.
 struct FlagScreening {
     int anchorNode = 0;
-    Extended leverSum[NODE_COUNT];        // Σ w_j·L_j
-    Extended momentSum[NODE_COUNT];       // Σ w_j·M_j
-    Extended leverMagnitude[NODE_COUNT];  // Σ |L_j|
-    Extended momentMagnitude[NODE_COUNT]; // Σ |M_j|
+    Extended leverSum[NODE_COUNT];         // Σ w_j·L_j
+    Extended momentSum[NODE_COUNT];        // Σ w_j·M_j
+    Extended leverMagnitude[NODE_COUNT];   // Σ |L_j|
+    Extended momentMagnitude[NODE_COUNT];  // Σ |M_j|
 };
 
 // The sums from the lever arms and the unloaded moments of the nodes from

@@ -97,7 +97,8 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
 
         const float passivePressure =
             toSingle(Extended(effectiveStressLeft) * layer.passiveCoefficient + layer.passiveCohesion);
-        float activePressure = toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
+        float activePressure =
+            toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
         if (!(activePressure >= 0.0f)) activePressure = 0.0f;  // active pressure is cut at zero
 
         const float totalPressureLeft = toSingle(Extended(left.porePressure) + passivePressure);

@@ -9,9 +9,9 @@ constexpr float SLICE_COUNT = 1000.0f;
 constexpr float WATER_UNIT_WEIGHT = 10.0f;
 
 struct ProblemData {
-    float anchorDepth = 0;        // depth of the anchor row (m)
-    float trialLengths[3] = {};   // first, second, third hypothesis (m)
-    float layerCount = 0;         // as typed; never turned into an integer
+    float anchorDepth = 0;       // depth of the anchor row (m)
+    float trialLengths[3] = {};  // first, second, third hypothesis (m)
+    float layerCount = 0;        // as typed; never turned into an integer
 };
 
 struct SoilLayer {
@@ -28,8 +28,8 @@ struct SoilLayer {
 };
 
 struct SoilProfile {
-    SoilLayer layers[MAX_LAYERS + 1] = {};    // layer i at index i; index 0 unused
-    float bottomDepth[MAX_LAYERS + 1] = {};   // bottom of layer i; bottomDepth[0] = 0
+    SoilLayer layers[MAX_LAYERS + 1] = {};   // layer i at index i; index 0 unused
+    float bottomDepth[MAX_LAYERS + 1] = {};  // bottom of layer i; bottomDepth[0] = 0
 };
 
 // The index a whole-valued real stands for: rounded to the nearest integer,

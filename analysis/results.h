@@ -83,7 +83,7 @@ struct AnalysisResults {
     float anchorNode = 0;    // last node above the anchor
     UnloadedDiagrams unloaded;
     PileResult optimized;
-    PileResult trials[3];  // first, second, third hypothesis
+    PileResult trials[3];       // first, second, third hypothesis
     ElasticLine optimizedLine;  // of the optimized pile
 };
 

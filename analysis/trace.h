@@ -14,9 +14,9 @@ namespace palancola {
 // zeros that each deeper trial wrote at its own toe; above the anchor node,
 // zeros.
 struct SearchWork {
-    float toeNode = 0;                 // the optimized toe: one below the trial that ended the search
-    float slopeSum[NODE_COUNT];        // scaled integral of the shifted moment, from the toe up
-    float deflectionSum[NODE_COUNT];   // scaled double integral: the deflection of the wall fixed at the toe
+    float toeNode = 0;                // the optimized toe: one below the trial that ended the search
+    float slopeSum[NODE_COUNT];       // scaled integral of the shifted moment, from the toe up
+    float deflectionSum[NODE_COUNT];  // scaled double integral: the deflection of the wall fixed at the toe
 };
 
 struct AnalysisTrace {

@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "analysis/analysis.h"
-#include "design/case_design.h"
 #include "app/outputs.h"
 #include "app/result_messages.h"
 #include "case/case_records.h"
+#include "design/case_design.h"
 #include "design/design_file.h"
 #include "dialogue/answers.h"
 #include "dialogue/result_screens.h"

@@ -1,10 +1,10 @@
 #include "app/command_line.h"
 
+#include <getopt.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <getopt.h>
-#include <unistd.h>
 
 #include "app/output_file.h"
 #include "io/streams.h"
@@ -100,8 +100,21 @@ constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
 CommandLine parseCommandLine(int argc, char** argv) {
-    enum { HELP = 256, VERSION, DIAGRAMS, REPORT, PROJECT, AUTHOR, CHECKER, BATCH, FIRST_LINE, CASE, ANSWERS,
-           SAVE_ANSWERS, DESIGN };
+    enum {
+        HELP = 256,
+        VERSION,
+        DIAGRAMS,
+        REPORT,
+        PROJECT,
+        AUTHOR,
+        CHECKER,
+        BATCH,
+        FIRST_LINE,
+        CASE,
+        ANSWERS,
+        SAVE_ANSWERS,
+        DESIGN
+    };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
         {"version", no_argument, nullptr, VERSION},
@@ -126,12 +139,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
-    const char* headerOption = nullptr;  // the last of --project, --author, --checker given
-    const char* outputOption = nullptr;  // the last of --diagrams, --report given
-    const char* studyOption = nullptr;   // -j or --first-line, which need --batch
-    const char* answersOption = nullptr; // --answers, which needs --case and nothing else
-    const char* designOption = nullptr;  // --design, which needs an output that shows the checks
-    opterr = 0;  // the messages are the program's own
+    const char* headerOption = nullptr;   // the last of --project, --author, --checker given
+    const char* outputOption = nullptr;   // the last of --diagrams, --report given
+    const char* studyOption = nullptr;    // -j or --first-line, which need --batch
+    const char* answersOption = nullptr;  // --answers, which needs --case and nothing else
+    const char* designOption = nullptr;   // --design, which needs an output that shows the checks
+    opterr = 0;                           // the messages are the program's own
     for (;;) {
         optarg = nullptr;
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
@@ -159,9 +172,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
             outputOption = given;
             break;
         }
-        case PROJECT: headerOption = given; line.outputs.project = optarg; break;
-        case AUTHOR: headerOption = given; line.outputs.author = optarg; break;
-        case CHECKER: headerOption = given; line.outputs.checker = optarg; break;
+        case PROJECT:
+            headerOption = given;
+            line.outputs.project = optarg;
+            break;
+        case AUTHOR:
+            headerOption = given;
+            line.outputs.author = optarg;
+            break;
+        case CHECKER:
+            headerOption = given;
+            line.outputs.checker = optarg;
+            break;
         case BATCH:
             line.mode = Mode::batch;
             if (optarg) line.batchFile = optarg;

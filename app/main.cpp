@@ -5,15 +5,15 @@
 #include "analysis/analysis.h"
 #include "app/case_run.h"
 #include "app/command_line.h"
-#include "dialogue/data_entry.h"
 #include "app/outputs.h"
 #include "app/result_messages.h"
-#include "dialogue/result_screens.h"
 #include "batch/study.h"
 #include "batch/sweep.h"
 #include "console/standard_console.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "dialogue/data_entry.h"
+#include "dialogue/result_screens.h"
 #include "io/streams.h"
 
 using namespace palancola;

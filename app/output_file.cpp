@@ -26,8 +26,8 @@ struct Target {
     bool exists = false;             // else a new file is to be made there
     bool throughDescriptor = false;  // reached by a link of /proc to an open descriptor
     struct stat status {};
-    int error = 0;                   // the errno of a path that leads nowhere
-    const char* refusal = nullptr;   // why the path is not followed
+    int error = 0;                  // the errno of a path that leads nowhere
+    const char* refusal = nullptr;  // why the path is not followed
 };
 
 }  // namespace
@@ -45,7 +45,9 @@ static std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-static bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+static bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 static bool isFileOf(const struct stat& file, int fd) {
     struct stat opened;
@@ -232,8 +234,8 @@ static int replaceFile(const Target& target, std::string_view text) {
     bool inPlace = target.exists && (error == EACCES || error == EPERM);
     struct stat made;
     if (fd >= 0 && target.exists) {
-        inPlace = fstat(fd, &made) != 0 || made.st_uid != target.status.st_uid ||
-                  made.st_gid != target.status.st_gid || target.status.st_nlink > 1;
+        inPlace = fstat(fd, &made) != 0 || made.st_uid != target.status.st_uid || made.st_gid != target.status.st_gid ||
+                  target.status.st_nlink > 1;
     }
     if (inPlace) {
         if (fd >= 0) {

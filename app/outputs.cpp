@@ -86,9 +86,9 @@ bool writeOutputs(const OutputRequest& request, const RunInput& input, const Pro
         header.author = request.author;
         header.checker = request.checker;
         header.answerWarnings = input.answerWarnings;
-        written = writeOutputFile("report", request.reportFile,
-                                  renderReport(header, problem, profile, results, design)) &&
-                  written;
+        written =
+            writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results, design)) &&
+            written;
     }
     return written;
 }

@@ -11,8 +11,7 @@ static const char* const PILE_TITLES[PILE_COUNT] = {"optimized pile", "first tri
 // "3 m in layer 1", "0 m in layers 3, 4, 5".
 static std::string tableText(const WaterTable& table) {
     std::string text = csvNumber(table.depth) + (table.layers.size() == 1 ? " m in layer " : " m in layers ");
-    for (std::size_t i = 0; i < table.layers.size(); ++i)
-        text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
+    for (std::size_t i = 0; i < table.layers.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
     return text;
 }
 

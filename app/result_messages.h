@@ -9,8 +9,7 @@
 namespace palancola {
 
 // The warning in words, without the program's name.
-std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem,
-                              const AnalysisResults& results);
+std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem, const AnalysisResults& results);
 
 void sayResultWarnings(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 

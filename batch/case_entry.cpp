@@ -1,7 +1,7 @@
 #include "batch/case_entry.h"
 
-#include "dialogue/data_entry.h"
 #include "console/console.h"
+#include "dialogue/data_entry.h"
 #include "text/answer_extra.h"
 #include "text/field_reader.h"
 

@@ -14,10 +14,10 @@ namespace palancola {
 constexpr std::size_t MAX_LINE_LENGTH = 65536;
 
 struct InputLine {
-    std::string text;       // the line without its line end, at most MAX_LINE_LENGTH bytes
-    bool tooLong = false;   // the line went on past MAX_LINE_LENGTH bytes
-    bool holdsCase = false; // neither blank nor a comment (first non-blank '#')
-    std::size_t bytes = 0;  // bytes of the input the line took, its line end included
+    std::string text;        // the line without its line end, at most MAX_LINE_LENGTH bytes
+    bool tooLong = false;    // the line went on past MAX_LINE_LENGTH bytes
+    bool holdsCase = false;  // neither blank nor a comment (first non-blank '#')
+    std::size_t bytes = 0;   // bytes of the input the line took, its line end included
 };
 
 class LineReader {

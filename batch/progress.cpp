@@ -1,12 +1,12 @@
 #include "batch/progress.h"
 
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "io/streams.h"
 
@@ -24,8 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto FIRST_SHOWN_AFTER = std::chrono::seconds(1);
 constexpr auto REDRAWN_EVERY = std::chrono::milliseconds(250);
 
-Progress::Progress(bool shown, unsigned long long inputBytes)
-    : inputBytes_(inputBytes), start_(Clock::now()) {
+Progress::Progress(bool shown, unsigned long long inputBytes) : inputBytes_(inputBytes), start_(Clock::now()) {
     if (!shown) return;
     try {
         thread_ = std::thread(&Progress::run, this);

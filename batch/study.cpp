@@ -1,19 +1,19 @@
 #include "batch/study.h"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <pthread.h>
-#include <sched.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -44,7 +44,7 @@ namespace {
 struct Case {
     long line = 0;
     InputLine input;
-    std::string fault;  // why the line holds no whole case; empty for a good one
+    std::string fault;    // why the line holds no whole case; empty for a good one
     bool warned = false;  // a good case whose results have warnings
     std::string row;
 };
@@ -275,7 +275,7 @@ static unsigned long long bytesToRead(int fd) {
 }
 
 static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
-          const CaseLines& lines) {
+                 const CaseLines& lines) {
     Progress progress(progressWanted(), bytesToRead(fd));
     std::string header = lines.headerStart + caseRowsHeader();
     if (lines.design) {

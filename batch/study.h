@@ -19,9 +19,9 @@
 namespace palancola {
 
 struct StudySettings {
-    std::string file;     // the cases; empty or "-" for standard input
-    int jobs = 0;         // threads that analyse; 0 for the processors available
-    long firstLine = 1;   // the number of the first line of the input
+    std::string file;                    // the cases; empty or "-" for standard input
+    int jobs = 0;                        // threads that analyse; 0 for the processors available
+    long firstLine = 1;                  // the number of the first line of the input
     std::optional<DesignInputs> design;  // the checks each row of the dialogue's answers ends with, when asked for
 };
 

@@ -61,8 +61,8 @@ static bool keyFault(const std::string& where, std::size_t column, const std::st
 // The keys the first line names, each found in the case; false, when the
 // input has no first line or a key the case has not, once that is said
 // (name: the input as a message names it; where: as a place is given).
-static bool readKeys(int fd, const std::string& name, const std::string& where, const CaseFile& base, std::string& header,
-              std::vector<CaseKey>& keys) {
+static bool readKeys(int fd, const std::string& name, const std::string& where, const CaseFile& base,
+                     std::string& header, std::vector<CaseKey>& keys) {
     int error = 0;
     if (!readFirstLine(fd, header, error)) {
         say(error != 0 ? "cannot read " + name + ": " + std::strerror(error) : name + ": no line naming the keys");
@@ -84,7 +84,7 @@ static bool readKeys(int fd, const std::string& name, const std::string& where, 
 // One case: the base with the line's values in its keys, checked, into the
 // records; the cells as given lead its row.
 static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKey>& keys, std::string_view line,
-                           std::string& rowStart, ProblemData& problem, SoilProfile& profile) {
+                                  std::string& rowStart, ProblemData& problem, SoilProfile& profile) {
     const std::vector<std::string_view> cells = cellsOf(line);
     if (cells.size() != keys.size() || line.find('"') != std::string_view::npos) {
         rowStart.assign(keys.size(), ',');
@@ -144,7 +144,7 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
         // The line's case again, for the combination 2 of its design.
         if (design)
             lines.design = [&base, &keys, &design](std::string_view line, const ProblemData& problem,
-                                                    const SoilProfile& profile, const AnalysisResults& results) {
+                                                   const SoilProfile& profile, const AnalysisResults& results) {
                 const std::vector<std::string_view> cells = cellsOf(line);
                 CaseFile c = base;
                 for (std::size_t i = 0; i < keys.size(); ++i) setCaseKey(c, keys[i], cells[i]);

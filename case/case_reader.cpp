@@ -177,7 +177,7 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
 }
 
 static void readSoil(const toml::table& table, int number, std::string_view text, CaseFile& caseFile,
-              std::vector<std::pair<SourcePosition, std::string>>& faults) {
+                     std::vector<std::pair<SourcePosition, std::string>>& faults) {
     const std::string prefix = "soil." + std::to_string(number);
     caseFile.positions[prefix] = startOf(table.source());
     TableReader reader(table, prefix, text, caseFile, faults);
@@ -198,7 +198,7 @@ static void readSoil(const toml::table& table, int number, std::string_view text
 }
 
 static void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
-             std::vector<std::pair<SourcePosition, std::string>>& faults) {
+                    std::vector<std::pair<SourcePosition, std::string>>& faults) {
     TableReader reader(top, "", text, caseFile, faults);
     reader.onlyKeys({"title", "anchor_depth", "excavation_depth", "water_depth_behind", "water_depth_front",
                      "trial_lengths", "earth_pressure", "delta_active", "delta_passive", "soil",

@@ -38,8 +38,7 @@ Answer AnswerStream::answer(std::string_view question) {
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
     const FieldValue value = convertField(field);
     const AnswerExtra extra = fieldExtra(field, value);
-    if (extra != AnswerExtra::none)
-        warnNow(answerWarning(line, question, field.text, value.value, extra));
+    if (extra != AnswerExtra::none) warnNow(answerWarning(line, question, field.text, value.value, extra));
     return {std::move(field), value.value};
 }
 

@@ -1,14 +1,14 @@
 #include "console/standard_console.h"
 
-#include <string>
 #include <unistd.h>
+#include <string>
 
 #include "console/echo_terminal_asker.h"
 #include "console/line_terminal_asker.h"
 #include "console/window_asker.h"
 #include "terminal/terminal.h"
-#include "text/charset.h"
 #include "text/answer_text.h"
+#include "text/charset.h"
 #include "text/field_reader.h"
 
 namespace palancola {

@@ -69,7 +69,8 @@ std::string_view Window::textThatFits(const EditLine& line) const {
     size_t first = lineStarts.size() - 1;
     long used = rowsDown(text.substr(lineStarts[first]), line.text) + 1;
     while (first > 0) {
-        const long rowsOfLine = rowsDown(text.substr(lineStarts[first - 1], lineStarts[first] - lineStarts[first - 1]), {});
+        const long rowsOfLine =
+            rowsDown(text.substr(lineStarts[first - 1], lineStarts[first] - lineStarts[first - 1]), {});
         if (used + rowsOfLine > screen_.height) break;
         used += rowsOfLine;
         --first;

@@ -28,11 +28,13 @@ static void appendPileCells(std::string& row, const PileResult& pile, int node) 
     appendCsvNumber(row, pile.moment[node]);
 }
 
-static const char SIDE_HEADER[] = ",left_earth_pressure_kPa,left_pore_pressure_kPa,right_earth_pressure_kPa,"
-                                  "right_pore_pressure_kPa";
+static const char SIDE_HEADER[] =
+    ",left_earth_pressure_kPa,left_pore_pressure_kPa,right_earth_pressure_kPa,"
+    "right_pore_pressure_kPa";
 
 static void appendSideCells(std::string& row, const SidePressures& sides, int node) {
-    for (const float value : {sides.earthLeft[node], sides.poreLeft[node], sides.earthRight[node], sides.poreRight[node]}) {
+    for (const float value :
+         {sides.earthLeft[node], sides.poreLeft[node], sides.earthRight[node], sides.poreRight[node]}) {
         row += ',';
         appendCsvNumber(row, value);
     }

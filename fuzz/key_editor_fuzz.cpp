@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "text/charset.h"
 #include "terminal/keys.h"
 #include "terminal/line_editor.h"
 #include "terminal/screen_model.h"
+#include "text/charset.h"
 
 using namespace palancola;
 
@@ -84,17 +84,29 @@ static bool plainKey(PlainLine& line, Key key, size_t width, bool utf8) {
     if (key == Key::enter || key == Key::lineFeed) return true;
     if (typesCharacter(key) && keyCharacter(key) >= 32) {
         if (showsInOneCell(keyCharacter(key), utf8)) line.text.insert(line.index++, 1, keyCharacter(key));
-    }
-    else if (key == Key::tab) { size_t n = 8 - line.index % 8; line.text.insert(line.index, n, U' '); line.index += n; }
-    else if (key == Key::backspace && line.index > 0) line.text.erase(--line.index, 1);
-    else if (key == Key::forwardDelete && line.index < length) line.text.erase(line.index, 1);
-    else if (key == Key::escape) { line.text.clear(); line.index = 0; }
-    else if (key == Key::left && line.index > 0) --line.index;
-    else if (key == Key::right && line.index < length) ++line.index;
-    else if (key == Key::home) line.index = 0;
-    else if (key == Key::end) line.index = length;
-    else if (key == Key::up && line.index >= width) line.index -= width;
-    else if (key == Key::down && line.index + width <= length) line.index += width;
+    } else if (key == Key::tab) {
+        size_t n = 8 - line.index % 8;
+        line.text.insert(line.index, n, U' ');
+        line.index += n;
+    } else if (key == Key::backspace && line.index > 0)
+        line.text.erase(--line.index, 1);
+    else if (key == Key::forwardDelete && line.index < length)
+        line.text.erase(line.index, 1);
+    else if (key == Key::escape) {
+        line.text.clear();
+        line.index = 0;
+    } else if (key == Key::left && line.index > 0)
+        --line.index;
+    else if (key == Key::right && line.index < length)
+        ++line.index;
+    else if (key == Key::home)
+        line.index = 0;
+    else if (key == Key::end)
+        line.index = length;
+    else if (key == Key::up && line.index >= width)
+        line.index -= width;
+    else if (key == Key::down && line.index + width <= length)
+        line.index += width;
     return false;
 }
 

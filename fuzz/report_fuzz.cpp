@@ -14,12 +14,12 @@
 
 #include "analysis/analysis.h"
 #include "analysis/side_pressures.h"
+#include "csv/diagrams.h"
 #include "design/design.h"
 #include "dialogue/data_entry.h"
-#include "text/field_reader.h"
-#include "csv/diagrams.h"
 #include "fuzz/transcript_console.h"
 #include "report/report.h"
+#include "text/field_reader.h"
 
 using namespace palancola;
 

@@ -2,12 +2,12 @@
 // that is neither blank nor a comment entered as a case. Whatever the
 // bytes, nothing reads outside its tables, a good case leaves nothing of
 // its line unread, and a fault's reason is one plain cell of the CSV.
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "batch/case_entry.h"
 #include "batch/case_rows.h"

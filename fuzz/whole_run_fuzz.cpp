@@ -12,8 +12,8 @@
 #include "analysis/analysis.h"
 #include "dialogue/data_entry.h"
 #include "dialogue/result_screens.h"
-#include "text/field_reader.h"
 #include "fuzz/transcript_console.h"
+#include "text/field_reader.h"
 
 using namespace palancola;
 

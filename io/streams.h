@@ -4,10 +4,10 @@
 // is an errno for the caller. And what the program says on standard error
 // when a stream lets it down.
 #pragma once
+#include <sys/types.h>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace palancola {
 

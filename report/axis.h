@@ -6,9 +6,9 @@
 namespace palancola {
 
 struct Axis {
-    double low = 0;    // the first tick, at or below every value
-    double high = 1;   // the last tick, at or above every value
-    double step = 1;   // between ticks
+    double low = 0;         // the first tick, at or below every value
+    double high = 1;        // the last tick, at or above every value
+    double step = 1;        // between ticks
     int tickCount() const;  // ticks from low to high, both included
     double tick(int i) const { return low + i * step; }
 };

@@ -65,7 +65,7 @@ struct PanelLayout {
 // table on each side, the wall down to the optimized toe, the anchor, and
 // the toe of each pile.
 static void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilProfile& profile,
-                      const AnalysisResults& results, const DepthScale& depth) {
+                             const AnalysisResults& results, const DepthScale& depth) {
     const Column& column = SOIL;
     const double wall = column.middle();
     appendTitle(svg, column, {"Terreno e paratia", "strati, falde, piedi"});
@@ -84,15 +84,18 @@ static void appendSoilColumn(std::string& svg, const ProblemData& problem, const
         const double lower = std::clamp<double>(std::max(top, base), 0.0, bottom);
         if (!(lower > upper)) continue;  // no thickness inside the profile, or not a number
         const double y0 = depth.y(upper), y1 = depth.y(lower);
-        struct Side { double left; float dry, saturated, water; };
+        struct Side {
+            double left;
+            float dry, saturated, water;
+        };
         const Side sides[2] = {{column.left, layer.dryWeightLeft, layer.saturatedWeightLeft, layer.waterDepthLeft},
                                {wall, layer.dryWeightRight, layer.saturatedWeightRight, layer.waterDepthRight}};
         for (const Side& side : sides) {
             // No soil on a side without dry weight and no more saturated
             // weight than water's: an excavation, perhaps with water in it.
             if (side.dry > 0 || side.saturated > WATER_UNIT_WEIGHT)
-                appendSvg(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n",
-                          side.left, y0, column.width / 2, y1 - y0, LAYER_COLOURS[(i - 1) % 2]);
+                appendSvg(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", side.left,
+                          y0, column.width / 2, y1 - y0, LAYER_COLOURS[(i - 1) % 2]);
             if (!(side.water < lower)) continue;
             const double table = std::max<double>(side.water, upper);
             appendSvg(svg, "<rect class=\"water\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n", side.left,
@@ -109,8 +112,8 @@ static void appendSoilColumn(std::string& svg, const ProblemData& problem, const
         // The number near the top of its band, clear of a water table in
         // the middle; a band too thin for it has its number in the table.
         if (y1 - y0 >= 14)
-            appendText(svg, wall + column.width / 4, std::min(y0 + 17, (y0 + y1) / 2 + 5), "middle",
-                       " class=\"layer\"", std::to_string(i));
+            appendText(svg, wall + column.width / 4, std::min(y0 + 17, (y0 + y1) / 2 + 5), "middle", " class=\"layer\"",
+                       std::to_string(i));
     }
 
     // The wall, down to the optimized toe when there is one, else to the
@@ -195,7 +198,8 @@ static void appendDesignMarks(std::string& svg, const DesignOutcome& design, con
 // a thin line. Where there is no such place at all, beside the mark on a
 // halo of the paper's colour.
 static void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight,
-                      const Curve* curves, int count, double x, double y, const std::string& text, const char* colour) {
+                             const Curve* curves, int count, double x, double y, const std::string& text,
+                             const char* colour) {
     const Column& column = chart.column;
     const double width = 8.4 * static_cast<double>(text.size()) + 2;  // bold 12px digits, with some to spare
     const bool rightFirst = x < column.middle();
@@ -203,9 +207,8 @@ static void appendValueLabel(std::string& svg, const Chart& chart, const DepthSc
     std::vector<double> lefts = {rightFirst ? x + 8 : x - 8 - width, rightFirst ? x - 8 - width : x + 8};
     std::vector<double> along;
     for (double left = column.left + 2; left + width <= column.right() - 2; left += 10) along.push_back(left);
-    std::stable_sort(along.begin(), along.end(), [&](double a, double b) {
-        return std::fabs(a + width / 2 - x) < std::fabs(b + width / 2 - x);
-    });
+    std::stable_sort(along.begin(), along.end(),
+                     [&](double a, double b) { return std::fabs(a + width / 2 - x) < std::fabs(b + width / 2 - x); });
     lefts.insert(lefts.end(), along.begin(), along.end());
     const int steps = static_cast<int>((PLOT_BOTTOM - PLOT_TOP) / LABEL_STEP);
     for (int step = 0; step <= 2 * steps; ++step) {
@@ -238,8 +241,8 @@ static void appendValueLabel(std::string& svg, const Chart& chart, const DepthSc
 // A chart of the four piles, each down to its toe; the moment drawn on the
 // side of the fibre in tension, with its extremes marked.
 static void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
-                     const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
-                     bool isMoment) {
+                            const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
+                            bool isMoment) {
     Curve curves[PILE_COUNT];
     bool anyValue = false;
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
@@ -354,7 +357,8 @@ static void appendDeflection(std::string& svg, const AnalysisResults& results, c
 // The elastic line of the optimized pile, scaled to its largest finite
 // deflection and drawn the way the wall bends: toward the excavation on
 // the left.
-static void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth, float anchorDepth) {
+static void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
+                              float anchorDepth) {
     const Column& column = ELASTIC_LINE;
     const ElasticLine& line = results.optimizedLine;
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "scala arbitraria"});
@@ -454,8 +458,8 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     appendNetPressure(svg, results, depth, anchor, design);
     appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
                     pileShear, false);
-    appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "sul lato teso", "(kNm/m)"}}, results,
-                    depth, anchor, pileMoment, true);
+    appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "sul lato teso", "(kNm/m)"}}, results, depth,
+                    anchor, pileMoment, true);
     if (design && design->inputs.stiffness_kNm2)
         appendDeflection(svg, results, depth, anchor, *design->inputs.stiffness_kNm2);
     else
@@ -465,16 +469,18 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
 
     html += "<figure>\n" + svg;
     html += "<figcaption>";
-    appendEscaped(html,
-                  "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori "
-                  "caratteristici per metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno sostenuto) verso "
-                  "sinistra "
-                  "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede. "
-                  "Il momento è disegnato dal lato della fibra tesa: il momento positivo tende il lato dello scavo e "
-                  "va a sinistra, quello negativo tende il lato del terreno e va a destra. La linea elastica è la "
-                  "doppia integrazione del momento dal piede verso l'alto, con il piede incastrato, che la ricerca "
-                  "della lunghezza usa per il palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala "
-                  "è arbitraria e conta solo la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
+    appendEscaped(
+        html,
+        "Profondità verso il basso dalla testa della paratia, la stessa per tutti i pannelli; valori "
+        "caratteristici per metro di paratia. Pressione netta positiva: spinge la paratia da destra (terreno "
+        "sostenuto) verso "
+        "sinistra "
+        "(scavo). Taglio e momento dopo la forza di ancoraggio di ciascun palo, dalla testa al suo piede. "
+        "Il momento è disegnato dal lato della fibra tesa: il momento positivo tende il lato dello scavo e "
+        "va a sinistra, quello negativo tende il lato del terreno e va a destra. La linea elastica è la "
+        "doppia integrazione del momento dal piede verso l'alto, con il piede incastrato, che la ricerca "
+        "della lunghezza usa per il palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala "
+        "è arbitraria e conta solo la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
     if (design)
         appendEscaped(html,
                       " Progetto (sezione 4): fondo scavo H tratteggiato nel terreno e nella pressione netta, z₀ il "

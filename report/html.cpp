@@ -37,8 +37,10 @@ void appendEscaped(std::string& html, std::string_view text) {
         case '\t':
         case '\n': html += c; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) html += REPLACEMENT;
-            else html.append(text.data(), length);
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                html += REPLACEMENT;
+            else
+                html.append(text.data(), length);
         }
         text.remove_prefix(length);
     }

@@ -30,9 +30,10 @@ std::string pageStyle(const ReportHeader& header) {
     appendCssString(css, left);
     css += "; font: 7pt sans-serif; color: #444; }\n  @bottom-center { content: ";
     appendCssString(css, header.program);
-    css += "; font: 7pt sans-serif; color: #444; }\n"
-           "  @bottom-right { content: \"pagina \" counter(page) \" di \" counter(pages); font: 7pt sans-serif; "
-           "color: #444; }\n}\n</style>";
+    css +=
+        "; font: 7pt sans-serif; color: #444; }\n"
+        "  @bottom-right { content: \"pagina \" counter(page) \" di \" counter(pages); font: 7pt sans-serif; "
+        "color: #444; }\n}\n</style>";
     return css;
 }
 

@@ -123,7 +123,8 @@ static std::string headerPart(const ReportHeader& header) {
     switch (header.source) {
     case InputSource::file:
     case InputSource::caseFile:
-        appendEscaped(html, header.source == InputSource::file ? "Dati letti dal file " : "Dati letti dal file di caso ");
+        appendEscaped(html,
+                      header.source == InputSource::file ? "Dati letti dal file " : "Dati letti dal file di caso ");
         html += "<code>";
         appendEscaped(html, header.inputFile);
         html += "</code>.";

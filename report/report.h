@@ -21,8 +21,8 @@ enum class InputSource { file, terminal, pipe, caseFile, other };
 // The header of the report: plain texts, each written as it is (escaped);
 // an empty signature field is a line to fill in by hand.
 struct ReportHeader {
-    std::string program;   // name and version
-    std::string runTime;   // date and time of the calculation
+    std::string program;  // name and version
+    std::string runTime;  // date and time of the calculation
     InputSource source = InputSource::other;
     std::string inputFile;  // the file's path, for InputSource::file and caseFile
     std::string project;

@@ -98,8 +98,9 @@ void appendValueAxis(std::string& svg, const Chart& chart) {
         appendLine(svg, i == zeroIndex ? "class=\"zero\"" : "class=\"grid\"", x, PLOT_TOP, x, PLOT_BOTTOM);
         if ((i - zeroIndex) % every != 0) continue;
         const bool first = i == 0, last = i + 1 == ticks;
-        const char* anchor = first ? (chart.reversed ? "end" : "start") : last ? (chart.reversed ? "start" : "end")
-                                                                               : "middle";
+        const char* anchor = first  ? (chart.reversed ? "end" : "start")
+                             : last ? (chart.reversed ? "start" : "end")
+                                    : "middle";
         appendText(svg, x, PLOT_TOP - 8, anchor, " class=\"tick\"", tickLabel(value, axis.step));
     }
 }
@@ -165,8 +166,10 @@ static bool segmentMeets(double x0, double y0, double x1, double y1, const Box& 
             continue;
         }
         const double t = q[edge] / p[edge];
-        if (p[edge] < 0) enter = std::max(enter, t);
-        else leave = std::min(leave, t);
+        if (p[edge] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
         if (enter > leave) return false;
     }
     return true;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "text/result_format.h"
 #include "report/html.h"
 #include "report/parts.h"
+#include "text/result_format.h"
 
 namespace palancola {
 
@@ -52,21 +52,29 @@ static void appendDataCells(std::string& html, const DataItem& item, const char*
 
 static void appendLayerTable(std::string& html, const ProblemData& problem, const SoilProfile& profile) {
     const int layers = enteredLayerCount(problem);
-    html += "<table class=\"layers\">\n<thead>\n"
-            "<tr><th rowspan=\"2\">Strato</th><th rowspan=\"2\">Spessore<br>(m)</th>"
-            "<th rowspan=\"2\">Fondo<br>(m)</th><th rowspan=\"2\">Coesione c<br>(kN/m²)</th>"
-            "<th rowspan=\"2\">Ka</th><th rowspan=\"2\">Kp</th>"
-            "<th colspan=\"3\">Lato sinistro (passivo)</th><th colspan=\"3\">Lato destro (attivo)</th></tr>\n"
-            "<tr><th>γ secco<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>Falda<br>(m)</th>"
-            "<th>γ secco<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>Falda<br>(m)</th></tr>\n"
-            "</thead>\n<tbody>\n";
+    html +=
+        "<table class=\"layers\">\n<thead>\n"
+        "<tr><th rowspan=\"2\">Strato</th><th rowspan=\"2\">Spessore<br>(m)</th>"
+        "<th rowspan=\"2\">Fondo<br>(m)</th><th rowspan=\"2\">Coesione c<br>(kN/m²)</th>"
+        "<th rowspan=\"2\">Ka</th><th rowspan=\"2\">Kp</th>"
+        "<th colspan=\"3\">Lato sinistro (passivo)</th><th colspan=\"3\">Lato destro (attivo)</th></tr>\n"
+        "<tr><th>γ secco<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>Falda<br>(m)</th>"
+        "<th>γ secco<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>Falda<br>(m)</th></tr>\n"
+        "</thead>\n<tbody>\n";
     if (layers == 0) html += "<tr><td colspan=\"12\" class=\"none\">Nessuno strato inserito.</td></tr>\n";
     for (int i = 1; i <= layers; ++i) {
         const SoilLayer& layer = profile.layers[i];
-        const float values[] = {layer.thickness,          profile.bottomDepth[i],    layer.cohesion,
-                                layer.activeCoefficient,  layer.passiveCoefficient,  layer.dryWeightLeft,
-                                layer.saturatedWeightLeft, layer.waterDepthLeft,     layer.dryWeightRight,
-                                layer.saturatedWeightRight, layer.waterDepthRight};
+        const float values[] = {layer.thickness,
+                                profile.bottomDepth[i],
+                                layer.cohesion,
+                                layer.activeCoefficient,
+                                layer.passiveCoefficient,
+                                layer.dryWeightLeft,
+                                layer.saturatedWeightLeft,
+                                layer.waterDepthLeft,
+                                layer.dryWeightRight,
+                                layer.saturatedWeightRight,
+                                layer.waterDepthRight};
         html += "<tr>";
         appendCell(html, "td", "number", std::to_string(i));
         for (float value : values) appendCell(html, "td", "number", enteredText(value));
@@ -78,7 +86,7 @@ static void appendLayerTable(std::string& html, const ProblemData& problem, cons
 // A row of the four piles' values, in the mask, or a dash where a value
 // was not found; a value another pile's is marked (class "inherited").
 static void appendPileRow(std::string& html, const char* label, const std::string (&cells)[PILE_COUNT],
-                   const bool (&inherited)[PILE_COUNT] = {}) {
+                          const bool (&inherited)[PILE_COUNT] = {}) {
     html += "<tr>";
     appendCell(html, "th", nullptr, label);
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
@@ -173,13 +181,16 @@ std::string inputSection(const ProblemData& problem, const SoilProfile& profile,
         {"Nodo dell'ancoraggio: l'ultimo sopra di esso", enteredText(results.anchorNode), ""},
         {"Profondità del nodo dell'ancoraggio", enteredText(anchorNodeDepth(results)), "m"},
     };
-    std::string html = "<h2>1. Dati di ingresso</h2>\n<table class=\"data\">\n<thead><tr><th colspan=\"3\">Dati "
-                       "inseriti</th><th colspan=\"3\" class=\"derived\">Calcolati</th></tr></thead>\n<tbody>\n";
+    std::string html =
+        "<h2>1. Dati di ingresso</h2>\n<table class=\"data\">\n<thead><tr><th colspan=\"3\">Dati "
+        "inseriti</th><th colspan=\"3\" class=\"derived\">Calcolati</th></tr></thead>\n<tbody>\n";
     for (std::size_t row = 0; row < std::size(entered); ++row) {
         html += "<tr>";
         appendDataCells(html, entered[row], nullptr);
-        if (row < std::size(derived)) appendDataCells(html, derived[row], "derived");
-        else html += "<td colspan=\"3\" class=\"empty\"></td>";
+        if (row < std::size(derived))
+            appendDataCells(html, derived[row], "derived");
+        else
+            html += "<td colspan=\"3\" class=\"empty\"></td>";
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n";

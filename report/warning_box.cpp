@@ -42,8 +42,7 @@ static std::string answerText(const AnswerWarning& warning) {
 // "3 m nello strato 1", "0 m negli strati 3, 4, 5".
 static std::string tableText(const WaterTable& table) {
     std::string text = enteredText(table.depth) + (table.layers.size() == 1 ? " m nello strato " : " m negli strati ");
-    for (std::size_t i = 0; i < table.layers.size(); ++i)
-        text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
+    for (std::size_t i = 0; i < table.layers.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
     return text;
 }
 
@@ -55,15 +54,17 @@ static std::string waterTableText(const ResultWarning& warning) {
     return text + ". Il metodo legge la falda strato per strato: verificare che non si intendesse una sola falda.";
 }
 
-static std::string resultText(const ResultWarning& warning, const ProblemData& problem, const AnalysisResults& results) {
+static std::string resultText(const ResultWarning& warning, const ProblemData& problem,
+                              const AnalysisResults& results) {
     if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
     std::string text = PILES[warning.pile].name;
     if (warning.pile > 0) text += " (" + enteredText(problem.trialLengths[warning.pile - 1]) + " m)";
     const PileSolution& solution = pileAt(results, warning.pile).solution;
     switch (warning.kind) {
     case ResultWarningKind::noEmbedment:
-        return text + ": nessuna infissione trovata dentro il profilo (la ricerca ha esaurito i nodi); i suoi "
-                      "valori non sono un progetto.";
+        return text +
+               ": nessuna infissione trovata dentro il profilo (la ricerca ha esaurito i nodi); i suoi "
+               "valori non sono un progetto.";
     case ResultWarningKind::negativeToeForce:
         return text + ": forza al piede negativa (" + trimmedResultValue(solution.toeShear) +
                " kN/m). Più corto della lunghezza ad appoggio libero, il palo non è in equilibrio a questa "

@@ -64,7 +64,8 @@ static std::optional<Key> controlSequenceKey(const unsigned char* sequence, int 
         const unsigned char c = sequence[i];
         if (c >= '0' && c <= '9') {
             if (count == 0) count = 1;
-            if (count <= 2 && parameters[count - 1] < 1000) parameters[count - 1] = parameters[count - 1] * 10 + (c - '0');
+            if (count <= 2 && parameters[count - 1] < 1000)
+                parameters[count - 1] = parameters[count - 1] * 10 + (c - '0');
         } else if (c == ';') {
             count = (count == 0 ? 1 : count) + 1;
         } else {
@@ -77,8 +78,10 @@ static std::optional<Key> controlSequenceKey(const unsigned char* sequence, int 
     const bool numberedKey = final == '~' || final == '$' || final == '^' || final == '@';
     if (!numberedKey) return cursorKey(final);
     switch (parameters[0]) {
-    case 1: case 7: return Key::home;
-    case 4: case 8: return Key::end;
+    case 1:
+    case 7: return Key::home;
+    case 4:
+    case 8: return Key::end;
     case 3: return Key::forwardDelete;
     }
     return std::nullopt;

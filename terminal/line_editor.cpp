@@ -1,7 +1,7 @@
 #include "terminal/line_editor.h"
 
-#include "text/charset.h"
 #include "terminal/keys.h"
+#include "text/charset.h"
 
 namespace palancola {
 
@@ -40,7 +40,8 @@ static void rewriteFrom(EditLine& line, ScreenModel& screen, size_t from, size_t
     if (start < line.text.size() + blanks) {
         moveToPosition(line, screen, start);
         for (size_t i = start; i < line.text.size(); ++i) putCell(screen, line.text[i]);
-        for (size_t i = (start > line.text.size() ? start - line.text.size() : 0); i < blanks; ++i) putCell(screen, ' ');
+        for (size_t i = (start > line.text.size() ? start - line.text.size() : 0); i < blanks; ++i)
+            putCell(screen, ' ');
     }
 }
 

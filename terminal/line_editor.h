@@ -16,9 +16,9 @@ namespace palancola {
 // beginning has scrolled off the top.
 struct EditLine {
     std::u32string text;
-    size_t index = 0;        // cursor index in characters, 0..text.size()
-    long firstCell = 0;      // cell of text position 0
-    long scrollsSeen = 0;    // the screen's scroll count when firstCell was last brought up to date
+    size_t index = 0;      // cursor index in characters, 0..text.size()
+    long firstCell = 0;    // cell of text position 0
+    long scrollsSeen = 0;  // the screen's scroll count when firstCell was last brought up to date
     bool cursorWasVisible = true;
 };
 

@@ -10,11 +10,11 @@
 namespace palancola {
 
 struct ScreenModel {
-    int fd = 1;          // where the bytes go
-    int width = 80;      // W columns
-    int height = 25;     // H rows
-    int column = 1;      // 1..width
-    int row = 1;         // 1..height
+    int fd = 1;       // where the bytes go
+    int width = 80;   // W columns
+    int height = 25;  // H rows
+    int column = 1;   // 1..width
+    int row = 1;      // 1..height
     bool pendingWrap = false;
     bool cursorVisible = true;
     bool utf8 = false;     // the terminal's characters are UTF-8, else one byte each

@@ -1,14 +1,14 @@
 #include "terminal/terminal.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "io/streams.h"
 
@@ -80,7 +80,8 @@ static void endOnSignal(int signalNumber) {
 static void stopOnSignal(int signalNumber) {
     const int savedErrno = errno;
     restoreTerminal();
-    struct sigaction stop{}, ours{};
+    struct sigaction stop {
+    }, ours{};
     stop.sa_handler = SIG_DFL;
     sigemptyset(&stop.sa_mask);
     sigaction(signalNumber, &stop, &ours);
@@ -99,7 +100,7 @@ static void stopOnSignal(int signalNumber) {
 // SIGTRAP, SIGSYS) are left to their default, so that a core dump or a
 // sanitizer report shows where they happened.
 static const int ENDING_SIGNALS[] = {
-    SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+    SIGHUP,    SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
 #ifdef SIGPOLL
     SIGPOLL,
 #endif
@@ -114,7 +115,7 @@ static const int ENDING_SIGNALS[] = {
 // A signal that was ignored when the program started (SIGINT in a
 // background job, SIGPIPE set aside by the parent) stays ignored.
 static void handleUnlessIgnored(int signalNumber, const struct sigaction& action) {
-    struct sigaction old{};
+    struct sigaction old {};
     if (sigaction(signalNumber, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
     sigaction(signalNumber, &action, nullptr);
 }
@@ -129,11 +130,12 @@ sigset_t endingSignals() {
 
 static void installHandlers() {
     if (pipe2(eventPipe, O_CLOEXEC | O_NONBLOCK) != 0) eventPipe[0] = eventPipe[1] = -1;
-    struct sigaction action{};
+    struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = endOnSignal;
     for (int signalNumber : ENDING_SIGNALS) handleUnlessIgnored(signalNumber, action);
-    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) handleUnlessIgnored(signalNumber, action);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
+        handleUnlessIgnored(signalNumber, action);
     action.sa_flags = SA_RESTART;
     action.sa_handler = stopOnSignal;
     handleUnlessIgnored(SIGTSTP, action);

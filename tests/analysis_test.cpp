@@ -4,10 +4,10 @@
 // whose indices reach past the tables.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fenv.h>
 #include <fpu_control.h>
 #include <xmmintrin.h>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -16,10 +16,10 @@
 
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
+#include "analysis/steps.h"
 #include "analysis/trace.h"
 #include "tests/literal_search.h"
 #include "tests/worked_example.h"
-#include "analysis/steps.h"
 
 using namespace palancola;
 
@@ -70,8 +70,8 @@ bool sameExtremes(const PileExtremes& a, const PileExtremes& b) {
 
 bool samePile(const PileResult& a, const PileResult& b) {
     return std::memcmp(&a.solution, &b.solution, sizeof a.solution) == 0 && bits(a.toeNode) == bits(b.toeNode) &&
-           a.toeIndex == b.toeIndex && sameExtremes(a.extremes, b.extremes) &&
-           sameBits(a.shear, b.shear, NODE_COUNT) && sameBits(a.moment, b.moment, NODE_COUNT);
+           a.toeIndex == b.toeIndex && sameExtremes(a.extremes, b.extremes) && sameBits(a.shear, b.shear, NODE_COUNT) &&
+           sameBits(a.moment, b.moment, NODE_COUNT);
 }
 
 bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
@@ -128,8 +128,8 @@ TEST(WorkedExample, EmbedmentSearch) {
     ASSERT_EQ(literal.searchFlags.size(), 496u);
     EXPECT_NEAR(literal.anchorForces.front(), -503.59f, 0.005f);
     EXPECT_GT(literal.searchFlags.front(), 0.0f);
-    EXPECT_NEAR(literal.searchFlags[494], 13103.0f, 1.0f);   // trial 506
-    EXPECT_NEAR(literal.searchFlags[495], -243018.0f, 1.0f); // trial 505
+    EXPECT_NEAR(literal.searchFlags[494], 13103.0f, 1.0f);    // trial 506
+    EXPECT_NEAR(literal.searchFlags[495], -243018.0f, 1.0f);  // trial 505
 
     EXPECT_EQ(trace.search.toeNode, 506.0f);
     EXPECT_EQ(literal.toeNode, 506.0f);
@@ -161,7 +161,11 @@ TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
 // lever arms formed once, leaves the very bits of the formulas as written,
 // wherever the search ends.
 TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
-    struct Case { const char* name; float anchorDepth; SoilLayer layer; } cases[] = {
+    struct Case {
+        const char* name;
+        float anchorDepth;
+        SoilLayer layer;
+    } cases[] = {
         {"anchor at the top: slices down to node 0", 0.0f, {15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100}},
         {"anchor above the top", -1.0f, {15, 5, 0.3f, 3.0f, 18, 20, 4, 18, 20, 2}},
         {"anchor near the bottom: few trials", 14.9f, {15, 0, 0.3f, 3.0f, 0, 0, 100, 18, 20, 100}},
@@ -193,8 +197,8 @@ TEST(WorkedExample, SameBitsInTheCallersOtherMode) {
     fegetenv(&before);
     // x87: single precision, round toward zero; SSE: round up, flush to zero,
     // denormals as zero; the inexact flag raised.
-    fpu_control_t callersX87 = _FPU_SINGLE | _FPU_RC_ZERO | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
-                               _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+    fpu_control_t callersX87 = _FPU_SINGLE | _FPU_RC_ZERO | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
+                               _FPU_MASK_UM | _FPU_MASK_PM;
     _FPU_SETCW(callersX87);
     _FPU_GETCW(callersX87);  // as the unit reads it back, its reserved bit set
     const unsigned callersMxcsr = 0x1F80 | 0x4000 | 0x8000 | 0x0040;
@@ -257,7 +261,10 @@ TEST(WorkedExample, TrialValuesIndependentOfOrder) {
 // moment of a trial is its own even where the running peak shows another.
 TEST(WorkedExample, OwnExtremes) {
     const AnalysisResults a = analyse(workedExample().data, workedExample().profile);
-    struct Case { const PileResult* pile; float moment, depth; } cases[] = {
+    struct Case {
+        const PileResult* pile;
+        float moment, depth;
+    } cases[] = {
         {&a.optimized, 39.902f, 3.705f},
         {&a.trials[0], 11.744f, 2.940f},
         {&a.trials[1], 33.409f, 3.570f},
@@ -313,13 +320,23 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
         DiagramPeak positive, negative, largestShear;
     } cases[] = {
         {"ties: the shallower node", {0, 5, 5, -2, -2}, {0, 3, -3, 1, 3}, 4, {true, 5, 1}, {true, -2, 3}, {true, 3, 1}},
-        {"larger below the toe: not counted", {0, 1, -1, 9, -9}, {0, 2, -1, -8, 8}, 2, {true, 1, 1}, {true, -1, 2},
+        {"larger below the toe: not counted",
+         {0, 1, -1, 9, -9},
+         {0, 2, -1, -8, 8},
+         2,
+         {true, 1, 1},
+         {true, -1, 2},
          {true, 2, 1}},
         {"zeros of either sign are no moment", {0, -0.0f, 0}, {0, -0.0f, 0}, 2, {}, {}, {true, 0, 0}},
         {"NaNs skipped", {NaN, 2, NaN, -1}, {NaN, NaN, -4, NaN}, 3, {true, 2, 1}, {true, -1, 3}, {true, -4, 2}},
         {"all NaN: nothing found", {NaN, NaN}, {NaN, NaN}, 1, {}, {}, {}},
-        {"infinities are values", {0, INFINITY, -INFINITY}, {0, -INFINITY, INFINITY}, 2, {true, INFINITY, 1},
-         {true, -INFINITY, 2}, {true, -INFINITY, 1}},
+        {"infinities are values",
+         {0, INFINITY, -INFINITY},
+         {0, -INFINITY, INFINITY},
+         2,
+         {true, INFINITY, 1},
+         {true, -INFINITY, 2},
+         {true, -INFINITY, 1}},
     };
     for (const Case& c : cases) {
         auto pile = std::make_unique<PileResult>();
@@ -336,12 +353,24 @@ TEST(PileExtremes, TiesSignsAndTheToe) {
 }
 
 TEST(AnchorNode, ProductComparedUnrounded) {
-    struct Case { float profileDepth, anchorDepth, anchorNode; } cases[] = {
-        {15.0f, 1.5f, 100}, {8.0f, 1.0f, 124}, {15.0f, 0.0f, 0}, {15.0f, -2.0f, 0}, {15.0f, 40.0f, 1000},
+    struct Case {
+        float profileDepth, anchorDepth, anchorNode;
+    } cases[] = {
+        {15.0f, 1.5f, 100},
+        {8.0f, 1.0f, 124},
+        {15.0f, 0.0f, 0},
+        {15.0f, -2.0f, 0},
+        {15.0f, 40.0f, 1000},
         // Depths that fall from node to node, all zero or none: the last
         // node or none lies above the anchor.
-        {-15.0f, 1.5f, 1000}, {-15.0f, -7.5f, 1000}, {-15.0f, -20.0f, 0}, {0.0f, 1.5f, 1000}, {0.0f, 0.0f, 0},
-        {NAN, 1.5f, 0}, {INFINITY, 1.5f, 0}, {-INFINITY, 1.5f, 1000},
+        {-15.0f, 1.5f, 1000},
+        {-15.0f, -7.5f, 1000},
+        {-15.0f, -20.0f, 0},
+        {0.0f, 1.5f, 1000},
+        {0.0f, 0.0f, 0},
+        {NAN, 1.5f, 0},
+        {INFINITY, 1.5f, 0},
+        {-INFINITY, 1.5f, 1000},
     };
     for (const Case& c : cases) {
         Problem p;
@@ -380,7 +409,8 @@ TEST(NetPressure, WaterTableAndCohesionCut) {
 
 TEST(Profile, LayerCountsAndTableEdges) {
     SoilProfile profile;
-    for (float i = 1.0f; i <= MAX_LAYERS; i = toSingle(ext(1.0f) + i)) setLayer(profile, i, {1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (float i = 1.0f; i <= MAX_LAYERS; i = toSingle(ext(1.0f) + i))
+        setLayer(profile, i, {1.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     setLayer(profile, 21.0f, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});  // no 21st layer: nothing stored
     setLayer(profile, 0.0f, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
     EXPECT_EQ(profile.layers[0].thickness, 0.0f);
@@ -390,14 +420,16 @@ TEST(Profile, LayerCountsAndTableEdges) {
     for (float i = 1.0f; i <= 3.0f; i = toSingle(ext(1.0f) + i)) setLayer(three, i, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     // The depth takes the layer at the count rounded; the layers entered
     // are the whole counters up to the count.
-    struct Case { const SoilProfile* profile; float count, depth; int entered; } cases[] = {
-        {&three, 2.5f, 4.0f, 2},          // 2.5 rounds to 2
-        {&three, 3.5f, 0.0f, 3},          // 3.5 rounds to 4, never entered
-        {&three, -1.0f, 0.0f, 0},
-        {&three, std::nanf(""), 0.0f, 0},
-        {&profile, 25.0f, 30.0f, 20},     // past the tables: the last layer they hold
-        {&profile, INFINITY, 30.0f, 20},
-        {&profile, -INFINITY, 0.0f, 0},
+    struct Case {
+        const SoilProfile* profile;
+        float count, depth;
+        int entered;
+    } cases[] = {
+        {&three, 2.5f, 4.0f, 2},  // 2.5 rounds to 2
+        {&three, 3.5f, 0.0f, 3},  // 3.5 rounds to 4, never entered
+        {&three, -1.0f, 0.0f, 0},        {&three, std::nanf(""), 0.0f, 0},
+        {&profile, 25.0f, 30.0f, 20},  // past the tables: the last layer they hold
+        {&profile, INFINITY, 30.0f, 20}, {&profile, -INFINITY, 0.0f, 0},
     };
     for (const Case& c : cases) {
         ProblemData data;

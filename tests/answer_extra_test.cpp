@@ -14,9 +14,9 @@ TEST(AnswerExtra, TypedLines) {
     } cases[] = {
         {"1.5", AnswerExtra::none},
         {"  1.5  ", AnswerExtra::none},
-        {"", AnswerExtra::none},      // Enter alone: the habitual 0
+        {"", AnswerExtra::none},  // Enter alone: the habitual 0
         {"   ", AnswerExtra::none},
-        {"1,", AnswerExtra::none},    // a separator and nothing after it
+        {"1,", AnswerExtra::none},  // a separator and nothing after it
         {"&HFF", AnswerExtra::none},
         {"1.5D2", AnswerExtra::none},
         {"\"3.5\"", AnswerExtra::none},
@@ -33,7 +33,9 @@ TEST(AnswerExtra, TypedLines) {
         {"\"3 5\"", AnswerExtra::textAfterNumber},
         {"\"10 \"", AnswerExtra::none},  // blanks after the number, in its quotes
         {"abc", AnswerExtra::noNumber},
-        {"\xc2\xb1" "1.5", AnswerExtra::noNumber},  // xterm's Alt+1 before it
+        {"\xc2\xb1"
+         "1.5",
+         AnswerExtra::noNumber},  // xterm's Alt+1 before it
         {",5", AnswerExtra::noNumber},
         {"nan", AnswerExtra::noNumber},  // no real mark: an integer without digits
     };
@@ -53,7 +55,8 @@ TEST(AnswerExtra, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
         {"5kN", false, AnswerExtra::textAfterNumber},
         {"kN", false, AnswerExtra::noNumber},
     };
-    for (const FieldCase& c : fields) EXPECT_EQ(fieldExtra(Field{c.text, c.realMark}, convertField(Field{c.text, c.realMark})), c.extra) << c.text;
+    for (const FieldCase& c : fields)
+        EXPECT_EQ(fieldExtra(Field{c.text, c.realMark}, convertField(Field{c.text, c.realMark})), c.extra) << c.text;
 
     for (const char* line : {"1,5", " 12,5\r", "-0,333", "+1,25  "}) EXPECT_TRUE(readsAsDecimalComma(line)) << line;
     for (const char* line : {"1,5,3", "1, 5", "1 ,5", "1,", ",5", "3 4,6", "1.5,2", "12,5 kN", "a,5", ""})
@@ -61,16 +64,16 @@ TEST(AnswerExtra, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
 }
 
 TEST(AnswerExtra, WarningsInWords) {
-    EXPECT_EQ(warningText(answerWarning(0, "Profondita' ancoraggio (m) .............. ", "1,5", 1,
-                                        AnswerExtra::decimalComma)),
+    EXPECT_EQ(warningText(
+                  answerWarning(0, "Profondita' ancoraggio (m) .............. ", "1,5", 1, AnswerExtra::decimalComma)),
               "\"Profondita' ancoraggio\": \"1,5\" was read as 1; the decimal separator is the point");
     EXPECT_EQ(warningText(answerWarning(4, "Spinta passiva ............... ", " 0,333 ", 0, AnswerExtra::decimalComma)),
               "line 4: \"Spinta passiva\": \"0,333\" was read as 0; the decimal separator is the point");
-    EXPECT_EQ(warningText(answerWarning(0, "Lunghezza palo Ia ipotesi................. ", "7 8", 7,
-                                        AnswerExtra::secondField)),
+    EXPECT_EQ(warningText(
+                  answerWarning(0, "Lunghezza palo Ia ipotesi................. ", "7 8", 7, AnswerExtra::secondField)),
               "\"Lunghezza palo Ia ipotesi\": \"7 8\" was read as 7; only the first field of a line is read");
-    EXPECT_EQ(warningText(answerWarning(2, "Coesione (kN/m2) ................. ", "1.5m", 1.5f,
-                                        AnswerExtra::textAfterNumber)),
+    EXPECT_EQ(warningText(
+                  answerWarning(2, "Coesione (kN/m2) ................. ", "1.5m", 1.5f, AnswerExtra::textAfterNumber)),
               "line 2: \"Coesione\": \"1.5m\" was read as 1.5; the text after the number was not read");
     EXPECT_EQ(warningText(answerWarning(0, "Spessore (m) .................... ", "a\tb\x7f", 0, AnswerExtra::noNumber)),
               "\"Spessore\": \"a\\x09b\\x7F\" was read as 0; it holds no number");

@@ -9,16 +9,15 @@
 #include <cstring>
 #include <string>
 
-#include "dialogue/data_entry.h"
 #include "console/console.h"
+#include "dialogue/data_entry.h"
 #include "text/field_reader.h"
 
 using namespace palancola;
 
 namespace {
 
-const std::string WORKED_EXAMPLE =
-    "1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100";
+const std::string WORKED_EXAMPLE = "1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100";
 
 // The dialogue's answers from a stream, as the program takes them from a
 // file on standard input.
@@ -68,10 +67,16 @@ TEST(CaseEntry, TheDialoguesRecordsBitForBit) {
         // The field reader's syntax: commas, tabs, quotes, D exponents,
         // radixes, a CR LF line end, a comma after the last value.
         "1.5, 8.4 ,7.8\t7.2 \"2\" 5 0 .33 3E0 0 0 1D2 &H12 &h14 1e2 1.0D1,0,0.3,3.3,&O22,&B10100,\"100\",18\t20,100\r",
-        WORKED_EXAMPLE + ",", WORKED_EXAMPLE + " , \t",
+        WORKED_EXAMPLE + ",",
+        WORKED_EXAMPLE + " , \t",
         // Layer counts with a fraction, above the tables, not a number.
-        "1.5 8.4 7.8 7.2 2.5" + layers(2), "1.5 8.4 7.8 7.2 3.5" + layers(3), "1.5 8.4 7.8 7.2 25" + layers(20),
-        "1.5 8.4 7.8 7.2 1e39" + layers(20), "1.5 8.4 7.8 7.2 nan.", "1.5 8.4 7.8 7.2 -2", "1.5 8.4 7.8 7.2 0.5",
+        "1.5 8.4 7.8 7.2 2.5" + layers(2),
+        "1.5 8.4 7.8 7.2 3.5" + layers(3),
+        "1.5 8.4 7.8 7.2 25" + layers(20),
+        "1.5 8.4 7.8 7.2 1e39" + layers(20),
+        "1.5 8.4 7.8 7.2 nan.",
+        "1.5 8.4 7.8 7.2 -2",
+        "1.5 8.4 7.8 7.2 0.5",
         // NaNs, infinities, signed zeros, thin layers, integers past 32 bits.
         "nan. 1e39 -1e39 -0 1" + layers(1, "0.001 -0 nan. 3 1e-50 20 -nan. 18 20 12345678901234567890"),
         "&HFFFFFFFFFFFFFFFF 8 9 10 2" + layers(2, "0 0 0.3 3 18 20 100 18 20 100"),

@@ -1,8 +1,8 @@
 // The CSV of a study: its header as scripts and spreadsheets name the
 // columns, and each row's cells holding the values of the results they
 // name, in the shortest form that reads back to the same bits.
-#include "analysis/analysis.h"
 #include "batch/case_rows.h"
+#include "analysis/analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "text/csv_number.h"
 #include "tests/worked_example.h"
+#include "text/csv_number.h"
 
 using namespace palancola;
 
@@ -32,8 +32,8 @@ TEST(CaseRows, Header) {
     std::string expected = "line";
     for (const char* pile : {"optimized", "trial1", "trial2", "trial3"}) {
         const std::string p = std::string(",") + pile;
-        expected += p + "_length_m" + p + "_anchor_force_kN" + p + "_max_moment_kNm" + p + "_max_moment_depth_m" +
-                    p + "_toe_shear_kN" + p + "_toe_moment_kNm";
+        expected += p + "_length_m" + p + "_anchor_force_kN" + p + "_max_moment_kNm" + p + "_max_moment_depth_m" + p +
+                    "_toe_shear_kN" + p + "_toe_moment_kNm";
         expected += p + "_moment_pos_kNm" + p + "_moment_pos_depth_m" + p + "_moment_neg_kNm" + p +
                     "_moment_neg_depth_m" + p + "_shear_abs_kN" + p + "_shear_abs_depth_m";
     }
@@ -61,7 +61,8 @@ TEST(CaseRows, EachCellTheValueItNames) {
         const PileSolution& s = piles[p]->solution;
         const PileExtremes& e = piles[p]->extremes;
         const float legacy[] = {s.pileLength, s.anchorForce, s.maxMoment, s.maxMomentDepth, s.toeShear, s.toeMoment};
-        for (int v = 0; v < 6; ++v) EXPECT_EQ(got[1 + 12 * p + v], csvNumber(legacy[v])) << "pile " << p << " value " << v;
+        for (int v = 0; v < 6; ++v)
+            EXPECT_EQ(got[1 + 12 * p + v], csvNumber(legacy[v])) << "pile " << p << " value " << v;
         const DiagramPeak* peaks[] = {&e.positiveMoment, &e.negativeMoment, &e.shear};
         for (int k = 0; k < 3; ++k) {
             const std::string value = peaks[k]->found ? csvNumber(peaks[k]->value) : "";

@@ -9,7 +9,7 @@ TEST(Charset, TheLocaleVariablesSayWhetherTheTerminalIsUtf8) {
         const char *lcAll, *lcCtype, *lang;
         bool utf8;
     } cases[] = {
-        {nullptr, nullptr, nullptr, true},                 // nothing set: UTF-8 assumed
+        {nullptr, nullptr, nullptr, true},  // nothing set: UTF-8 assumed
         {nullptr, nullptr, "C", false},
         {nullptr, nullptr, "POSIX", false},
         {nullptr, nullptr, "C.UTF-8", true},
@@ -18,11 +18,11 @@ TEST(Charset, TheLocaleVariablesSayWhetherTheTerminalIsUtf8) {
         {nullptr, nullptr, "it_IT.ISO-8859-1", false},
         {nullptr, nullptr, "it_IT.ISO-8859-15@euro", false},
         {nullptr, nullptr, "ja_JP.eucJP", false},
-        {nullptr, nullptr, "it_IT", true},                 // no character set named
-        {nullptr, nullptr, "", true},                      // empty counts as unset
-        {"C", "it_IT.UTF-8", "it_IT.UTF-8", false},        // LC_ALL first
-        {"", "C", "it_IT.UTF-8", false},                   // then LC_CTYPE
-        {"", "", "C", false},                              // then LANG
+        {nullptr, nullptr, "it_IT", true},           // no character set named
+        {nullptr, nullptr, "", true},                // empty counts as unset
+        {"C", "it_IT.UTF-8", "it_IT.UTF-8", false},  // LC_ALL first
+        {"", "C", "it_IT.UTF-8", false},             // then LC_CTYPE
+        {"", "", "C", false},                        // then LANG
         {nullptr, "it_IT.UTF-8", "C", true},
         {"en_US.UTF-8", "C", nullptr, true},
         {nullptr, nullptr, "C.utf-8x", false},
@@ -38,8 +38,13 @@ TEST(Charset, CharactersAsBytes) {
         char32_t code;
         const char* utf8;
     } cases[] = {
-        {U'a', "a"}, {0xE8, "\xc3\xa8"}, {0x7FF, "\xdf\xbf"}, {0x20AC, "\xe2\x82\xac"}, {0xFFFF, "\xef\xbf\xbf"},
-        {0x10000, "\xf0\x90\x80\x80"}, {0x10FFFF, "\xf4\x8f\xbf\xbf"},
+        {U'a', "a"},
+        {0xE8, "\xc3\xa8"},
+        {0x7FF, "\xdf\xbf"},
+        {0x20AC, "\xe2\x82\xac"},
+        {0xFFFF, "\xef\xbf\xbf"},
+        {0x10000, "\xf0\x90\x80\x80"},
+        {0x10FFFF, "\xf4\x8f\xbf\xbf"},
     };
     for (const Case& c : cases) {
         std::string bytes;

@@ -19,10 +19,23 @@ float fromBits(std::uint32_t pattern) {
 }
 
 TEST(CsvNumber, SpecialValuesAndShortestForms) {
-    struct Case { float value; const char* text; } cases[] = {
-        {0.0f, "0"}, {-0.0f, "-0"}, {1.5f, "1.5"}, {0.1f, "0.1"}, {40.931f, "40.931"}, {0.0149999997f, "0.015"},
-        {1e-45f, "1e-45"}, {3.4028235e38f, "3.4028235e+38"}, {INFINITY, "inf"}, {-INFINITY, "-inf"},
-        {fromBits(0x7FC00000), "nan"}, {fromBits(0xFFC00000), "nan"}, {fromBits(0x7F800001), "nan"},
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {1.5f, "1.5"},
+        {0.1f, "0.1"},
+        {40.931f, "40.931"},
+        {0.0149999997f, "0.015"},
+        {1e-45f, "1e-45"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {INFINITY, "inf"},
+        {-INFINITY, "-inf"},
+        {fromBits(0x7FC00000), "nan"},
+        {fromBits(0xFFC00000), "nan"},
+        {fromBits(0x7F800001), "nan"},
     };
     for (const Case& c : cases) EXPECT_EQ(csvNumber(c.value), c.text);
 }

@@ -1,7 +1,7 @@
 #include "text/field_reader.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,8 +162,7 @@ TEST(ReadField, SeparatorsAndLineEnds) {
 }
 
 TEST(ReadField, RealMarkAndExponentLetters) {
-    EXPECT_EQ(allFields("1d5 2D5 1.5 7e 8E"),
-              (std::vector<std::string>{"1e5|R", "2E5|R", "1.5|R", "7e|R", "8E|R"}));
+    EXPECT_EQ(allFields("1d5 2D5 1.5 7e 8E"), (std::vector<std::string>{"1e5|R", "2E5|R", "1.5|R", "7e|R", "8E|R"}));
     // After an ampersand neither a point nor an exponent letter marks a real,
     // and D stays D.
     EXPECT_EQ(allFields("&H1D &1.5 1D& 12"), (std::vector<std::string>{"&H1D", "&1.5", "1E&|R", "12"}));
@@ -185,9 +184,14 @@ TEST(ReadField, CutAfterSixtySevenCharacters) {
 }
 
 TEST(ReadField, EveryByteIsACharacter) {
-    ReadPosition position(std::string("1\0" "2\xff,3", 6));
+    ReadPosition position(
+        std::string("1\0"
+                    "2\xff,3",
+                    6));
     Field field = readField(position);
-    EXPECT_EQ(field.text, std::string("1\0" "2\xff", 4));
+    EXPECT_EQ(field.text, std::string("1\0"
+                                      "2\xff",
+                                      4));
     EXPECT_EQ(fieldToReal(field), 1.0f);
     EXPECT_EQ(fieldToReal(readField(position)), 3.0f);
     EXPECT_EQ(position.next(), -1);
@@ -297,14 +301,18 @@ TEST_F(StreamInput, LineNumbers) {
 TEST_F(StreamInput, TheUnusedRestOfAFileIsGivenBack) {
     std::string many;
     for (int i = 0; i < 5000; ++i) many += "1\n";
-    struct Case { std::string bytes; int fields; std::string rest; } cases[] = {
+    struct Case {
+        std::string bytes;
+        int fields;
+        std::string rest;
+    } cases[] = {
         {"1\n2\n", 1, "2\n"},
-        {"1 2\n", 1, "2\n"},             // the character looked at after the blanks
-        {"1 ,2", 1, "2"},                 // blanks, then their comma
+        {"1 2\n", 1, "2\n"},  // the character looked at after the blanks
+        {"1 ,2", 1, "2"},     // blanks, then their comma
         {"1\r\n2", 1, "2"},
-        {"1\r2", 1, "2"},                 // a lone carriage return
-        {"\n\n\n\nnext", 4, "next"},     // four empty answers
-        {"1\n", 3, ""},                   // read past the end
+        {"1\r2", 1, "2"},                                   // a lone carriage return
+        {"\n\n\n\nnext", 4, "next"},                        // four empty answers
+        {"1\n", 3, ""},                                     // read past the end
         {many + "tail", 4000, many.substr(8000) + "tail"},  // past several reads
     };
     for (const Case& c : cases) {
@@ -325,10 +333,13 @@ TEST_F(StreamInput, TheUnusedRestOfAFileIsGivenBack) {
 // Whether a field held a number, for the readers that must tell a 0 typed
 // from a field with nothing to read in it.
 TEST(FieldValue, NumberOrNot) {
-    struct Case { const char* line; bool isNumber; } cases[] = {
-        {"0", true}, {"-3", true}, {"1.5D1", true}, {"&HFF", true}, {"&9", false}, {"&H", false}, {"1e", true},
-        {"inf.", true}, {"nan.", true}, {"nan", false}, {"abc", false}, {"-", false}, {".", false}, {"", false},
-        {"12,5", true}, {"x1", false},
+    struct Case {
+        const char* line;
+        bool isNumber;
+    } cases[] = {
+        {"0", true},  {"-3", true},   {"1.5D1", true}, {"&HFF", true}, {"&9", false},  {"&H", false},
+        {"1e", true}, {"inf.", true}, {"nan.", true},  {"nan", false}, {"abc", false}, {"-", false},
+        {".", false}, {"", false},    {"12,5", true},  {"x1", false},
     };
     for (const Case& c : cases) {
         ReadPosition position{std::string(c.line)};
@@ -339,9 +350,17 @@ TEST(FieldValue, NumberOrNot) {
 // A field is cut when its 68th character would still belong to it.
 TEST(FieldValue, CutAtFullLength) {
     const std::string full(FIELD_MAX_LENGTH, '9');
-    struct Case { std::string line; bool cut; } cases[] = {
-        {full, false}, {full + " 5", false}, {full + ",5", false}, {full + "\n", false},
-        {full + "9", true}, {"\"" + full.substr(1) + "9 9\"", true}, {"\"" + full.substr(1) + " \"", false},
+    struct Case {
+        std::string line;
+        bool cut;
+    } cases[] = {
+        {full, false},
+        {full + " 5", false},
+        {full + ",5", false},
+        {full + "\n", false},
+        {full + "9", true},
+        {"\"" + full.substr(1) + "9 9\"", true},
+        {"\"" + full.substr(1) + " \"", false},
         {"9", false},
     };
     for (const Case& c : cases) {

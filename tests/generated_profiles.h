@@ -99,24 +99,31 @@ inline GeneratedWall plausibleWall(WallDraws& draws) {
 // A value the formulas must take as it comes.
 inline float strangeValue(WallDraws& draws) {
     const float inf = std::numeric_limits<float>::infinity();
-    const float values[] = {0.0f, -0.0f, 1e-3f, 1e-30f, 1e-40f, 1e-45f, -1e-40f, 1e30f, -1e30f, 3e38f,
-                            -3e38f, inf, -inf, std::nanf(""), -1.0f, -20.0f, 0.5f, 1e6f};
+    const float values[] = {0.0f,  -0.0f,  1e-3f, 1e-30f, 1e-40f,        1e-45f, -1e-40f, 1e30f, -1e30f,
+                            3e38f, -3e38f, inf,   -inf,   std::nanf(""), -1.0f,  -20.0f,  0.5f,  1e6f};
     return values[draws.below(sizeof values / sizeof values[0])];
 }
 
 inline float& layerField(SoilLayer& layer, int field) {
-    float* fields[] = {&layer.thickness,      &layer.cohesion,        &layer.activeCoefficient,
+    float* fields[] = {&layer.thickness,          &layer.cohesion,       &layer.activeCoefficient,
                        &layer.passiveCoefficient, &layer.dryWeightLeft,  &layer.saturatedWeightLeft,
-                       &layer.waterDepthLeft,  &layer.dryWeightRight,  &layer.saturatedWeightRight,
+                       &layer.waterDepthLeft,     &layer.dryWeightRight, &layer.saturatedWeightRight,
                        &layer.waterDepthRight};
     return *fields[field];
 }
 
 // Any soil at all: each value drawn from a wide range.
 inline SoilLayer randomLayer(WallDraws& draws, float thickness) {
-    return {thickness,           draws.uniform(0, 40),  draws.uniform(0, 1),   draws.uniform(0, 8),
-            draws.uniform(0, 22), draws.uniform(0, 22), draws.uniform(-2, 30), draws.uniform(0, 22),
-            draws.uniform(0, 22), draws.uniform(-2, 30)};
+    return {thickness,
+            draws.uniform(0, 40),
+            draws.uniform(0, 1),
+            draws.uniform(0, 8),
+            draws.uniform(0, 22),
+            draws.uniform(0, 22),
+            draws.uniform(-2, 30),
+            draws.uniform(0, 22),
+            draws.uniform(0, 22),
+            draws.uniform(-2, 30)};
 }
 
 // A plausible wall, thin layers between thick ones, or the table full of

@@ -27,19 +27,38 @@ TEST(KeyDecoder, TheEditorsKeysInTheFormsOfXtermTmuxRxvtAndTheLinuxConsole) {
         const char* bytes;
         std::vector<Key> keys;
     } cases[] = {
-        {"\x1b[1~", {Key::home}}, {"\x1b[H", {Key::home}}, {"\x1bOH", {Key::home}}, {"\x1b[7~", {Key::home}},
-        {"\x1b[4~", {Key::end}}, {"\x1b[F", {Key::end}}, {"\x1bOF", {Key::end}}, {"\x1b[8~", {Key::end}},
-        {"\x1b[A", {Key::up}}, {"\x1bOA", {Key::up}}, {"\x1b[B", {Key::down}}, {"\x1bOB", {Key::down}},
-        {"\x1b[C", {Key::right}}, {"\x1bOC", {Key::right}}, {"\x1b[D", {Key::left}}, {"\x1bOD", {Key::left}},
+        {"\x1b[1~", {Key::home}},
+        {"\x1b[H", {Key::home}},
+        {"\x1bOH", {Key::home}},
+        {"\x1b[7~", {Key::home}},
+        {"\x1b[4~", {Key::end}},
+        {"\x1b[F", {Key::end}},
+        {"\x1bOF", {Key::end}},
+        {"\x1b[8~", {Key::end}},
+        {"\x1b[A", {Key::up}},
+        {"\x1bOA", {Key::up}},
+        {"\x1b[B", {Key::down}},
+        {"\x1bOB", {Key::down}},
+        {"\x1b[C", {Key::right}},
+        {"\x1bOC", {Key::right}},
+        {"\x1b[D", {Key::left}},
+        {"\x1bOD", {Key::left}},
         {"\x1b[3~", {Key::forwardDelete}},
         // Shift leaves the key as it is.
-        {"\x1b[1;2A", {Key::up}}, {"\x1b[1;2H", {Key::home}}, {"\x1b[3;2~", {Key::forwardDelete}},
+        {"\x1b[1;2A", {Key::up}},
+        {"\x1b[1;2H", {Key::home}},
+        {"\x1b[3;2~", {Key::forwardDelete}},
         // rxvt-unicode: Shift, Ctrl and both in the final byte, and the
         // shifted cursor keys; the key typed after each counts.
-        {"\x1b[7$1", keyList({Key::home, '1'})}, {"\x1b[8$2", keyList({Key::end, '2'})},
-        {"\x1b[3$3", keyList({Key::forwardDelete, '3'})}, {"\x1b[7^4", keyList({Key::home, '4'})},
-        {"\x1b[8^", {Key::end}}, {"\x1b[3^", {Key::forwardDelete}}, {"\x1b[7@5", keyList({Key::home, '5'})},
-        {"\x1b[8@", {Key::end}}, {"\x1b[3@", {Key::forwardDelete}},
+        {"\x1b[7$1", keyList({Key::home, '1'})},
+        {"\x1b[8$2", keyList({Key::end, '2'})},
+        {"\x1b[3$3", keyList({Key::forwardDelete, '3'})},
+        {"\x1b[7^4", keyList({Key::home, '4'})},
+        {"\x1b[8^", {Key::end}},
+        {"\x1b[3^", {Key::forwardDelete}},
+        {"\x1b[7@5", keyList({Key::home, '5'})},
+        {"\x1b[8@", {Key::end}},
+        {"\x1b[3@", {Key::forwardDelete}},
         {"\x1b[a\x1b[b\x1b[c\x1b[d", {Key::up, Key::down, Key::right, Key::left}},
         {"12\x1b[8$45", keyList({'1', '2', Key::end, '4', '5'})},  // the 4 was once taken into the sequence
         // The keypad in application mode: Enter, the signs and the digits,
@@ -58,12 +77,37 @@ TEST(KeyDecoder, KeysTheEditorDoesNotUseAreReadWholeAndGiveNothing) {
     // queries, an endless parameter string: each is dropped up to its final
     // byte, and the key after it counts.
     const char* ignored[] = {
-        "\x1bOP", "\x1bOS", "\x1b[[A", "\x1b[[E", "\x1b[15~", "\x1b[24~", "\x1b[2~", "\x1b[5~", "\x1b[6~",
-        "\x1b[Z", "\x1b[1;5D", "\x1b[1;3C", "\x1b[1;5H", "\x1b[3;5~", "\x1b[24;5~", "\x1b[1;2P", "\x1bO5P",
-        "\x1bOX", "\x1b[99~", "\x1b[?1;2c", "\x1b[X", "\x1b[1;2;3A",
+        "\x1bOP",
+        "\x1bOS",
+        "\x1b[[A",
+        "\x1b[[E",
+        "\x1b[15~",
+        "\x1b[24~",
+        "\x1b[2~",
+        "\x1b[5~",
+        "\x1b[6~",
+        "\x1b[Z",
+        "\x1b[1;5D",
+        "\x1b[1;3C",
+        "\x1b[1;5H",
+        "\x1b[3;5~",
+        "\x1b[24;5~",
+        "\x1b[1;2P",
+        "\x1bO5P",
+        "\x1bOX",
+        "\x1b[99~",
+        "\x1b[?1;2c",
+        "\x1b[X",
+        "\x1b[1;2;3A",
         // rxvt-unicode's Insert, Page Up and Down, F5 with Shift, Ctrl or
         // both, and its Ctrl with the cursor keys.
-        "\x1b[2$", "\x1b[5^", "\x1b[6@", "\x1b[15$", "\x1b[15^", "\x1bOa", "\x1bOd",
+        "\x1b[2$",
+        "\x1b[5^",
+        "\x1b[6@",
+        "\x1b[15$",
+        "\x1b[15^",
+        "\x1bOa",
+        "\x1bOd",
     };
     for (const char* bytes : ignored) {
         EXPECT_EQ(decode(std::string(bytes) + "z"), keyList({'z'})) << testing::PrintToString(std::string(bytes));
@@ -87,7 +131,9 @@ TEST(KeyDecoder, EscAloneOrWithTheKeyAfterIt) {
     EXPECT_EQ(decode("\x1b\r"), (std::vector<Key>{Key::escape, Key::enter}));
     // GNU screen and xterm hand Esc and the next key over together: Esc,
     // then that key (so the line is cleared and the key kept).
-    EXPECT_EQ(decode("\x1b" "5"), (keyList({Key::escape, '5'})));
+    EXPECT_EQ(decode("\x1b"
+                     "5"),
+              (keyList({Key::escape, '5'})));
     EXPECT_EQ(decode("\x1bx\x1b!\x1b\x7f"),
               (keyList({Key::escape, 'x', Key::escape, '!', Key::escape, Key::backspace})));
     EXPECT_EQ(decode("\x1b\xc3\xa8", true), (keyList({Key::escape, 0xE8})));
@@ -101,22 +147,31 @@ TEST(KeyDecoder, Utf8CharactersAreOneKeyAndBadBytesNone) {
         const char* bytes;
         std::vector<Key> keys;
     } cases[] = {
-        {"\xc3\xa8" "1.5", keyList({0xE8, '1', '.', '5'})},                   // è
-        {"\xe2\x82\xac\xf0\x9f\x98\x80", keyList({0x20AC, 0x1F600})},         // € and an emoji
+        {"\xc3\xa8"
+         "1.5",
+         keyList({0xE8, '1', '.', '5'})},                              // è
+        {"\xe2\x82\xac\xf0\x9f\x98\x80", keyList({0x20AC, 0x1F600})},  // € and an emoji
         {"\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf4\x8f\xbf\xbf", keyList({0x80, 0x7FF, 0x800, 0xFFFF, 0x10FFFF})},
-        {"\xb1", {Key::notACharacter}},                              // xterm's 8-bit Alt+1
-        {"\xa8" "1", keyList({Key::notACharacter, '1'})},                     // a stray continuation byte
-        {"\xc3" "1", keyList({Key::notACharacter, '1'})},                     // cut short by the next key
-        {"\xc3", {Key::notACharacter}},                              // cut short by the wait
-        {"\xe2\x82" "\x1b[D", {Key::notACharacter, Key::left}},
-        {"\xc0\xaf\xc1\xbf", std::vector<Key>(4, Key::notACharacter)},   // overlong forms of / and DEL
-        {"\xe0\x80\xaf", std::vector<Key>(3, Key::notACharacter)},       // overlong in three bytes
-        {"\xed\xa0\x80", std::vector<Key>(3, Key::notACharacter)},       // a surrogate
-        {"\xf4\x90\x80\x80", std::vector<Key>(4, Key::notACharacter)},   // past U+10FFFF
+        {"\xb1", {Key::notACharacter}},  // xterm's 8-bit Alt+1
+        {"\xa8"
+         "1",
+         keyList({Key::notACharacter, '1'})},  // a stray continuation byte
+        {"\xc3"
+         "1",
+         keyList({Key::notACharacter, '1'})},  // cut short by the next key
+        {"\xc3", {Key::notACharacter}},        // cut short by the wait
+        {"\xe2\x82"
+         "\x1b[D",
+         {Key::notACharacter, Key::left}},
+        {"\xc0\xaf\xc1\xbf", std::vector<Key>(4, Key::notACharacter)},  // overlong forms of / and DEL
+        {"\xe0\x80\xaf", std::vector<Key>(3, Key::notACharacter)},      // overlong in three bytes
+        {"\xed\xa0\x80", std::vector<Key>(3, Key::notACharacter)},      // a surrogate
+        {"\xf4\x90\x80\x80", std::vector<Key>(4, Key::notACharacter)},  // past U+10FFFF
         {"\xf5\xfe\xff", std::vector<Key>(3, Key::notACharacter)},
         {"\x7f\x08", {Key::backspace, Key::backspace}},
     };
-    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes, true), c.keys) << testing::PrintToString(std::string(c.bytes));
+    for (const Case& c : cases)
+        EXPECT_EQ(decode(c.bytes, true), c.keys) << testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(KeyDecoder, SequencesAndCharactersSplitAcrossReads) {
@@ -140,7 +195,8 @@ TEST(KeyDecoder, NoByteGivesMoreKeysThanTheRoomKeptForIt) {
     // The worst cases: each byte after a held Esc or a character cut short
     // gives two keys, and settling Esc [ gives two.
     for (bool utf8 : {false, true}) {
-        for (const std::string& bytes : {std::string("\x1bx\x1bx\x1bx"), std::string("\xc3x\xc3x"), std::string("\x1b[")}) {
+        for (const std::string& bytes :
+             {std::string("\x1bx\x1bx\x1bx"), std::string("\xc3x\xc3x"), std::string("\x1b[")}) {
             for (size_t held = 0; held <= 2; ++held) {
                 KeyQueue queue;
                 KeyDecoder decoder;

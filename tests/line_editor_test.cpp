@@ -41,8 +41,8 @@ TEST_F(EditorTest, KeysOfTheTable) {
     } cases[] = {
         {{'a', 'b', 'c'}, "abc", 3},
         {{'a', 'b', Key::left, 'x'}, "axb", 2},
-        {{'a', 'b', 'c', Key::tab}, "abc     ", 8},                 // 5 blanks at index 3
-        {{Key::tab}, "        ", 8},                                 // 8 at index 0
+        {{'a', 'b', 'c', Key::tab}, "abc     ", 8},           // 5 blanks at index 3
+        {{Key::tab}, "        ", 8},                          // 8 at index 0
         {{'a', Key::tab, Key::tab}, "a               ", 16},  // 7, then 8
         {{'a', 'b', Key::backspace}, "a", 1},
         {{Key::backspace}, "", 0},
@@ -67,7 +67,9 @@ TEST_F(EditorTest, KeysOfTheTable) {
 TEST_F(EditorTest, Utf8CharactersAreOnePositionAndOneCell) {
     screen.utf8 = true;
     keys({0xE8, '1', '.', '5'});  // è1.5
-    EXPECT_EQ(text(), "\xc3\xa8" "1.5");
+    EXPECT_EQ(text(),
+              "\xc3\xa8"
+              "1.5");
     EXPECT_EQ(line.index, 4u);
     EXPECT_EQ(screen.column, 8);
     keys({Key::home, Key::right});
@@ -79,8 +81,12 @@ TEST_F(EditorTest, Utf8CharactersAreOnePositionAndOneCell) {
     EXPECT_EQ(screen.bytes, "\x1b[?25l1.5 \x1b[4G\x1b[?25h");
     screen.bytes.clear();
     keys({0x20AC});
-    EXPECT_EQ(text(), "\xe2\x82\xac" "1.5");
-    EXPECT_EQ(screen.bytes, "\x1b[?25l\xe2\x82\xac" "1.5\x1b[5G\x1b[?25h");
+    EXPECT_EQ(text(),
+              "\xe2\x82\xac"
+              "1.5");
+    EXPECT_EQ(screen.bytes,
+              "\x1b[?25l\xe2\x82\xac"
+              "1.5\x1b[5G\x1b[?25h");
     keys({Key::end, Key::backspace, Key::backspace, Key::backspace, Key::backspace});
     EXPECT_EQ(text(), "");
 }

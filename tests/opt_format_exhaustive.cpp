@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "text/result_format.h"
 #include "tests/doubling_reference.h"
+#include "text/result_format.h"
 
 using namespace palancola;
 
@@ -40,8 +40,7 @@ int main() {
                 if (got != expected) {
                     if (++localMismatches <= 10) {
                         std::lock_guard<std::mutex> guard(reportLock);
-                        std::printf("mismatch %08X: got |%s| expected |%s|\n", pattern, got.c_str(),
-                                    expected.c_str());
+                        std::printf("mismatch %08X: got |%s| expected |%s|\n", pattern, got.c_str(), expected.c_str());
                     }
                 }
             }

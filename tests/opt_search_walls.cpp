@@ -39,11 +39,12 @@ struct Summary {
         if (check.boundUse > boundUse) boundUse = check.boundUse;
     }
     void print(const char* kind) const {
-        std::printf("%s: %d walls, %d mismatches; %ld trials, %ld with a finite bound, %ld integrated; "
-                    "at most %d integrated in a screened search; %d unscreened, at most %d integrated there; "
-                    "largest |flag - value| / bound %.3Lg\n",
-                    kind, walls, mismatches, trials, boundedTrials, integrated, maxIntegrated, unscreened,
-                    maxIntegratedUnscreened, boundUse);
+        std::printf(
+            "%s: %d walls, %d mismatches; %ld trials, %ld with a finite bound, %ld integrated; "
+            "at most %d integrated in a screened search; %d unscreened, at most %d integrated there; "
+            "largest |flag - value| / bound %.3Lg\n",
+            kind, walls, mismatches, trials, boundedTrials, integrated, maxIntegrated, unscreened,
+            maxIntegratedUnscreened, boundUse);
     }
 };
 

@@ -19,13 +19,13 @@ TEST(QuotedName, ControlCharactersAndQuotesAreWrittenAsTheShellWritesThem) {
         {"a\nb.csv", "'a'$'\\n''b.csv'"},
         {"\nb", "$'\\n''b'"},
         {"a\n", "'a'$'\\n'"},
-        {"a\r\n\tb", "'a'$'\\r\\n\\t''b'"},          // a run of them in one $'...'
+        {"a\r\n\tb", "'a'$'\\r\\n\\t''b'"},  // a run of them in one $'...'
         {std::string("\x01\x1b\x7f", 3), "$'\\001\\033\\177'"},
         {std::string("a\0b", 3), "'a'$'\\000''b'"},
         {"it's", "'it'\\''s'"},
         {"'", "\\'"},
         {"'\n'", "\\'$'\\n'\\'"},
-        {"profondità", "'profondità'"},            // bytes of UTF-8 as they are
+        {"profondità", "'profondità'"},  // bytes of UTF-8 as they are
     };
     for (const auto& c : cases) {
         const std::string quoted = quotedName(c.name);

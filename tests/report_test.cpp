@@ -1,8 +1,8 @@
 // The report on records: texts escaped, round axis steps, and pages for the
 // walls whose values are not all there (no profile, NaNs, infinities).
 // How the page looks in a browser is the browser test's.
-#include "analysis/analysis.h"
 #include "report/report.h"
+#include "analysis/analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +19,42 @@ using namespace palancola;
 namespace {
 
 TEST(ReportHtml, EveryTextEscaped) {
-    struct Case { const char* text; const char* html; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* html;
+    } cases[] = {
         {"Banchina <nord> & \"sud\" d'Ischia", "Banchina &lt;nord&gt; &amp; &quot;sud&quot; d&#39;Ischia"},
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
-        {"Profondità, γ, ←", "Profondità, γ, ←"},      // UTF-8 as it is
-        {"caff\xE8", "caff\xEF\xBF\xBD"},              // Latin-1 è: not UTF-8
+        {"Profondità, γ, ←", "Profondità, γ, ←"},  // UTF-8 as it is
+        {"caff\xE8", "caff\xEF\xBF\xBD"},          // Latin-1 è: not UTF-8
         // An overlong form, a surrogate, a code point past U+10FFFF: each
         // byte replaced.
         {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
-         "\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"a\tb\nc\rd\x1B" "e", "a\tb\nc\xEF\xBF\xBD" "d\xEF\xBF\xBD" "e"},
-        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},      // cut short
+         "\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a\tb\nc\rd\x1B"
+         "e",
+         "a\tb\nc\xEF\xBF\xBD"
+         "d\xEF\xBF\xBD"
+         "e"},
+        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
     };
     for (const Case& c : cases) EXPECT_EQ(escapeHtml(c.text), c.html) << c.text;
 }
 
 TEST(ReportAxis, RoundStepsOverTheValuesAndZero) {
-    struct Case { double min, max; int ticks; double low, high, step; } cases[] = {
-        {0, 15, 12, 0, 16, 2},           // 15 / 12 = 1.25 → 2, up to the tick below 15
+    struct Case {
+        double min, max;
+        int ticks;
+        double low, high, step;
+    } cases[] = {
+        {0, 15, 12, 0, 16, 2},  // 15 / 12 = 1.25 → 2, up to the tick below 15
         {0, 7.59, 12, 0, 8, 1},
         {-627.4, 10.2, 4, -800, 200, 200},
         {-494.3, 204.6, 4, -600, 400, 200},
-        {3, 7, 4, 0, 8, 2},              // zero always inside
+        {3, 7, 4, 0, 8, 2},  // zero always inside
         {-0.004, -0.001, 4, -0.004, 0, 0.001},
-        {0, 0, 4, -1, 1, 1},             // nothing but zero
+        {0, 0, 4, -1, 1, 1},  // nothing but zero
         {-3.4e38, 3.4e38, 4, -4e38, 4e38, 2e38},
     };
     for (const Case& c : cases) {
@@ -51,9 +63,18 @@ TEST(ReportAxis, RoundStepsOverTheValuesAndZero) {
         EXPECT_DOUBLE_EQ(a.low, c.low) << c.min << " " << c.max;
         EXPECT_DOUBLE_EQ(a.high, c.high) << c.min << " " << c.max;
     }
-    struct Label { double value, step; const char* text; } labels[] = {
-        {0.30000000000000004, 0.1, "0.3"}, {-1e-17, 0.1, "0"}, {2.5, 0.5, "2.5"}, {-200, 100, "-200"},
-        {0.05, 0.05, "0.05"}, {4e38, 2e38, "4e+38"}, {0.0004, 0.0002, "0.0004"}, {2e-5, 1e-5, "2e-05"},
+    struct Label {
+        double value, step;
+        const char* text;
+    } labels[] = {
+        {0.30000000000000004, 0.1, "0.3"},
+        {-1e-17, 0.1, "0"},
+        {2.5, 0.5, "2.5"},
+        {-200, 100, "-200"},
+        {0.05, 0.05, "0.05"},
+        {4e38, 2e38, "4e+38"},
+        {0.0004, 0.0002, "0.0004"},
+        {2e-5, 1e-5, "2e-05"},
     };
     for (const Label& l : labels) EXPECT_EQ(tickLabel(l.value, l.step), l.text) << l.value;
 }
@@ -121,9 +142,9 @@ TEST(Report, SaysWhatItsNumbersAre) {
               std::string::npos)
         << blocks;
     const std::string basis = between(html, "id=\"basis\"", "</ul>");
-    for (const char* text : {"Nessun coefficiente parziale", "caratteristici", "10 kN/m³",
-                             "1000 fette di altezza 0.015 m", "dT/dz = −p", "tende le fibre sul lato dello scavo",
-                             "positiva quando agisce verso lo scavo"})
+    for (const char* text :
+         {"Nessun coefficiente parziale", "caratteristici", "10 kN/m³", "1000 fette di altezza 0.015 m", "dT/dz = −p",
+          "tende le fibre sul lato dello scavo", "positiva quando agisce verso lo scavo"})
         EXPECT_NE(basis.find(text), std::string::npos) << text;
     EXPECT_NE(html.find("<th class=\"derived\">Profondità del nodo dell&#39;ancoraggio</th>"
                         "<td class=\"number\">1.5</td>"),
@@ -138,7 +159,11 @@ TEST(Report, ValuesThatAreNotFiniteStayOutOfTheDrawings) {
     deepAnchor.data.anchorDepth = 40;
     Wall negativeKp = workedExampleWall();
     negativeKp.profile.layers[2].passiveCoefficient = -3.3f;
-    struct Case { const char* name; Wall wall; int curves; } cases[] = {
+    struct Case {
+        const char* name;
+        Wall wall;
+        int curves;
+    } cases[] = {
         // A trial equal to the anchor depth: INF and -INF at its toe; one
         // longer than the profile and one not a number: no solution. Drawn:
         // the net pressure, the shear and the moment of the optimized pile

@@ -35,8 +35,8 @@ struct MaskCase {
 
 void expectTexts(const std::vector<MaskCase>& cases) {
     for (const MaskCase& c : cases) {
-        EXPECT_EQ(formatResultValue(c.value), c.text) << "value " << c.value << " pattern " << std::hex
-                                                      << toBits(c.value);
+        EXPECT_EQ(formatResultValue(c.value), c.text)
+            << "value " << c.value << " pattern " << std::hex << toBits(c.value);
     }
 }
 
@@ -123,9 +123,9 @@ TEST(ResultFormat, AgreesWithTheDoublingRouteOnASample) {
     }
 
     // Around the thresholds of the layouts and of the rounding carries.
-    const float thresholds[] = {0.0005f,   0.9995f,  9.9995f,  99.9995f, 999.9995f, 1000.0f, 9999.9995f,
-                                10000.0f,  99999.9995f, 999999.9995f, 1e6f, 9999999.9995f, 1e7f,
-                                9999995.0f, 99999950.0f, 999999.5f, 1e10f, 1e12f, 1e15f, 1e20f, 1e30f};
+    const float thresholds[] = {0.0005f,     0.9995f,     9.9995f,      99.9995f, 999.9995f,     1000.0f, 9999.9995f,
+                                10000.0f,    99999.9995f, 999999.9995f, 1e6f,     9999999.9995f, 1e7f,    9999995.0f,
+                                99999950.0f, 999999.5f,   1e10f,        1e12f,    1e15f,         1e20f,   1e30f};
     for (float threshold : thresholds) {
         std::uint32_t centre = toBits(threshold);
         for (std::uint32_t step = 0; step < 4096; ++step) {
@@ -159,8 +159,7 @@ TEST(ResultFormat, AgreesWithTheDoublingRouteOnASample) {
         std::string expected = doubling_reference::resultText(pattern);
         std::string got = formatResultValue(fromBits(pattern));
         if (got != expected && ++mismatches <= 20) {
-            ADD_FAILURE() << "pattern " << std::hex << pattern << ": got |" << got << "| expected |" << expected
-                          << "|";
+            ADD_FAILURE() << "pattern " << std::hex << pattern << ": got |" << got << "| expected |" << expected << "|";
         }
     }
     EXPECT_EQ(mismatches, 0) << "of " << patterns.size() << " patterns";

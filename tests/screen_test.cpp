@@ -22,11 +22,11 @@ TEST(ScreenWriter, TextEndingInTheLastColumnMovesOnAtOnceExceptOnTheBottomRow) {
         const char* bytes;
     } cases[] = {
         {1, "abc", 4, 1, false, 0, "abc"},
-        {1, "abcd", 1, 2, false, 0, "abcd\r\n"},             // last column of a middle row
-        {1, "abcdef", 3, 2, false, 0, "abcd\r\nef"},         // wrap inside the text
-        {3, "abcd", 4, 3, true, 0, "abcd\x1b[4G"},           // bottom row: deferred
-        {3, "abcdef", 3, 3, false, 1, "abcd\r\nef"},         // bottom row, text goes on: scroll
-        {3, "ab\r\n", 1, 3, false, 1, "ab\r\r\n"},           // line end on the bottom row scrolls
+        {1, "abcd", 1, 2, false, 0, "abcd\r\n"},      // last column of a middle row
+        {1, "abcdef", 3, 2, false, 0, "abcd\r\nef"},  // wrap inside the text
+        {3, "abcd", 4, 3, true, 0, "abcd\x1b[4G"},    // bottom row: deferred
+        {3, "abcdef", 3, 3, false, 1, "abcd\r\nef"},  // bottom row, text goes on: scroll
+        {3, "ab\r\n", 1, 3, false, 1, "ab\r\r\n"},    // line end on the bottom row scrolls
         {2, "\r\n", 1, 3, false, 0, "\r\r\n"},
     };
     for (const Case& c : cases) {

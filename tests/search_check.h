@@ -37,8 +37,7 @@ inline SearchCheck checkSearch(const GeneratedWall& wall) {
         return std::memcmp(a, b, NODE_COUNT * sizeof(float)) == 0;
     };
     if (std::memcmp(&work.toeNode, &literal.toeNode, sizeof(float)) != 0)
-        check.mismatch = "toe node " + std::to_string(work.toeNode) + ", literal " +
-                         std::to_string(literal.toeNode);
+        check.mismatch = "toe node " + std::to_string(work.toeNode) + ", literal " + std::to_string(literal.toeNode);
     else if (!sameBits(work.slopeSum, literal.slopeSum))
         check.mismatch = "slope sums";
     else if (!sameBits(work.deflectionSum, literal.deflectionSum))

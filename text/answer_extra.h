@@ -48,8 +48,7 @@ struct AnswerWarning {
     AnswerExtra extra = AnswerExtra::none;
 };
 
-AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value,
-                            AnswerExtra extra);
+AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value, AnswerExtra extra);
 // A line of the input stream that reads as a number with a decimal comma,
 // and was taken as two answers.
 AnswerWarning twoAnswersWarning(long line, std::string_view lineText);

@@ -22,8 +22,8 @@ class ReadPosition {
 public:
     explicit ReadPosition(std::string line);  // an edited console line
     explicit ReadPosition(int fd);            // a file or a pipe
-    int next();              // the next character 0..255, or -1 at the end of data
-    void pushBack(int c);    // the one character looked at after a field
+    int next();                               // the next character 0..255, or -1 at the end of data
+    void pushBack(int c);                     // the one character looked at after a field
 
     // A stream: whether its end has been met; the errno of the read that
     // failed, which ended it too, or 0; the line of the next character,
