@@ -2,12 +2,10 @@
 // program knows and of its type; the rules of the values themselves are
 // checkCase's (case_rules.h), which a study applies again to each case.
 //
-// The one file of the program that includes toml++: its parser is
-// compiled here alone.
+// toml++ comes in through case/toml.h, which mends its one fault; every
+// file that reads TOML includes it so.
 #include "case/toml.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,6 +15,7 @@
 
 #include "case/case_file.h"
 #include "case/case_rules.h"
+#include "io/file_text.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -269,24 +268,15 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
 CaseFileReading readCaseFile(const std::string& path) {
     CaseFileReading reading;
     reading.caseFile.path = path;
-    std::string text;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int error = fd < 0 ? errno : 0;
-    for (unsigned char buffer[65536]; error == 0 && text.size() <= MAX_CASE_FILE_BYTES;) {
-        const ssize_t n = readSome(fd, buffer, sizeof buffer);
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        text.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
-    }
-    if (fd >= 0) close(fd);
-    if (error != 0) {
-        reading.faults.push_back("cannot read " + quotedName(path) + ": " + std::strerror(error));
-    } else if (text.size() > MAX_CASE_FILE_BYTES) {
+    const FileText file = readFileText(path, MAX_CASE_FILE_BYTES);
+    if (file.error != 0) {
+        reading.faults.push_back("cannot read " + quotedName(path) + ": " + std::strerror(file.error));
+    } else if (file.tooLong) {
         // /dev/zero, say: no wall takes a mebibyte to describe.
         reading.faults.push_back("cannot read " + quotedName(path) + ": longer than " +
                                  std::to_string(MAX_CASE_FILE_BYTES) + " bytes, not a case file");
     } else {
-        return parseCaseFile(text, path);
+        return parseCaseFile(file.text, path);
     }
     return reading;
 }

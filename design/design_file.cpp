@@ -1,15 +1,12 @@
 #include "design/design_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 
-#include <toml++/toml.h>
-
 #include "analysis/piles.h"
+#include "case/toml.h"
+#include "io/file_text.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -190,27 +187,18 @@ static std::optional<DesignInputs> designOfText(std::string_view text, const std
 constexpr std::size_t MAX_DESIGN_FILE_BYTES = std::size_t(1) << 20;
 
 std::optional<DesignInputs> readDesignFile(const std::string& path) {
-    std::string text;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int error = fd < 0 ? errno : 0;
-    for (unsigned char buffer[65536]; error == 0 && text.size() <= MAX_DESIGN_FILE_BYTES;) {
-        const ssize_t n = readSome(fd, buffer, sizeof buffer);
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        text.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
-    }
-    if (fd >= 0) close(fd);
-    if (error != 0) {
-        say("cannot read " + quotedName(path) + ": " + std::strerror(error));
+    const FileText file = readFileText(path, MAX_DESIGN_FILE_BYTES);
+    if (file.error != 0) {
+        say("cannot read " + quotedName(path) + ": " + std::strerror(file.error));
         return std::nullopt;
     }
-    if (text.size() > MAX_DESIGN_FILE_BYTES) {
+    if (file.tooLong) {
         say("cannot read " + quotedName(path) + ": longer than " + std::to_string(MAX_DESIGN_FILE_BYTES) +
             " bytes, not a design file");
         return std::nullopt;
     }
     try {
-        std::optional<DesignInputs> design = designOfText(text, path, true);
+        std::optional<DesignInputs> design = designOfText(file.text, path, true);
         if (!design) say(path + ": no [design] table");
         return design;
     } catch (const TableError& error) {
