@@ -21,12 +21,15 @@ awk -v good="$good" 'BEGIN { split(good, v, " "); for (i = 0; i < 1000; i++) { v
 # other process (through setpriv, as root); then memory, where the build
 # can run under such a limit at all (not under AddressSanitizer).
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    # A copy of the program that the other id can reach, whatever the
+    # folders above the build let it see.
+    mkdir -p "$work/bin" && cp "$program" "$work/bin/palancola" && chmod 755 "$work" "$work/bin" "$work/bin/palancola"
     for processes in 1 4; do
         status=0
         # (LeakSanitizer, where it runs, needs a thread of its own at the end.)
         ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
             setpriv --reuid $((3100000000 + $$ % 100000 * 2 + processes % 2)) --regid 3100000000 --clear-groups \
-            bash -c 'ulimit -u "$0" && exec "$@"' "$processes" "$program" --batch -j 15 <"$work/study.txt" \
+            bash -c 'ulimit -u "$0" && exec "$@"' "$processes" "$work/bin/palancola" --batch -j 15 <"$work/study.txt" \
             >"$work/limited.csv" 2>"$work/limited.err" || status=$?
         [ "$status" = 0 ] || fail "$processes processes: exit status $status: $(head -c 300 "$work/limited.err")"
         [ "$(cat "$work/limited.err")" = "palancola: cannot start 15 threads: Resource temporarily unavailable" ] ||
