@@ -13,7 +13,9 @@
 
 namespace palancola {
 
-StandardConsole::StandardConsole(bool keepAnswers) : StandardConsole(keepAnswers, terminalIsUtf8()) {}
+// The character set matters only where a terminal shows the characters.
+StandardConsole::StandardConsole(bool keepAnswers)
+    : StandardConsole(keepAnswers, (isTerminal(STDIN_FILENO) || isTerminal(STDOUT_FILENO)) && terminalIsUtf8()) {}
 
 StandardConsole::StandardConsole(bool keepAnswers, bool utf8)
     : keepAnswers_(keepAnswers), editing_(utf8), stream_(STDIN_FILENO) {
