@@ -19,31 +19,33 @@ static std::size_t sequenceLength(std::string_view text) {
     return length;
 }
 
-void appendEscaped(std::string& html, std::string_view text) {
+// Hands take each character of text, as its bytes: a well-formed UTF-8
+// sequence, tab and line feed as they are, and U+FFFD in place of a byte
+// that begins no sequence or of any other control character.
+template <typename Take>
+static void eachCharacter(std::string_view text, Take take) {
     while (!text.empty()) {
-        const char c = text[0];
+        const unsigned char c = static_cast<unsigned char>(text[0]);
         const std::size_t length = sequenceLength(text);
-        if (length == 0) {
-            html += REPLACEMENT;
-            text.remove_prefix(1);
-            continue;
-        }
-        switch (c) {
+        if (length == 0 || (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F)
+            take(std::string_view(REPLACEMENT));
+        else
+            take(text.substr(0, length));
+        text.remove_prefix(length == 0 ? 1 : length);
+    }
+}
+
+void appendEscaped(std::string& html, std::string_view text) {
+    eachCharacter(text, [&html](std::string_view character) {
+        switch (character[0]) {
         case '&': html += "&amp;"; break;
         case '<': html += "&lt;"; break;
         case '>': html += "&gt;"; break;
         case '"': html += "&quot;"; break;
         case '\'': html += "&#39;"; break;
-        case '\t':
-        case '\n': html += c; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                html += REPLACEMENT;
-            else
-                html.append(text.data(), length);
+        default: html += character;
         }
-        text.remove_prefix(length);
-    }
+    });
 }
 
 std::string escapeHtml(std::string_view text) {
@@ -54,15 +56,8 @@ std::string escapeHtml(std::string_view text) {
 
 void appendCssString(std::string& css, std::string_view text) {
     css += '"';
-    while (!text.empty()) {
-        const unsigned char c = static_cast<unsigned char>(text[0]);
-        const std::size_t length = sequenceLength(text);
-        if (length == 0 || (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
-            css += REPLACEMENT;
-            text.remove_prefix(length == 0 ? 1 : length);
-            continue;
-        }
-        switch (c) {
+    eachCharacter(text, [&css](std::string_view character) {
+        switch (character[0]) {
         case '"': css += "\\22 "; break;
         case '\\': css += "\\5C "; break;
         case '<': css += "\\3C "; break;
@@ -70,10 +65,9 @@ void appendCssString(std::string& css, std::string_view text) {
         case '&': css += "\\26 "; break;
         case '\t':
         case '\n': css += ' '; break;
-        default: css.append(text.data(), length);
+        default: css += character;
         }
-        text.remove_prefix(length);
-    }
+    });
     css += '"';
 }
 
