@@ -7,7 +7,7 @@
 #include "app/outputs.h"
 #include "app/result_messages.h"
 #include "case/case_records.h"
-#include "design/case_design.h"
+#include "design/design.h"
 #include "design/design_file.h"
 #include "dialogue/answers.h"
 #include "dialogue/result_screens.h"

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     console.finishInput();
     sayResultWarnings(problem, profile, results);
     std::optional<DesignOutcome> checks;
-    if (design) checks = designWall(*design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS});
+    if (design) checks = designWall(*design, {problem, profile, results});
     // The files asked for follow the whole dialogue, whatever becomes of them.
     RunInput input;
     input.answers = console.answersAsTyped();

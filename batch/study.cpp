@@ -361,7 +361,7 @@ int runStudy(const StudySettings& settings) {
     if (settings.design)
         answers.design = [&design = *settings.design](std::string_view, const ProblemData& problem,
                                                       const SoilProfile& profile, const AnalysisResults& results) {
-            return designWall(design, problem, profile, results, {nullptr, ENTERED_COEFFICIENTS}).values;
+            return designWall(design, {problem, profile, results}).values;
         };
     int fd = STDIN_FILENO;
     std::string name = "standard input";

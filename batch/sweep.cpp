@@ -10,7 +10,7 @@
 #include "case/case_keys.h"
 #include "case/case_records.h"
 #include "case/case_rules.h"
-#include "design/case_design.h"
+#include "design/design.h"
 #include "design/design_file.h"
 #include "io/streams.h"
 

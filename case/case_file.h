@@ -45,6 +45,7 @@ struct CaseSoil {
     float c = 0;                  // kN/m2, cohesion
     std::optional<double> phi;    // degrees, φ′: Ka and Kp are worked out from it
     std::optional<float> ka, kp;  // or given directly
+    std::optional<float> cu;      // kN/m2, undrained: a total-stress soil, Ka = Kp = 1, c = cu
 };
 
 enum class EarthPressureTheory { rankine, coulomb };
@@ -57,6 +58,9 @@ struct CaseFile {
     float excavationDepth = 0;              // m, the floor in front of the wall
     std::optional<float> waterDepthBehind;  // m; none: no water on the retained side
     std::optional<float> waterDepthFront;   // m; none: no water in front of the wall
+    bool waterFrontAtFloor = false;         // the front water held at the floor, wherever it is
+    float surchargePermanent = 0;           // kN/m2, q_G on the retained side, characteristic
+    float surchargeVariable = 0;            // kN/m2, q_Q on the retained side, characteristic
     std::vector<float> trialLengths;        // 0 to 3, m
     EarthPressureTheory earthPressure = EarthPressureTheory::rankine;
     std::optional<double> deltaActive;   // degrees, wall friction on the retained side (Coulomb)

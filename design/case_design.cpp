@@ -1,10 +1,6 @@
 #include "design/case_design.h"
 
 #include <cmath>
-#include <memory>
-
-#include "analysis/analysis.h"
-#include "case/case_records.h"
 
 namespace palancola {
 
@@ -14,11 +10,25 @@ static double factoredAngle(double degrees, double factor) {
     return std::atan(std::tan(degrees * PI / 180.0) / factor) * 180.0 / PI;
 }
 
-std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaPhi, double gammaC,
+CaseFile loweredFloor(const CaseFile& caseFile, double overdig_m) {
+    CaseFile lowered = caseFile;
+    if (!(overdig_m > 0)) return lowered;
+    const float floor = static_cast<float>(double(caseFile.excavationDepth) + overdig_m);
+    if (caseFile.waterDepthFront && *caseFile.waterDepthFront == caseFile.excavationDepth)
+        lowered.waterDepthFront = floor;
+    lowered.excavationDepth = floor;
+    return lowered;
+}
+
+std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaPhi, double gammaC, double gammaCu,
                                          std::string& missing) {
     CaseFile factored = caseFile;
     for (std::size_t i = 0; i < factored.soils.size(); ++i) {
         CaseSoil& soil = factored.soils[i];
+        if (soil.cu) {
+            soil.cu = static_cast<float>(*soil.cu / gammaCu);
+            continue;
+        }
         if (!soil.phi) {
             missing = "il terreno " + std::to_string(i + 1) + " (" + soil.name +
                       ") ha Ka e Kp dati come numeri: la combinazione 2 riduce tan φ′ e richiede φ′";
@@ -31,22 +41,6 @@ std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaP
     if (factored.deltaActive) factored.deltaActive = factoredAngle(*factored.deltaActive, gammaPhi);
     if (factored.deltaPassive) factored.deltaPassive = factoredAngle(*factored.deltaPassive, gammaPhi);
     return factored;
-}
-
-DesignOutcome designCase(const CaseFile& caseFile, DesignInputs inputs, const ProblemData& problem,
-                         const SoilProfile& profile, const AnalysisResults& results) {
-    inputs.excavationDepth_m = caseFile.excavationDepth;
-    FactoredSoilAnalysis combination2;
-    std::unique_ptr<AnalysisResults> factoredResults;
-    if (inputs.approach == DesignApproach::ntc2018) {
-        if (const std::optional<CaseFile> factored =
-                factoredStrength(caseFile, inputs.gammaPhi, inputs.gammaC, combination2.missing)) {
-            const CaseRecords records = caseRecords(*factored);
-            factoredResults = std::make_unique<AnalysisResults>(analyse(records.problem, records.profile));
-            combination2.results = factoredResults.get();
-        }
-    }
-    return designWall(inputs, problem, profile, results, combination2);
 }
 
 }  // namespace palancola

@@ -1,24 +1,23 @@
-// The design checks of a case file's wall, by the [design] table of the
-// same file. Under NTC 2018 combination 2 is the case again with tan phi'
-// and c' divided by their factors, through the same records and analysis.
+// The cases that the combinations of a design analyse, made from a case
+// file's wall: the floor lowered by the over-dig, the surcharge as the
+// combination factors it, and under M2 the soil's strength divided by its
+// factors. Each goes through the same records and analysis as the case.
 #pragma once
 #include <optional>
+#include <string>
 
-#include "analysis/results.h"
 #include "case/case_file.h"
-#include "design/design.h"
 
 namespace palancola {
 
-// The design by the inputs of the case file's [design] table
-// (readCaseDesign), on the floor of the case.
-DesignOutcome designCase(const CaseFile& caseFile, DesignInputs inputs, const ProblemData& problem,
-                         const SoilProfile& profile, const AnalysisResults& results);
+// The case with the floor lowered by overdig_m. The front water follows
+// the floor where it stood at it; any other water level stays.
+CaseFile loweredFloor(const CaseFile& caseFile, double overdig_m);
 
-// The case with every soil's tan phi' divided by gammaPhi and c' by gammaC
-// (wall friction with phi'); none when a soil has Ka and Kp given as
-// numbers, and then why in missing.
-std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaPhi, double gammaC,
+// The case with every soil's tan phi' divided by gammaPhi, c' by gammaC
+// and cu by gammaCu (wall friction with phi'); none when a soil has Ka
+// and Kp given as numbers, and then why in missing.
+std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaPhi, double gammaC, double gammaCu,
                                          std::string& missing);
 
 }  // namespace palancola

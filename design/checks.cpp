@@ -1,8 +1,14 @@
 #include "design/checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace palancola {
+
+static double radians(double degrees) {
+    constexpr double PI = 3.14159265358979323846;
+    return degrees * PI / 180.0;
+}
 
 std::optional<double> excavationDepthFromLayers_m(const ProblemData& problem, const SoilProfile& profile) {
     for (int i = 1; i <= MAX_LAYERS && static_cast<float>(i) <= problem.layerCount; ++i) {
@@ -14,9 +20,14 @@ std::optional<double> excavationDepthFromLayers_m(const ProblemData& problem, co
 
 std::optional<double> zeroPressureDepth_m(const AnalysisResults& results, double excavationDepth_m) {
     const float* pressure = results.unloaded.netPressure;
-    for (int k = 0; k + 1 < NODE_COUNT; ++k) {
+    int k = 0;
+    while (k < NODE_COUNT && nodeDepth(results.sliceHeight, k) < excavationDepth_m) ++k;
+    // A soil below the floor that resists at once, its 2c·√Kp above the
+    // active pressure there: the net pressure changes its sign at the floor.
+    if (k < NODE_COUNT && pressure[k] <= 0) return excavationDepth_m;
+    for (; k + 1 < NODE_COUNT; ++k) {
+        if (!(pressure[k] > 0) || !(pressure[k + 1] <= 0)) continue;
         const double depth = nodeDepth(results.sliceHeight, k);
-        if (depth < excavationDepth_m || !(pressure[k] > 0) || !(pressure[k + 1] <= 0)) continue;
         const double next = nodeDepth(results.sliceHeight, k + 1);
         const double above = pressure[k], below = pressure[k + 1];
         return depth + (next - depth) * above / (above - below);
@@ -39,9 +50,12 @@ double designLength_m(double theoreticalLength_m, double additionalEmbedment_m, 
     return std::round(steps * step_m * 1e6) / 1e6;
 }
 
+double codeOverdig_m(double excavationDepth_m, double anchorDepth_m) {
+    return std::min(0.10 * (excavationDepth_m - anchorDepth_m), 0.50);
+}
+
 AnchorLoads anchorLoads(double force_kN_per_m, double spacing_m, double inclination_deg) {
-    constexpr double PI = 3.14159265358979323846;
-    const double angle = inclination_deg * PI / 180.0;
+    const double angle = radians(inclination_deg);
     const double horizontal = force_kN_per_m * spacing_m;
     const double axial = horizontal / std::cos(angle);
     return {horizontal, axial, axial * std::sin(angle)};
@@ -59,6 +73,36 @@ double momentResistance_kNm_per_m(double modulus_cm3_per_m, double yieldStrength
 // cm2 to mm2 is 10^2, N to kN 10^-3.
 double shearResistance_kN_per_m(double shearArea_cm2_per_m, double yieldStrength_MPa, double gammaM0) {
     return shearArea_cm2_per_m * yieldStrength_MPa / (std::sqrt(3.0) * gammaM0) * 0.1;
+}
+
+double shearReduction(double shear_kN, double shearResistance_kN) {
+    const double ratio = shear_kN / shearResistance_kN;
+    if (!(ratio > 0.5)) return 0.0;
+    const double rho = 2.0 * ratio - 1.0;
+    return rho * rho;
+}
+
+double anchorResistanceFactor(bool permanent) { return permanent ? 1.2 : 1.1; }
+
+CorrelationFactors pulloutCorrelationFactors(int profiles) {
+    static const CorrelationFactors BY_PROFILES[] = {
+        {1.80, 1.80}, {1.75, 1.70}, {1.70, 1.65}, {1.65, 1.60}, {1.60, 1.55}};
+    const int index = std::clamp(profiles, 1, 5) - 1;
+    return BY_PROFILES[index];
+}
+
+double characteristicPullout_kN(double mean_kN, double least_kN, const CorrelationFactors& xi) {
+    return std::min(mean_kN / xi.onMean, least_kN / xi.onLeast);
+}
+
+double requiredFreeLength_m(double toeDepth_m, double anchorDepth_m, double inclination_deg, double phi_deg) {
+    const double alpha = radians(inclination_deg);
+    const double plane = radians(45.0 + phi_deg / 2.0);
+    return (toeDepth_m - anchorDepth_m) / (std::cos(alpha) * std::tan(plane) + std::sin(alpha));
+}
+
+double toeExcessPorePressure_kPa(double headDifference_m, double frontPath_m, double wholePath_m) {
+    return double(WATER_UNIT_WEIGHT) * headDifference_m * frontPath_m / wholePath_m;
 }
 
 double deflection_mm(float deflectionSum, float sliceHeight_m, double stiffness_kNm2_per_m) {

@@ -16,7 +16,9 @@ std::optional<double> excavationDepthFromLayers_m(const ProblemData& problem, co
 // The zero-pressure point z0: the first depth below the excavation floor
 // at which the net pressure turns from positive to zero or negative,
 // linearly between the two nodes around it (node depths as the diagrams
-// CSV gives them). None when it does not turn in the profile.
+// CSV gives them); the floor itself where the net pressure at the first
+// node at or below it is already zero or negative. None when it does not
+// turn in the profile.
 std::optional<double> zeroPressureDepth_m(const AnalysisResults& results, double excavationDepth_m);
 
 // Blum: the substitute force acts at the theoretical toe, and the real
@@ -30,6 +32,11 @@ double floorAdditionalEmbedment_m(double fraction, double theoreticalLength_m, d
 
 // L0 + dt rounded up to a whole number of steps.
 double designLength_m(double theoreticalLength_m, double additionalEmbedment_m, double step_m);
+
+// NTC 2018 §6.5.2.2 (as EN 1997-1 §9.3.2.2): the ultimate analyses of a
+// supported wall lower the floor by 10 % of the height between the lowest
+// support and the floor, at most 0.5 m.
+double codeOverdig_m(double excavationDepth_m, double anchorDepth_m);
 
 // One anchor of a row at spacing s, inclined alpha below the horizontal,
 // from the horizontal force per metre of wall A: horizontal A s, along the
@@ -51,6 +58,44 @@ double momentResistance_kNm_per_m(double modulus_cm3_per_m, double yieldStrength
 // EN 1993-5 5.2.2: the plastic shear resistance V_pl,Rd = A_v fy / (sqrt(3)
 // gamma_M0), A_v in cm2/m; above half of it bending and shear interact.
 double shearResistance_kN_per_m(double shearArea_cm2_per_m, double yieldStrength_MPa, double gammaM0);
+
+// EN 1993-5 §5.2.2 with EN 1993-1-1 §6.2.8: where V_Ed exceeds half the
+// plastic shear resistance, the bending resistance is reduced by
+// rho = (2 V_Ed / V_pl,Rd - 1)². Here the whole M_c,Rd is reduced by
+// (1 - rho), which is on the safe side of the code's reduction of the web
+// alone. 0 at or below half.
+double shearReduction(double shear_kN, double shearResistance_kN);
+
+// NTC 2018 table 6.6.I: the partial factor on an anchor's pull-out
+// resistance, 1.1 for a temporary anchor and 1.2 for a permanent one.
+double anchorResistanceFactor(bool permanent);
+
+// NTC 2018 table 6.6.III: the correlation factors on the mean and on the
+// least of the pull-out resistances measured, by the number of profiles
+// investigated (1, 2, 3, 4, 5 or more).
+struct CorrelationFactors {
+    double onMean;   // xi_a3
+    double onLeast;  // xi_a4
+};
+CorrelationFactors pulloutCorrelationFactors(int profiles);
+
+// NTC 2018 §6.6.2: R_ak = min(R_mean / xi_a3, R_min / xi_a4).
+double characteristicPullout_kN(double mean_kN, double least_kN, const CorrelationFactors& xi);
+
+// The free length an anchor needs: along the tendon from the wall to the
+// active plane that rises from the theoretical toe at 45° + phi'/2 to the
+// horizontal. The tendon leaves the wall at the anchor depth a inclined
+// alpha below the horizontal; the plane lies (L0 - z) / tan(45° + phi'/2)
+// from the wall at depth z, so the tendon meets it after
+// (L0 - a) / (cos alpha · tan(45° + phi'/2) + sin alpha).
+double requiredFreeLength_m(double toeDepth_m, double anchorDepth_m, double inclination_deg, double phi_deg);
+
+// Heave by seepage (NTC 2018 §6.2.4.2, HYD), simplified: the head
+// difference dissipated linearly along the path down the back of the wall
+// and up its front; the excess pore pressure left at the toe in front,
+// u = gamma_w · dh · (front path) / (whole path), against the buoyant
+// weight of Terzaghi's prism in front of the wall, gamma' · D.
+double toeExcessPorePressure_kPa(double headDifference_m, double frontPath_m, double wholePath_m);
 
 // The elastic line of the fixed-earth test in millimetres: its work sum is
 // -4 / h² times the double integral of the moment from the toe, so the

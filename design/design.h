@@ -1,28 +1,25 @@
 // The design of the wall from the results of the analysis: the design
-// length, the anchor, the section and the deflection, checked on the basis
-// the inputs state. Plain data in, plain rows and values out, for the
+// length, the anchor, the section, heave and the deflection, checked on the
+// basis the inputs state. Plain data in, plain rows and values out, for the
 // report, the study rows and the drawings.
 //
-//   analysis of the soil as entered ──> combination 1: effects × gamma_G1 ──> anchor, bending, shear
-//   analysis of the factored soil   ──> combination 2: effects × 1        ──> z0, embedment, length
-//   (without a basis both are the one analysis, every factor 1)
-//   analysis of the soil as entered ──> elastic line × 1/EI              ──> deflection
+//   soil as entered, floor H + Δa, q_G + q_Q·γQ/γG1 ──> combination 1: effects × γG1 ─┐
+//   soil ÷ M2,       floor H + Δa, q_G + γQ,A2·q_Q  ──> combination 2: effects × 1  ───┤
+//                                   every ultimate check: the larger of the two  <──┘
+//   (without a basis one analysis, floor H + Δa, q_G + q_Q, every factor 1)
+//   soil as entered, floor H, q_G + q_Q ──> elastic line × 1/EI ──> deflection (SLE)
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/results.h"
+#include "case/case_file.h"
+#include "case/case_records.h"
 #include "design/design_inputs.h"
 
 namespace palancola {
-
-// The analysis of combination 2, when there is one: the soil's strength
-// divided by its factors. Otherwise why there is none.
-struct FactoredSoilAnalysis {
-    const AnalysisResults* results = nullptr;
-    std::string missing;
-};
 
 // Why combination 2 is not analysed when Ka and Kp were given as numbers:
 // it needs the soil's phi' to divide tan phi' by its factor.
@@ -43,43 +40,89 @@ struct CheckRow {
     std::string note;  // what is missing, or what the engineer must look at
 };
 
-// The values of the checks, each absent where it was not checked.
+// An ultimate check's outcome in a study row: its status, and the
+// combination whose effect governs (1 or 2; 0 without a basis).
+struct CheckOutcome {
+    std::optional<CheckStatus> status;
+    int governing = 0;
+};
+
+// The values of the checks, each absent where it was not checked. The
+// design values are the governing combination's.
 struct DesignValues {
     std::optional<double> excavationDepth_m;
+    std::optional<double> overdig_m;
     std::optional<double> zeroPressureDepth_m;
     std::optional<double> theoreticalLength_m;
+    std::optional<double> theoreticalLengthComb1_m;
+    std::optional<double> theoreticalLengthComb2_m;
     std::optional<double> blumEmbedment_m;
     std::optional<double> floorEmbedment_m;
     std::optional<double> designLength_m;
-    std::optional<double> lengthUtilisation;  // design length over the depth of the profile
+    std::optional<double> lengthUtilisation;  // design length over the length to be built
+    CheckOutcome length;
     std::optional<double> anchorHorizontal_kN;
     std::optional<double> anchorAxial_kN;
     std::optional<double> anchorVertical_kN;
     std::optional<double> anchorAxialDesign_kN;
+    std::optional<double> anchorAxialComb1_kN;  // × gamma_G1
+    std::optional<double> anchorAxialComb2_kN;
     std::optional<double> anchorUtilisation;
+    CheckOutcome anchor;
     std::optional<double> designMoment_kNm;
+    std::optional<double> momentComb1_kNm;  // × gamma_G1
+    std::optional<double> momentComb2_kNm;
     std::optional<double> requiredModulus_cm3;
     std::optional<double> momentResistance_kNm;
     std::optional<double> momentUtilisation;
+    CheckOutcome moment;
     std::optional<double> designShear_kN;
     std::optional<double> shearResistance_kN;
     std::optional<double> shearUtilisation;
+    CheckOutcome shear;
+    std::optional<double> heaveUtilisation;
+    CheckOutcome heave;
     std::optional<double> maxDeflection_mm;
     std::optional<double> maxDeflectionDepth_m;
     std::optional<double> topDeflection_mm;
 };
 
-// One combination's values for the designed pile, its effects factored.
+// One analysis of the wall for the ultimate checks, and the designed
+// pile's values in it, its effects factored.
 struct CombinationValues {
     std::string name;
+    int number = 0;  // 1 or 2; 0 without a basis
     double effectFactor = 1;
     double strengthFactor = 1;  // on tan phi' and c'
+    double cuFactor = 1;        // on cu
+    double floor_m = 0;         // the floor analysed, H + Δa
+    double surcharge_kPa = 0;   // the surcharge analysed
     std::string missing;        // why it was not analysed; empty when it was
+
+    // The case analysed (none for the dialogue's records), its records and
+    // the analysis: those given to the design where the combination
+    // analyses the wall as it is, else what owned holds. The coefficients
+    // of the soils only for a case analysed again.
+    const CaseFile* caseFile = nullptr;
+    const ProblemData* problem = nullptr;
+    const SoilProfile* profile = nullptr;
+    const std::vector<SoilCoefficients>* coefficients = nullptr;
+    const AnalysisResults* results = nullptr;
+
     std::optional<double> theoreticalLength_m;
     std::optional<double> zeroPressureDepth_m;
-    std::optional<double> anchorForce_kN;  // per metre of wall
-    std::optional<double> designMoment_kNm;
-    std::optional<double> designShear_kN;
+    std::optional<double> blumEmbedment_m;
+    std::optional<double> floorEmbedment_m;
+    std::optional<double> requiredLength_m;  // L0 + Δt of the rule chosen, rounded up
+    std::string lengthMissing;               // why there is none
+    std::optional<double> anchorForce_kN;    // per metre of wall, × the effect factor
+    std::optional<double> designMoment_kNm;  // × the effect factor
+    std::optional<double> momentDepth_m;
+    std::optional<double> shearAtMoment_kN;  // at the node of the moment, × the effect factor
+    std::optional<double> designShear_kN;    // × the effect factor
+
+    // What the combination's analyses own.
+    std::shared_ptr<const void> owned;
 };
 
 // The pressures of each side at a depth a checker starts from.
@@ -98,15 +141,28 @@ struct DesignOutcome {
     DesignValues values;
 };
 
-// The design: its basis, the values of the combinations, the checks.
-DesignOutcome designWall(const DesignInputs& inputs, const ProblemData& problem, const SoilProfile& profile,
-                         const AnalysisResults& asEntered, const FactoredSoilAnalysis& factored);
+// The wall to design: its records and their analysis as given
+// (characteristic: floor H, the whole surcharge), and for a case file the
+// case, from which each combination is analysed again.
+struct DesignedWall {
+    const ProblemData& problem;
+    const SoilProfile& profile;
+    const AnalysisResults& results;
+    const CaseFile* caseFile = nullptr;  // none for the dialogue's records
+};
 
-// The pressures of each side at the nodes a checker reads first, for the
-// soil as entered: both sides of each layer boundary, the nodes nearest the
-// water tables, the floor and the zero-pressure point.
-std::vector<PressureRow> pressureRows(const DesignValues& values, const ProblemData& problem,
-                                      const SoilProfile& profile, const AnalysisResults& asEntered);
+// The design: its basis, the values of the combinations, the checks.
+DesignOutcome designWall(const DesignInputs& inputs, const DesignedWall& wall);
+
+// The design of a case file's wall by the inputs of its [design] table
+// (readCaseDesign), on the floor of the case.
+DesignOutcome designCase(const CaseFile& caseFile, const DesignInputs& inputs, const ProblemData& problem,
+                         const SoilProfile& profile, const AnalysisResults& results);
+
+// The pressures of each side at the nodes a checker reads first, in one
+// combination's analysis: both sides of each layer boundary, the nodes
+// nearest the water tables, the floor and the zero-pressure point.
+std::vector<PressureRow> pressureRows(const CombinationValues& combination);
 
 // "OK", "NON OK", "non verificato", "calcolato".
 const char* statusText(CheckStatus status);

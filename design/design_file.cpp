@@ -45,12 +45,29 @@ public:
             else if (approach != "none")
                 fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
         }
-        for (const char* factor : {"gamma_G1", "gamma_phi", "gamma_c"})
-            if (const toml::node* node = table_.get(factor); node && in.approach == DesignApproach::none)
+        const bool ntc = in.approach == DesignApproach::ntc2018;
+        for (const char* factor : NTC_FACTORS)
+            if (const toml::node* node = table_.get(factor); node && !ntc)
                 fail(node->source(), std::string("design.") + factor + " applies only with approach = \"NTC2018\"");
+        // The factors the basis sets where the table gives none.
+        if (ntc) {
+            in.gammaM0 = 1.05;  // NTC 2018 §4.2.4.1.1
+            in.gammaDst = 1.3;  // table 6.2.IV, HYD
+            in.gammaStb = 0.9;
+            in.overdigRule = OverdigRule::code;
+        }
         factor("gamma_G1", in.gammaG1);
+        factor("gamma_Q", in.gammaQ);
+        factor("gamma_Q_A2", in.gammaQA2);
         factor("gamma_phi", in.gammaPhi);
         factor("gamma_c", in.gammaC);
+        factor("gamma_cu", in.gammaCu);
+        factor("gamma_dst", in.gammaDst);
+        if (const toml::node* node = table_.get("gamma_stb")) {
+            in.gammaStb = value(*node, "gamma_stb");
+            if (!(in.gammaStb > 0 && in.gammaStb <= 1))
+                fail(node->source(), "design.gamma_stb must lie above 0 and at most 1");
+        }
         if (const toml::node* node = table_.get("pile")) {
             const std::string pile = text(*node, "pile");
             in.pile = -1;
@@ -66,46 +83,112 @@ public:
             else if (rule != "blum")
                 fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
         }
+        if (const toml::node* node = table_.get("overdig")) {
+            if (node->is_string()) {
+                if (text(*node, "overdig") != "ntc")
+                    fail(node->source(), "design.overdig must be \"ntc\" or a depth in metres");
+                in.overdigRule = OverdigRule::code;
+            } else {
+                in.overdigRule = OverdigRule::given;
+                number("overdig", in.overdig_m, true, 5, "5 m");
+            }
+        }
+        if (const toml::node* node = table_.get("anchor_life")) {
+            const std::string life = text(*node, "anchor_life");
+            if (life == "temporary")
+                in.anchorLife = AnchorLife::temporary;
+            else if (life == "permanent")
+                in.anchorLife = AnchorLife::permanent;
+            else
+                fail(node->source(), "design.anchor_life must be \"temporary\" or \"permanent\"");
+        }
         if (const toml::node* node = table_.get("excavation_depth"); node && inCase_)
             fail(node->source(), "design.excavation_depth: the floor is the case's excavation_depth");
-        optionalNumber("excavation_depth", in.excavationDepth_m, true);
-        number("embedment_fraction", in.embedmentFraction, 1, true, "1");
-        positive("length_step", in.lengthStep_m);
-        positive("anchor_spacing", in.anchorSpacing_m);
-        number("anchor_inclination", in.anchorInclination_deg, 90, false, "90");
-        optionalPositive("anchor_resistance", in.anchorResistance_kN);
-        optionalPositive("fy", in.yieldStrength_MPa);
+        optionalNumber("excavation_depth", in.excavationDepth_m, 100, "100 m");
+        number("embedment_fraction", in.embedmentFraction, true, 1, "1");
+        positive("length_step", in.lengthStep_m, 5, "5 m");
+        optionalPositive("pile_length", in.pileLength_m, 100, "100 m");
+        positive("anchor_spacing", in.anchorSpacing_m, 20, "20 m");
+        if (const toml::node* node = table_.get("anchor_inclination")) {
+            in.anchorInclination_deg = value(*node, "anchor_inclination");
+            if (!(in.anchorInclination_deg >= 0 && in.anchorInclination_deg < 90))
+                fail(node->source(), "design.anchor_inclination must be at least 0 and below 90");
+        }
+        optionalPositive("anchor_resistance", in.anchorResistance_kN, 1e5, "100000 kN");
+        optionalPositive("anchor_pullout_mean", in.anchorPulloutMean_kN, 1e5, "100000 kN");
+        optionalPositive("anchor_pullout_min", in.anchorPulloutMin_kN, 1e5, "100000 kN");
+        in.investigationProfiles = wholeNumber("investigation_profiles", 1, 1000);
+        optionalPositive("anchor_steel_resistance", in.anchorSteelResistance_kN, 1e5, "100000 kN");
+        optionalPositive("anchor_free_length", in.anchorFreeLength_m, 100, "100 m");
+        const bool pullout = in.anchorPulloutMean_kN || in.anchorPulloutMin_kN || in.investigationProfiles;
+        if (in.anchorResistance_kN && pullout)
+            fail(table_.get("anchor_resistance")->source(),
+                 "design.anchor_resistance is the design resistance given: not beside anchor_pullout_mean, "
+                 "anchor_pullout_min and investigation_profiles, from which it is calculated");
+        if (pullout && !(in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && in.investigationProfiles))
+            fail(table_.source(),
+                 "design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together");
+        if (in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && *in.anchorPulloutMin_kN > *in.anchorPulloutMean_kN)
+            fail(table_.get("anchor_pullout_min")->source(), "design.anchor_pullout_min is above anchor_pullout_mean");
+        if (const toml::node* node = table_.get("fy")) {
+            optionalPositive("fy", in.yieldStrength_MPa, 1000, "1000 MPa");
+            if (*in.yieldStrength_MPa < 100) fail(node->source(), "design.fy must be at least 100 MPa");
+        }
         factor("gamma_M0", in.gammaM0);
         if (const toml::node* node = table_.get("beta_B")) {
             in.betaB = value(*node, "beta_B");
             if (!(in.betaB > 0 && in.betaB <= 1)) fail(node->source(), "design.beta_B must lie above 0 and at most 1");
         }
-        optionalPositive("W", in.sectionModulus_cm3);
-        optionalPositive("A_v", in.shearArea_cm2);
-        optionalPositive("EI", in.stiffness_kNm2);
+        if (const toml::node* node = table_.get("section_class")) {
+            in.sectionClass = wholeNumber("section_class", 1, 4);
+            if (*in.sectionClass == 4)
+                fail(node->source(),
+                     "design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this program "
+                     "does not do");
+        }
+        optionalPositive("W", in.sectionModulus_cm3, 1e5, "100000 cm3/m");
+        optionalPositive("A_v", in.shearArea_cm2, 1e4, "10000 cm2/m");
+        optionalPositive("EI", in.stiffness_kNm2, 1e7, "10000000 kNm2/m");
         return in;
     }
 
 private:
+    static constexpr const char* NTC_FACTORS[] = {"gamma_G1", "gamma_Q",  "gamma_Q_A2", "gamma_phi",
+                                                  "gamma_c",  "gamma_cu", "gamma_dst",  "gamma_stb"};
+
     static bool known(const std::string& name) {
         static const char* const KEYS[] = {"approach",
                                            "gamma_G1",
+                                           "gamma_Q",
+                                           "gamma_Q_A2",
                                            "gamma_phi",
                                            "gamma_c",
+                                           "gamma_cu",
                                            "pile",
                                            "excavation_depth",
+                                           "overdig",
                                            "embedment_rule",
                                            "embedment_fraction",
                                            "length_step",
+                                           "pile_length",
                                            "anchor_spacing",
                                            "anchor_inclination",
+                                           "anchor_life",
                                            "anchor_resistance",
+                                           "anchor_pullout_mean",
+                                           "anchor_pullout_min",
+                                           "investigation_profiles",
+                                           "anchor_steel_resistance",
+                                           "anchor_free_length",
                                            "fy",
                                            "gamma_M0",
                                            "beta_B",
+                                           "section_class",
                                            "W",
                                            "A_v",
-                                           "EI"};
+                                           "EI",
+                                           "gamma_dst",
+                                           "gamma_stb"};
         for (const char* key : KEYS)
             if (name == key) return true;
         return false;
@@ -127,37 +210,50 @@ private:
         return number;
     }
 
-    // A number above 0, or from 0 where zero is allowed.
-    void number(const char* key, double& into, bool zeroAllowed) const {
+    // A number from a floor (0 allowed, or above 0) up to a bound, the
+    // bound allowed: no value outside the range in which walls are built.
+    void number(const char* key, double& into, bool zeroAllowed, double bound, const char* boundText) const {
         const toml::node* node = table_.get(key);
         if (!node) return;
         const double number = value(*node, key);
         if (zeroAllowed ? !(number >= 0) : !(number > 0))
             fail(node->source(),
                  std::string("design.") + key + (zeroAllowed ? " must be at least 0" : " must be above 0"));
+        if (number > bound) fail(node->source(), std::string("design.") + key + " must be at most " + boundText);
         into = number;
     }
-    // And below a bound, or at most it.
-    void number(const char* key, double& into, double bound, bool boundAllowed, const char* boundText) const {
-        number(key, into, true);
-        if (boundAllowed ? into > bound : !(into < bound))
-            fail(table_.get(key)->source(),
-                 std::string("design.") + key + (boundAllowed ? " must be at most " : " must be below ") + boundText);
+    void positive(const char* key, double& into, double bound, const char* boundText) const {
+        number(key, into, false, bound, boundText);
     }
-    void positive(const char* key, double& into) const { number(key, into, false); }
     void factor(const char* key, double& into) const {
         const toml::node* node = table_.get(key);
         if (!node) return;
         into = value(*node, key);
         if (!(into >= 1)) fail(node->source(), std::string("design.") + key + " must be at least 1");
+        if (into > 3) fail(node->source(), std::string("design.") + key + " must be at most 3");
     }
-    void optionalNumber(const char* key, std::optional<double>& into, bool zeroAllowed) const {
+    void optionalNumber(const char* key, std::optional<double>& into, double bound, const char* boundText) const {
         if (!table_.get(key)) return;
         double number = 0;
-        this->number(key, number, zeroAllowed);
+        this->number(key, number, true, bound, boundText);
         into = number;
     }
-    void optionalPositive(const char* key, std::optional<double>& into) const { optionalNumber(key, into, false); }
+    void optionalPositive(const char* key, std::optional<double>& into, double bound, const char* boundText) const {
+        if (!table_.get(key)) return;
+        double number = 0;
+        positive(key, number, bound, boundText);
+        into = number;
+    }
+    std::optional<int> wholeNumber(const char* key, int least, int most) const {
+        const toml::node* node = table_.get(key);
+        if (!node) return std::nullopt;
+        if (!node->is_integer()) fail(node->source(), std::string("design.") + key + " must be a whole number");
+        const long long number = *node->value<long long>();
+        if (number < least || number > most)
+            fail(node->source(), std::string("design.") + key + " must be from " + std::to_string(least) + " to " +
+                                     std::to_string(most));
+        return static_cast<int>(number);
+    }
 
     const toml::table& table_;
     std::string path_;

@@ -1,8 +1,10 @@
 // What the checks of a design need beyond the analysis: the safety format,
-// the rule of the additional embedment, the anchors, the steel section and
-// its stiffness. Each value has its default here; a value without a default
-// (the section's, the anchor's resistance) is absent until it is given, and
-// a check that needs it says so instead of assuming one.
+// the over-dig, the rule of the additional embedment, the surcharge's
+// factors, the anchors, the steel section and its stiffness, the factors
+// on heave. Each value has its default here or from the basis (design
+// file reading); a value without a default (the section's, the anchor's
+// resistance) is absent until it is given, and a check that needs it says
+// so instead of assuming one.
 #pragma once
 #include <optional>
 
@@ -12,8 +14,8 @@ namespace palancola {
 // characteristic. With NTC 2018 (Design Approach 1 for sheet piles) the
 // wall is analysed twice: combination 1 (A1+M1+R1) with the soil as
 // entered and the action effects times gamma_G1, combination 2 (A2+M2+R1)
-// with tan phi' and c' divided by gamma_phi and gamma_c and the effects
-// times 1.
+// with tan phi' and c' divided by gamma_phi and gamma_c (cu by gamma_cu)
+// and the effects times 1; every ultimate check takes the larger effect.
 enum class DesignApproach { none, ntc2018 };
 
 // The additional embedment below the theoretical toe: a fraction of the
@@ -21,33 +23,60 @@ enum class DesignApproach { none, ntc2018 };
 // embedment below the excavation floor.
 enum class EmbedmentRule { blum, floor };
 
+// The over-dig of the ultimate analyses: by the code's rule, or a depth given.
+enum class OverdigRule { code, given };
+
+// The anchor's design life, which sets its partial factor on resistance.
+enum class AnchorLife { unspecified, temporary, permanent };
+
 struct DesignInputs {
     DesignApproach approach = DesignApproach::none;
-    // NTC 2018 partial factors: on the permanent actions in combination 1
-    // (table 6.2.I, A1) and on the soil's strength in combination 2 (table
-    // 6.2.II, M2).
+    // NTC 2018 partial factors: on the permanent actions (table 6.2.I, A1),
+    // on the variable ones in A1 and A2, and on the soil's strength in
+    // combination 2 (table 6.2.II, M2).
     double gammaG1 = 1.3;
+    double gammaQ = 1.5;
+    double gammaQA2 = 1.3;
     double gammaPhi = 1.25;
     double gammaC = 1.25;
+    double gammaCu = 1.4;
 
     int pile = 0;                             // the pile designed: 0 the optimized one, 1 to 3 the trials
     std::optional<double> excavationDepth_m;  // H; derived from the layers when absent
 
+    // The floor of the ultimate analyses lies Delta a below H: by the code's
+    // rule (the default under NTC 2018) or as given (0 by default without a
+    // basis).
+    OverdigRule overdigRule = OverdigRule::given;
+    double overdig_m = 0.0;
+
     EmbedmentRule embedmentRule = EmbedmentRule::blum;
     double embedmentFraction = 0.20;
-    double lengthStep_m = 0.05;  // the design length is rounded up to it
+    double lengthStep_m = 0.05;          // the design length is rounded up to it
+    std::optional<double> pileLength_m;  // the length to be built
 
     double anchorSpacing_m = 1.0;
-    double anchorInclination_deg = 0.0;         // below the horizontal
-    std::optional<double> anchorResistance_kN;  // design resistance of one anchor
+    double anchorInclination_deg = 0.0;  // below the horizontal
+    AnchorLife anchorLife = AnchorLife::unspecified;
+    std::optional<double> anchorResistance_kN;       // design resistance R_ad of one anchor, as given
+    std::optional<double> anchorPulloutMean_kN;      // mean and least pull-out resistance measured
+    std::optional<double> anchorPulloutMin_kN;       // in the investigation
+    std::optional<int> investigationProfiles;        // n, the profiles investigated
+    std::optional<double> anchorSteelResistance_kN;  // design resistance of the tendon
+    std::optional<double> anchorFreeLength_m;        // the free length of the anchors built
 
     // The steel section per metre of wall (EN 1993-5).
-    std::optional<double> yieldStrength_MPa;  // fy
-    double gammaM0 = 1.0;
+    std::optional<double> yieldStrength_MPa;   // fy
+    double gammaM0 = 1.0;                      // 1.05 under NTC 2018 unless given
     double betaB = 1.0;                        // below 1 for U-piles whose interlocks may slip
+    std::optional<int> sectionClass;           // 1 or 2: W is plastic; 3: elastic
     std::optional<double> sectionModulus_cm3;  // W
     std::optional<double> shearArea_cm2;       // A_v
     std::optional<double> stiffness_kNm2;      // EI
+
+    // Heave (HYD): on the destabilising and the stabilising action.
+    double gammaDst = 1.0;  // 1.3 under NTC 2018 unless given
+    double gammaStb = 1.0;  // 0.9 under NTC 2018 unless given
 };
 
 }  // namespace palancola

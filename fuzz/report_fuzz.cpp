@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     inputs.sectionModulus_cm3 = 1000;
     inputs.shearArea_cm2 = 50;
     inputs.stiffness_kNm2 = 50000;
-    const DesignOutcome design = designWall(inputs, problem, profile, *results, {nullptr, ENTERED_COEFFICIENTS});
+    const DesignOutcome design = designWall(inputs, {problem, profile, *results});
     checkReport(renderReport(header, problem, profile, *results, &design));
     const auto sides = std::make_unique<SidePressures>(sidePressures(problem, profile));
     checkCsv(diagramsCsv(*results, sides.get()), 16);

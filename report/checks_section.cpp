@@ -172,7 +172,7 @@ std::string checksSection(const DesignOutcome& design, const ProblemData& proble
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
                   "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
     html += "</p>\n";
-    appendPressures(html, pressureRows(design.values, problem, profile, results));
+    for (const CombinationValues& c : design.combinations) appendPressures(html, pressureRows(c));
     return html;
 }
 

@@ -62,8 +62,8 @@ struct Example {
     Wall wall = workedExampleWall();
     std::unique_ptr<AnalysisResults> results;
     Example() { results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile)); }
-    DesignOutcome design(const DesignInputs& inputs, const FactoredSoilAnalysis& factored = {nullptr, "none"}) const {
-        return designWall(inputs, wall.data, wall.profile, *results, factored);
+    DesignOutcome design(const DesignInputs& inputs) const {
+        return designWall(inputs, {wall.data, wall.profile, *results});
     }
     Diagrams diagrams() const {
         const auto sides = std::make_unique<SidePressures>(sidePressures(wall.data, wall.profile));
@@ -159,7 +159,7 @@ TEST(DesignChecks, OutcomesAtTheirLimits) {
     Wall shortTrial = workedExampleWall(1.0f);
     const auto results = std::make_unique<AnalysisResults>(analyse(shortTrial.data, shortTrial.profile));
     in.pile = 1;
-    const DesignOutcome shortDesign = designWall(in, shortTrial.data, shortTrial.profile, *results, {nullptr, ""});
+    const DesignOutcome shortDesign = designWall(in, {shortTrial.data, shortTrial.profile, *results});
     for (const CheckRow& row : shortDesign.rows) {
         if (row.title == "Fondo scavo H" || row.title == "Deformata (SLE)") continue;
         EXPECT_EQ(row.status, CheckStatus::notChecked) << row.title;
@@ -200,7 +200,7 @@ TEST(DesignChecks, NtcCombinationsTakeTheirAnalyses) {
     const Example example;
     DesignInputs in = fullSection();
     in.approach = DesignApproach::ntc2018;
-    const DesignOutcome dialogue = example.design(in, {nullptr, ENTERED_COEFFICIENTS});
+    const DesignOutcome dialogue = example.design(in);
     // Combination 1: the effects of the soil as entered, times 1.3.
     EXPECT_NEAR(*dialogue.values.anchorAxialDesign_kN, 1.3 * 101.699, 2e-3);
     EXPECT_NEAR(*dialogue.values.designMoment_kNm, 1.3 * 39.902, 1e-3);
@@ -216,27 +216,6 @@ TEST(DesignChecks, NtcCombinationsTakeTheirAnalyses) {
     EXPECT_FALSE(dialogue.values.designLength_m);
     ASSERT_EQ(dialogue.combinations.size(), 2u);
     EXPECT_EQ(dialogue.combinations[1].missing, ENTERED_COEFFICIENTS);
-
-    // With an analysis of the factored soil, the embedment is its own, with
-    // its effects times 1.
-    Wall weaker = workedExampleWall();
-    weaker.profile.layers[2].passiveCoefficient = 2.4f;
-    const auto factored = std::make_unique<AnalysisResults>(analyse(weaker.data, weaker.profile));
-    const DesignOutcome ntc = example.design(in, {factored.get(), ""});
-    EXPECT_EQ(*ntc.values.theoreticalLength_m, factored->optimized.solution.pileLength);
-    EXPECT_GT(*ntc.values.theoreticalLength_m, 7.59f);
-    EXPECT_NEAR(*ntc.values.zeroPressureDepth_m, *zeroPressureDepth_m(*factored, 5.0), 0);
-    EXPECT_NEAR(*ntc.values.anchorAxialDesign_kN, 1.3 * 101.699, 2e-3);  // still combination 1
-    EXPECT_EQ(*ntc.combinations[1].anchorForce_kN, double(factored->optimized.solution.anchorForce));
-    // Combination 2's anchor force, 43.876 kN/m, is below combination 1's
-    // 1.3 × 40.931 = 53.210 kN/m: no remark. With a weaker soil it is the
-    // larger, and the row says so.
-    EXPECT_TRUE(rowTitled(ntc, "Ancoraggio").note.empty());
-    weaker.profile.layers[1].activeCoefficient = 0.45f;
-    const auto weakest = std::make_unique<AnalysisResults>(analyse(weaker.data, weaker.profile));
-    const DesignOutcome larger = example.design(in, {weakest.get(), ""});
-    ASSERT_GT(*larger.combinations[1].anchorForce_kN, *larger.combinations[0].anchorForce_kN);
-    EXPECT_NE(rowTitled(larger, "Ancoraggio").note.find("la combinazione 2 dà un effetto maggiore"), std::string::npos);
 }
 
 // A check that lacks an input says what it lacks.
@@ -301,7 +280,7 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
         Wall wall = workedExampleWall();
         c.change(in, wall);
         const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
-        const DesignOutcome design = designWall(in, wall.data, wall.profile, *results, {nullptr, ""});
+        const DesignOutcome design = designWall(in, {wall.data, wall.profile, *results});
         const CheckRow& row = rowTitled(design, c.row);
         EXPECT_EQ(row.status, CheckStatus::notChecked) << c.what;
         EXPECT_EQ(row.note, c.note) << c.what;
@@ -342,7 +321,7 @@ TEST(DesignCombination2, TanPhiAndCohesionDividedOnTheCase) {
     caseFile.soils[0].c = 10.0f;
     caseFile.soils[1].phi = 36.0;
     std::string missing;
-    const std::optional<CaseFile> factored = factoredStrength(caseFile, 1.25, 1.25, missing);
+    const std::optional<CaseFile> factored = factoredStrength(caseFile, 1.25, 1.25, 1.4, missing);
     ASSERT_TRUE(factored);
     EXPECT_NEAR(*factored->soils[0].phi, 24.7913, 1e-4);
     EXPECT_FLOAT_EQ(factored->soils[0].c, 8.0f);
@@ -355,7 +334,7 @@ TEST(DesignCombination2, TanPhiAndCohesionDividedOnTheCase) {
     caseFile.soils[1].name = "argilla";
     caseFile.soils[1].ka = 0.4f;
     caseFile.soils[1].kp = 2.5f;
-    EXPECT_FALSE(factoredStrength(caseFile, 1.25, 1.25, missing));
+    EXPECT_FALSE(factoredStrength(caseFile, 1.25, 1.25, 1.4, missing));
     EXPECT_EQ(missing,
               "il terreno 2 (argilla) ha Ka e Kp dati come numeri: la combinazione 2 riduce tan φ′ e richiede φ′");
 }
