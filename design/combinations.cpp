@@ -17,6 +17,8 @@ const char ENTERED_COEFFICIENTS[] =
     "Ka e Kp sono dati come numeri: la combinazione 2 divide tan φ′ e c′ per i loro coefficienti e richiede i terreni "
     "dati per φ′ (file di caso)";
 
+const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
+
 static bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
 
 std::string whyNoDesign(const PileResult& pile, int index) {

@@ -21,8 +21,6 @@ const char* statusText(CheckStatus status) {
     return "";
 }
 
-const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
-
 static CheckRow notChecked(std::string title, std::string formula, std::string missing) {
     CheckRow row;
     row.title = std::move(title);
@@ -342,6 +340,7 @@ static void addAnchor(Design& d) {
     if (!force) {
         row = notChecked(title, formula,
                          d.ultimateMissing.empty() ? "la forza di ancoraggio non è finita" : d.ultimateMissing);
+        row.values = eachCombination(d, "A", &CombinationValues::anchorForce_kN, 3, "kN/m");
         v.anchor.status = CheckStatus::notChecked;
         d.out.rows.push_back(row);
         return;
@@ -573,8 +572,10 @@ static void addShear(Design& d) {
                                 "(√3·γM0) (EN 1993-5 §5.2.2)";
     const std::optional<Governing> shear = governing(d, &CombinationValues::designShear_kN);
     if (!shear) {
-        d.out.rows.push_back(
-            notChecked(title, formula, d.ultimateMissing.empty() ? "il palo non ha tagli" : d.ultimateMissing));
+        CheckRow row =
+            notChecked(title, formula, d.ultimateMissing.empty() ? "il palo non ha tagli" : d.ultimateMissing);
+        row.values = eachCombination(d, "V", &CombinationValues::designShear_kN, 3, "kN/m");
+        d.out.rows.push_back(row);
         v.shear.status = CheckStatus::notChecked;
         return;
     }
@@ -582,8 +583,17 @@ static void addShear(Design& d) {
     CheckRow row;
     row.title = title;
     row.formula = formula;
+    // The anchor force enters the shear at the anchor node, the last node
+    // above the anchor: the node before it is the shear above the anchor.
+    const CombinationValues& g = *shear->combination;
+    const PileResult& pile = pileAt(*g.results, in.pile);
+    const int below = static_cast<int>(g.results->anchorNode);
+    const double above = below > 0 ? pile.shear[below - 1] : 0.0;
     row.values = eachCombination(d, "V", &CombinationValues::designShear_kN, 3, "kN/m") +
-                 "; V_Ed = " + decimalText(shear->value, 3) + " kN/m" + governingText(d, *shear);
+                 "; V_Ed = " + decimalText(shear->value, 3) + " kN/m" + governingText(d, *shear) + "; all'ancoraggio " +
+                 decimalText(above, 3) + " kN/m sopra, " + decimalText(pile.shear[below], 3) + " kN/m sotto (" +
+                 (g.number == 0 ? "caratteristici" : "comb. " + std::to_string(g.number) + ", senza coefficiente") +
+                 ")";
     if (!d.ultimateMissing.empty()) {
         row.status = CheckStatus::notChecked;
         row.note = d.ultimateMissing;
@@ -626,7 +636,9 @@ static void addHeave(Design& d) {
         "paratia; u = γw·Δh·(percorso davanti)/(percorso intero) al piede; prisma di Terzaghi D = L − H (H "
         "abbassato): γG,dst·u ≤ γG,stb·γ′·D, γG,dst = " +
         decimalText(in.gammaDst, 2) + ", γG,stb = " + decimalText(in.gammaStb, 2) + " (tab. 6.2.IV)";
-    const CaseFile* c = d.wall.caseFile;
+    // The water levels of the ultimate analyses: a front level held at the
+    // floor has gone down with it.
+    const CaseFile* c = d.combinations().empty() ? nullptr : d.combinations().front().caseFile;
     if (!c) {
         d.out.rows.push_back(notChecked(title, formula, "richiede i livelli di falda di un file di caso"));
         v.heave.status = CheckStatus::notChecked;

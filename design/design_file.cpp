@@ -110,9 +110,8 @@ public:
         optionalPositive("pile_length", in.pileLength_m, 100, "100 m");
         positive("anchor_spacing", in.anchorSpacing_m, 20, "20 m");
         if (const toml::node* node = table_.get("anchor_inclination")) {
-            in.anchorInclination_deg = value(*node, "anchor_inclination");
-            if (!(in.anchorInclination_deg >= 0 && in.anchorInclination_deg < 90))
-                fail(node->source(), "design.anchor_inclination must be at least 0 and below 90");
+            number("anchor_inclination", in.anchorInclination_deg, true, 90, "90");
+            if (!(in.anchorInclination_deg < 90)) fail(node->source(), "design.anchor_inclination must be below 90");
         }
         optionalPositive("anchor_resistance", in.anchorResistance_kN, 1e5, "100000 kN");
         optionalPositive("anchor_pullout_mean", in.anchorPulloutMean_kN, 1e5, "100000 kN");

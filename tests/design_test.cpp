@@ -87,6 +87,7 @@ DesignInputs fullSection() {
     in.yieldStrength_MPa = 355;
     in.sectionModulus_cm3 = 1300;
     in.shearArea_cm2 = 70;
+    in.sectionClass = 2;
     in.stiffness_kNm2 = 56000;
     return in;
 }
@@ -107,6 +108,7 @@ TEST(DesignChecks, WorkedExampleByHandFromTheDiagrams) {
     EXPECT_NEAR(csv.at("optimized_shear_kN", 506), 78.633, 5e-4);
 
     DesignInputs in = fullSection();
+    in.pileLength_m = 10.0;
     const DesignOutcome blum = example.design(in);
     const DesignValues& v = blum.values;
     EXPECT_DOUBLE_EQ(*v.excavationDepth_m, 5.0);
@@ -114,7 +116,7 @@ TEST(DesignChecks, WorkedExampleByHandFromTheDiagrams) {
     EXPECT_NEAR(*v.blumEmbedment_m, 0.2 * x, 1e-6);      // 0.419 m
     EXPECT_NEAR(*v.floorEmbedment_m, 0.2 * 2.59, 1e-6);  // 0.518 m
     EXPECT_DOUBLE_EQ(*v.designLength_m, 8.05);           // 7.59 + 0.419 = 8.009, up to 8.05
-    EXPECT_NEAR(*v.lengthUtilisation, 8.05 / 15, 1e-9);
+    EXPECT_NEAR(*v.lengthUtilisation, 8.05 / 10, 1e-9);  // against the 10 m to be built
     // One anchor of a row at 2.4 m, 15° down: 40.931 × 2.4 = 98.234 kN
     // horizontal, 98.234 / cos 15° = 101.699 kN along it, 26.322 kN down.
     EXPECT_NEAR(*v.anchorHorizontal_kN, 98.2344, 1e-3);
@@ -132,6 +134,9 @@ TEST(DesignChecks, WorkedExampleByHandFromTheDiagrams) {
     EXPECT_NE(shear.values.find("-6.550 kN/m sopra, 34.248 kN/m sotto"), std::string::npos) << shear.values;
     EXPECT_EQ(shear.status, CheckStatus::ok);
     EXPECT_TRUE(shear.note.empty());
+    // Without the length to be built, the length is a value without a limit.
+    in.pileLength_m.reset();
+    EXPECT_EQ(rowTitled(example.design(in), "Lunghezza di progetto").status, CheckStatus::computed);
 
     in.embedmentRule = EmbedmentRule::floor;
     EXPECT_DOUBLE_EQ(*example.design(in).values.designLength_m, 8.15);  // 7.59 + 0.518 = 8.108
@@ -142,29 +147,33 @@ TEST(DesignChecks, OutcomesAtTheirLimits) {
     DesignInputs in = fullSection();
     in.anchorResistance_kN = 101.0;  // T = 101.699 kN
     in.sectionModulus_cm3 = 112.0;   // W_req = 112.40 cm³/m
-    in.shearArea_cm2 = 7.0;          // V_Rd = 143.5 kN/m, V_Ed above half of it
+    in.anchorSteelResistance_kN = 101.0;
     const DesignOutcome design = example.design(in);
-    EXPECT_EQ(rowTitled(design, "Ancoraggio").status, CheckStatus::notOk);
+    EXPECT_EQ(rowTitled(design, "Ancoraggio, resistenza").status, CheckStatus::notOk);
+    EXPECT_EQ(rowTitled(design, "Ancoraggio, acciaio").status, CheckStatus::notOk);
     EXPECT_EQ(rowTitled(design, "Flessione, resistenza").status, CheckStatus::notOk);
-    const CheckRow& shear = rowTitled(design, "Taglio");
-    EXPECT_EQ(shear.status, CheckStatus::ok);
-    EXPECT_NE(shear.note.find("interagiscono"), std::string::npos);
     in.anchorResistance_kN = 102.0;
+    in.anchorSteelResistance_kN = 102.0;
     in.sectionModulus_cm3 = 113.0;
     const DesignOutcome enough = example.design(in);
-    EXPECT_EQ(rowTitled(enough, "Ancoraggio").status, CheckStatus::ok);
+    EXPECT_EQ(rowTitled(enough, "Ancoraggio, resistenza").status, CheckStatus::ok);
+    EXPECT_EQ(rowTitled(enough, "Ancoraggio, acciaio").status, CheckStatus::ok);
     EXPECT_EQ(rowTitled(enough, "Flessione, resistenza").status, CheckStatus::ok);
+    // The axial load on the wall: 101.699 kN × sin 15° / 2.4 m.
+    EXPECT_NE(rowTitled(enough, "Carico assiale").values.find("N_Ed = 10.97 kN/m"), std::string::npos);
     // A trial whose toe lies above the anchor has a toe force below zero: it
-    // is no pile in equilibrium, and nothing of it is checked.
+    // is no pile in equilibrium, and none of its ultimate checks is made.
     Wall shortTrial = workedExampleWall(1.0f);
     const auto results = std::make_unique<AnalysisResults>(analyse(shortTrial.data, shortTrial.profile));
     in.pile = 1;
     const DesignOutcome shortDesign = designWall(in, {shortTrial.data, shortTrial.profile, *results});
-    for (const CheckRow& row : shortDesign.rows) {
-        if (row.title == "Fondo scavo H" || row.title == "Deformata (SLE)") continue;
-        EXPECT_EQ(row.status, CheckStatus::notChecked) << row.title;
+    for (const char* title :
+         {"Punto di pressione nulla", "Lunghezza di progetto", "Ancoraggio, resistenza", "Ancoraggio, acciaio",
+          "Ancoraggio, lunghezza libera", "Flessione, modulo", "Flessione, resistenza", "Taglio"}) {
+        const CheckRow& row = rowTitled(shortDesign, title);
+        EXPECT_EQ(row.status, CheckStatus::notChecked) << title;
         EXPECT_EQ(row.note, "il palo Ia ipotesi ha forza al piede negativa: a questa lunghezza non è in equilibrio")
-            << row.title;
+            << title;
     }
 }
 
@@ -196,26 +205,30 @@ TEST(DesignChecks, DeflectionIsTheDoubleIntegralOfTheMomentOverEI) {
     EXPECT_LT(*v.topDeflection_mm, 0);  // the head above the anchor leans back
 }
 
-TEST(DesignChecks, NtcCombinationsTakeTheirAnalyses) {
+// The dialogue's Ka and Kp are numbers: combination 2 cannot be analysed,
+// and no ultimate check is made, though combination 1's values are shown.
+TEST(DesignChecks, NtcWithoutCombination2ChecksNothing) {
     const Example example;
     DesignInputs in = fullSection();
     in.approach = DesignApproach::ntc2018;
+    in.overdigRule = OverdigRule::given;
     const DesignOutcome dialogue = example.design(in);
-    // Combination 1: the effects of the soil as entered, times 1.3.
-    EXPECT_NEAR(*dialogue.values.anchorAxialDesign_kN, 1.3 * 101.699, 2e-3);
-    EXPECT_NEAR(*dialogue.values.designMoment_kNm, 1.3 * 39.902, 1e-3);
-    EXPECT_NEAR(*dialogue.values.designShear_kN, 1.3 * 78.633, 1e-3);
-    EXPECT_NEAR(*dialogue.values.requiredModulus_cm3, 1.3 * 112.400, 3e-3);
-    // Combination 2 needs the soil's phi': without it the embedment is not checked.
-    for (const char* title :
-         {"Punto di pressione nulla", "Infissione aggiuntiva Δt, regola", "Lunghezza di progetto"}) {
-        const CheckRow& row = rowTitled(dialogue, title);
-        EXPECT_EQ(row.status, CheckStatus::notChecked) << title;
-        EXPECT_EQ(row.note, ENTERED_COEFFICIENTS) << title;
-    }
+    EXPECT_NEAR(*dialogue.values.anchorAxialComb1_kN, 1.3 * 101.699, 2e-3);
+    EXPECT_NEAR(*dialogue.values.momentComb1_kNm, 1.3 * 39.902, 1e-3);
+    EXPECT_FALSE(dialogue.values.anchorAxialComb2_kN);
     EXPECT_FALSE(dialogue.values.designLength_m);
+    const std::string why = std::string("combinazione 2 (A2+M2+R1): non analizzata: ") + ENTERED_COEFFICIENTS;
+    for (const CheckRow& row : dialogue.rows) {
+        if (row.title == "Fondo scavo H" || row.title.rfind("Approfondimento", 0) == 0 ||
+            row.title.rfind("Deformata", 0) == 0 || row.title.rfind("Sollevamento", 0) == 0)
+            continue;
+        EXPECT_EQ(row.status, CheckStatus::notChecked) << row.title;
+        EXPECT_EQ(row.note, why) << row.title;
+    }
+    EXPECT_NE(rowTitled(dialogue, "Ancoraggio, resistenza").values.find("comb. 1: A = 53.210 kN/m"), std::string::npos);
     ASSERT_EQ(dialogue.combinations.size(), 2u);
     EXPECT_EQ(dialogue.combinations[1].missing, ENTERED_COEFFICIENTS);
+    EXPECT_EQ(dialogue.values.anchor.status, CheckStatus::notChecked);
 }
 
 // A check that lacks an input says what it lacks.
@@ -233,8 +246,27 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
         const char* note;
     };
     const Case cases[] = {
-        {"no anchor resistance", [](DesignInputs& in, Wall&) { in.anchorResistance_kN.reset(); }, "Ancoraggio",
-         "manca anchor_resistance (resistenza di progetto di un tirante, kN)"},
+        {"no anchor resistance", [](DesignInputs& in, Wall&) { in.anchorResistance_kN.reset(); },
+         "Ancoraggio, resistenza",
+         "manca la resistenza del tirante: anchor_resistance (di progetto), o anchor_pullout_mean, "
+         "anchor_pullout_min e investigation_profiles"},
+        {"no steel resistance", [](DesignInputs&, Wall&) {}, "Ancoraggio, acciaio",
+         "manca anchor_steel_resistance (kN)"},
+        {"no phi for the free length", [](DesignInputs&, Wall&) {}, "Ancoraggio, lunghezza libera",
+         "richiede φ′ dei terreni (file di caso)"},
+        {"no section class", [](DesignInputs& in, Wall&) { in.sectionClass.reset(); }, "Flessione, resistenza",
+         "manca section_class (1, 2 o 3): W plastico o elastico"},
+        {"no A_v for the interaction", [](DesignInputs& in, Wall&) { in.shearArea_cm2.reset(); },
+         "Flessione, resistenza", "manca A_v (cm²/m) per l'interazione flessione–taglio"},
+        {"heave without a case", [](DesignInputs&, Wall&) {}, "Sollevamento",
+         "richiede i livelli di falda di un file di caso"},
+        {"over-dig on the dialogue's layers", [](DesignInputs& in, Wall&) { in.overdig_m = 0.3; }, "Taglio",
+         "l'approfondimento Δa = 0.300 m abbassa il fondo degli strati di un file di caso: con Ka e Kp del dialogo "
+         "non si applica"},
+        {"over-dig by the code on a floor from the layers",
+         [](DesignInputs& in, Wall&) { in.overdigRule = OverdigRule::code; }, "Lunghezza",
+         "il fondo scavo H è dedotto dagli strati: l'approfondimento Δa della norma richiede H da un file di caso (o "
+         "overdig = un numero)"},
         {"no fy", [](DesignInputs& in, Wall&) { in.yieldStrength_MPa.reset(); }, "Flessione, modulo", "manca fy (MPa)"},
         {"no fy, resistance", [](DesignInputs& in, Wall&) { in.yieldStrength_MPa.reset(); }, "Flessione, resistenza",
          "manca fy (MPa)"},
@@ -254,13 +286,17 @@ TEST(DesignChecks, EveryMissingInputSaysWhat) {
         {"no soil on the left", noLeftWeight, "Fondo scavo",
          "nessuno strato ha terreno sul lato sinistro: indicare excavation_depth"},
         {"no floor, no z0", noLeftWeight, "Punto di pressione nulla", "manca il fondo scavo H"},
-        {"no floor, no Blum", noLeftWeight, "Infissione aggiuntiva Δt, regola", "manca z₀"},
+        {"no floor, no length", noLeftWeight, "Lunghezza", "manca il fondo scavo H"},
         {"floor below the toe", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 8.0; },
          "Infissione aggiuntiva Δt, sull", "il piede teorico non è sotto il fondo scavo"},
-        {"no turn below the floor", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; },
-         "Punto di pressione nulla", "la pressione netta non passa da positiva a negativa sotto H"},
-        {"rule without its dt", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 14.99; }, "Lunghezza",
-         "manca Δt della regola scelta (embedment_rule)"},
+        {"floor below the toe, length",
+         [](DesignInputs& in, Wall&) {
+             in.excavationDepth_m = 8.0;
+             in.embedmentRule = EmbedmentRule::floor;
+         },
+         "Lunghezza", "il piede teorico non è sotto il fondo scavo"},
+        {"z0 below the toe", [](DesignInputs& in, Wall&) { in.excavationDepth_m = 8.0; }, "Lunghezza",
+         "z₀ non è sopra il piede teorico"},
         {"a trial past the profile", [](DesignInputs& in, Wall& wall) { in.pile = 1, wall.data.trialLengths[0] = 20; },
          "Ancoraggio", "il palo Ia ipotesi non ha soluzione dentro il profilo"},
         {"a trial past the profile, length",

@@ -115,7 +115,7 @@ write_case() {  # <file> <phi> <c> [design table lines...]
     printf '%s\n' 'anchor_depth = 1.5' 'excavation_depth = 5.0' 'trial_lengths = [8.4, 7.8, 7.2]' '[[soil]]' \
         'name = "sabbia"' 'bottom = 16.0' 'gamma = 18.0' 'gamma_sat = 20.0' "c = $c" "phi = $phi" "$@" >"$file"
 }
-write_case "$work/ntc.toml" 32.0 5.0 '[design]' 'approach = "NTC2018"'
+write_case "$work/ntc.toml" 32.0 5.0 '[design]' 'approach = "NTC2018"' 'overdig = 0' 'pile_length = 12'
 phi_d=$(python3 -c 'import math; print(repr(math.degrees(math.atan(math.tan(math.radians(32.0)) / 1.25))))')
 write_case "$work/by_hand.toml" "$phi_d" 4.0
 status=0
@@ -145,7 +145,7 @@ grep -q 'Lunghezza di progetto</th>.*><b>OK</b></td>' "$work/ntc.html" || fail "
 
 # A study of the case's keys: each row's design is its own case's, with its
 # own combination 2; the base case's row holds the report's design length.
-report_length=$(grep -o 'L = [0-9.]* m (combinazione 2' "$work/ntc.html" | sed 's/L = \([0-9.]*\) m.*/\1/')
+report_length=$(grep -o 'L = [0-9.]* m; governa la combinazione' "$work/ntc.html" | sed 's/L = \([0-9.]*\) m.*/\1/')
 printf 'soil.1.phi\n32.0\n28.0\n' >"$work/sweep.csv"
 status=0
 "$program" --case "$work/ntc.toml" --batch "$work/sweep.csv" >"$work/sweep_rows.csv" 2>"$work/sweep.err" || status=$?
@@ -164,7 +164,7 @@ status=0
 # Ka and Kp as numbers: no combination 2, and the reason.
 sed 's/^phi = .*/ka = 0.3\nkp = 3.3/' "$work/ntc.toml" >"$work/given.toml"
 "$program" --case "$work/given.toml" --report "$work/given.html" >/dev/null 2>&1 || fail "case with Ka, Kp: failed"
-grep -q 'non verificato</b>: il terreno 1 (sabbia) ha Ka e Kp dati come numeri' "$work/given.html" ||
+grep -q 'non verificato</b>: combinazione 2 (A2+M2+R1): non analizzata: il terreno 1 (sabbia) ha Ka e Kp dati come numeri' "$work/given.html" ||
     fail "case with Ka, Kp: no reason"
 
 # The floor is the case's own; --design is not for a case file.

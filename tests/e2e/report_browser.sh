@@ -125,8 +125,8 @@ printf '%s\n' '[design]' 'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 
 "$program" --design "$work/design.toml" --report "$work/worked_example.design.html" --project "Progetto" \
     <"$examples/worked_example.in" >/dev/null || fail "design: the report was not written"
 check_report worked_example.design "$work/worked_example.design.html" "Progetto"
-python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx 10 ||
-    fail "design: not ten checks on the page"
+python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx 15 ||
+    fail "design: not fifteen checks on the page"
 
 # Header texts of long words, without a blank: they wrap inside their
 # cells, and the signature boxes stay on the sheet.
