@@ -1,10 +1,15 @@
-// The net earth pressure on the wall at each node: pore pressure plus earth
-// pressure on the right (retained) side, minus the same on the left
-// (passive) side.
-#include "analysis/numbers.h"
-#include "analysis/steps.h"
-
+// The pressures on the wall at each node, from one march down the profile:
+// on the left (passive) side the pore pressure and the passive earth
+// pressure, on the right (retained) side the pore pressure and the active
+// earth pressure, cut at zero. The net pressure of the analysis is the
+// right total minus the left total; the outputs that show a checker where
+// it comes from take the four pressures themselves (side_pressures.h).
 #include <cmath>
+
+#include "analysis/numbers.h"
+#include "analysis/numeric_mode.h"
+#include "analysis/side_pressures.h"
+#include "analysis/steps.h"
 
 namespace palancola {
 
@@ -65,20 +70,28 @@ struct SideAtNode {
     float effectiveStress() const { return toSingle(Extended(verticalStress) - porePressure); }
 };
 
+// The four pressures at a node.
+struct NodePressures {
+    float poreLeft, earthLeft;    // kN/m2, the passive side
+    float poreRight, earthRight;  // kN/m2, the retained side
+};
+
 }  // namespace
 
-// The march keeps its own running depth and moves down at most one layer a
-// node, so a layer thinner than a slice still takes one node. Its layer
-// counter, a whole real from 1 that grows by one, is held as the integer it
-// names.
-void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results) {
-    const float depthOfProfile = profileDepth(problem, profile);
-    const float sliceHeight = toSingle(Extended(depthOfProfile) / SLICE_COUNT);
-    results.profileDepth = depthOfProfile;
-    results.sliceHeight = sliceHeight;
-
-    float* netPressure = results.unloaded.netPressure;
+// The march down the profile, handing each node from 1 to 1000 its layer
+// and its pressures to atNode. It keeps its own running depth and moves
+// down at most one layer a node, so a layer thinner than a slice still
+// takes one node. Its layer counter, a whole real from 1 that grows by one,
+// is held as the integer it names.
+//
+// A surcharge on the retained side is that side's vertical stress at the
+// top of the wall, from which the weight of the slices grows; the front has
+// none.
+template <typename AtNode>
+static void marchDownProfile(const ProblemData& problem, const SoilProfile& profile, float sliceHeight,
+                             AtNode&& atNode) {
     SideAtNode left, right;
+    right.verticalStress = problem.surchargeRight;
     long layerIndex = 1;
     float layerBottom = bottomDepthAt(profile, layerIndex);
     LayerAtNodes layer = layerAtNodes(layerAt(profile, layerIndex), sliceHeight);
@@ -101,10 +114,38 @@ void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, 
             toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
         if (!(activePressure >= 0.0f)) activePressure = 0.0f;  // active pressure is cut at zero
 
-        const float totalPressureLeft = toSingle(Extended(left.porePressure) + passivePressure);
-        const float totalPressureRight = toSingle(Extended(right.porePressure) + activePressure);
-        netPressure[node] = toSingle(Extended(totalPressureRight) - totalPressureLeft);
+        atNode(node, layerIndex, NodePressures{left.porePressure, passivePressure, right.porePressure, activePressure});
     }
+}
+
+static float sliceHeightOf(float depthOfProfile) { return toSingle(Extended(depthOfProfile) / SLICE_COUNT); }
+
+void computeNetPressure(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results) {
+    const float depthOfProfile = profileDepth(problem, profile);
+    const float sliceHeight = sliceHeightOf(depthOfProfile);
+    results.profileDepth = depthOfProfile;
+    results.sliceHeight = sliceHeight;
+
+    float* netPressure = results.unloaded.netPressure;
+    marchDownProfile(problem, profile, sliceHeight, [netPressure](int node, long, const NodePressures& at) {
+        const float totalPressureLeft = toSingle(Extended(at.poreLeft) + at.earthLeft);
+        const float totalPressureRight = toSingle(Extended(at.poreRight) + at.earthRight);
+        netPressure[node] = toSingle(Extended(totalPressureRight) - totalPressureLeft);
+    });
+}
+
+SidePressures sidePressures(const ProblemData& problem, const SoilProfile& profile) {
+    const NumericMode mode;
+    SidePressures sides;
+    const float sliceHeight = sliceHeightOf(profileDepth(problem, profile));
+    marchDownProfile(problem, profile, sliceHeight, [&sides](int node, long layerIndex, const NodePressures& at) {
+        sides.earthLeft[node] = at.earthLeft;
+        sides.poreLeft[node] = at.poreLeft;
+        sides.earthRight[node] = at.earthRight;
+        sides.poreRight[node] = at.poreRight;
+        sides.layer[node] = static_cast<int>(layerIndex);
+    });
+    return sides;
 }
 
 }  // namespace palancola

@@ -12,6 +12,10 @@ struct ProblemData {
     float anchorDepth = 0;       // depth of the anchor row (m)
     float trialLengths[3] = {};  // first, second, third hypothesis (m)
     float layerCount = 0;        // as typed; never turned into an integer
+    // A uniform surcharge on the ground of the retained (right) side at the
+    // top of the wall: that side's vertical stress there. The dialogue asks
+    // for none; a case file gives it.
+    float surchargeRight = 0;  // kN/m2
 };
 
 struct SoilLayer {

@@ -2,7 +2,8 @@
 // is formed from them: on the left (passive) side the pore pressure and the
 // passive earth pressure, on the right (retained) side the pore pressure and
 // the active earth pressure, cut at zero. Right total minus left total is
-// the net pressure of the analysis, to the bit. For the outputs that show a
+// the net pressure of the analysis, to the bit: both come from the same
+// march down the profile (net_pressure.cpp). For the outputs that show a
 // checker where the net pressure comes from; the analysis itself keeps only
 // the difference.
 #pragma once
@@ -19,7 +20,8 @@ struct SidePressures {
     int layer[NODE_COUNT] = {};         // the layer the node takes its soil from; 0 at node 0
 };
 
-// The same march down the profile as the net pressure's, node 0 all zeros.
+// The march of the net pressure, keeping the four pressures at each node;
+// node 0 all zeros, as the net pressure there is 0.
 SidePressures sidePressures(const ProblemData& problem, const SoilProfile& profile);
 
 }  // namespace palancola

@@ -13,8 +13,21 @@
 #include "dialogue/result_screens.h"
 #include "io/streams.h"
 #include "terminal/terminal.h"
+#include "text/csv_number.h"
 
 namespace palancola {
+
+// The surcharges of a case, as its keys give them: "surcharge = 10 kPa".
+static std::string surchargeText(const CaseFile& caseFile) {
+    std::string text;
+    for (const auto& [key, value] :
+         {std::pair{"surcharge_permanent", caseFile.surchargePermanent}, {"surcharge", caseFile.surchargeVariable}}) {
+        if (value == 0.0f) continue;
+        if (!text.empty()) text += " and ";
+        text += std::string(key) + " = " + csvNumber(value) + " kPa";
+    }
+    return text;
+}
 
 int runCase(const CommandLine& commandLine) {
     const CaseFileReading reading = readCaseFile(commandLine.caseFile);
@@ -26,6 +39,11 @@ int runCase(const CommandLine& commandLine) {
     const CaseRecords records = caseRecords(caseFile);
     // Output that cannot be written ends the program, as the dialogue's does.
     if (commandLine.answersOnly) {
+        if (records.problem.surchargeRight != 0.0f) {
+            say(caseFile.path + ": the dialogue has no surcharge question; --answers cannot carry " +
+                surchargeText(caseFile));
+            return 1;
+        }
         writeBytes(STDOUT_FILENO, dialogueAnswers(records.problem, records.profile));
         return 0;
     }

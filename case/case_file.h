@@ -7,7 +7,9 @@
 //     anchor_depth = 1.5          # m below the top of the wall
 //     excavation_depth = 7.0      # the floor in front of the wall
 //     water_depth_behind = 2.0    # each water table optional
-//     water_depth_front = 3.0
+//     water_depth_front = 3.0     # or "floor": held at the floor
+//     surcharge = 10.0            # kN/m2 behind the wall, variable; optional
+//     surcharge_permanent = 5.0   # kN/m2 behind the wall, permanent; optional
 //     trial_lengths = [11.5, 12.0]
 //
 //     [[soil]]
@@ -17,6 +19,7 @@
 //     gamma_sat = 20.0            # saturated unit weight (kN/m3)
 //     c = 0.0                     # cohesion c' (kN/m2)
 //     phi = 30.0                  # φ′ (degrees); or ka = ..., kp = ...
+//                                 # or, undrained, cu = ... alone
 //
 // readCaseFile gives the values as entered, in a plain record; the values
 // that the records of the analysis take unchanged are singles, read from
@@ -42,10 +45,12 @@ struct CaseSoil {
     float bottom = 0;             // m, depth of the soil's bottom below the top of the wall
     float gamma = 0;              // kN/m3, dry unit weight
     float gammaSat = 0;           // kN/m3, saturated unit weight
-    float c = 0;                  // kN/m2, cohesion
+    float c = 0;                  // kN/m2, cohesion c′
     std::optional<double> phi;    // degrees, φ′: Ka and Kp are worked out from it
     std::optional<float> ka, kp;  // or given directly
-    std::optional<float> cu;      // kN/m2, undrained: a total-stress soil, Ka = Kp = 1, c = cu
+    // Or an undrained soil, analysed in total stresses: its undrained shear
+    // strength alone, without c, phi, ka and kp.
+    std::optional<float> cu;  // kN/m2
 };
 
 enum class EarthPressureTheory { rankine, coulomb };
@@ -58,10 +63,16 @@ struct CaseFile {
     float excavationDepth = 0;              // m, the floor in front of the wall
     std::optional<float> waterDepthBehind;  // m; none: no water on the retained side
     std::optional<float> waterDepthFront;   // m; none: no water in front of the wall
-    bool waterFrontAtFloor = false;         // the front water held at the floor, wherever it is
-    float surchargePermanent = 0;           // kN/m2, q_G on the retained side, characteristic
-    float surchargeVariable = 0;            // kN/m2, q_Q on the retained side, characteristic
-    std::vector<float> trialLengths;        // 0 to 3, m
+    // water_depth_front = "floor": the water in front stands at the floor,
+    // wherever the floor is; waterDepthFront holds the floor as read, and
+    // the records take the floor of the record itself (frontWaterDepth).
+    bool waterFrontAtFloor = false;
+    // Uniform surcharges on the retained ground from the top of the wall,
+    // characteristic values, each 0 when not given; the records take their
+    // sum.
+    float surchargePermanent = 0;     // kN/m2, q_G
+    float surchargeVariable = 0;      // kN/m2, q_Q
+    std::vector<float> trialLengths;  // 0 to 3, m
     EarthPressureTheory earthPressure = EarthPressureTheory::rankine;
     std::optional<double> deltaActive;   // degrees, wall friction on the retained side (Coulomb)
     std::optional<double> deltaPassive;  // degrees, wall friction on the passive side (Coulomb)

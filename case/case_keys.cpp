@@ -22,11 +22,13 @@ static const Named LEVELS[] = {
     {"water_depth_front", CaseKey::waterDepthFront},
     {"delta_active", CaseKey::deltaActive},
     {"delta_passive", CaseKey::deltaPassive},
+    {"surcharge", CaseKey::surchargeVariable},
+    {"surcharge_permanent", CaseKey::surchargePermanent},
 };
 static const Named SOIL_VALUES[] = {
     {"bottom", CaseKey::soilBottom}, {"gamma", CaseKey::soilGamma}, {"gamma_sat", CaseKey::soilGammaSat},
     {"c", CaseKey::soilC},           {"phi", CaseKey::soilPhi},     {"ka", CaseKey::soilKa},
-    {"kp", CaseKey::soilKp},
+    {"kp", CaseKey::soilKp},         {"cu", CaseKey::soilCu},
 };
 
 // "2." at the start of rest: the number and the rest after its dot.
@@ -114,31 +116,56 @@ std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view 
     const auto optionalReal = [&](std::optional<double>& value) { value = empty ? std::nullopt : std::optional(real); };
     if (empty && !(key.field == CaseKey::waterDepthBehind || key.field == CaseKey::waterDepthFront ||
                    key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive ||
-                   key.field == CaseKey::soilPhi || key.field == CaseKey::soilKa || key.field == CaseKey::soilKp))
+                   key.field == CaseKey::surchargeVariable || key.field == CaseKey::surchargePermanent ||
+                   key.field == CaseKey::soilPhi || key.field == CaseKey::soilKa || key.field == CaseKey::soilKp ||
+                   key.field == CaseKey::soilCu))
         return key.name + ": no value";
 
     CaseSoil* soil = key.index < caseFile.soils.size() ? &caseFile.soils[key.index] : nullptr;
     if (soil == nullptr && key.field >= CaseKey::soilBottom) return key.name + ": no such soil";
     switch (key.field) {
     case CaseKey::anchorDepth: caseFile.anchorDepth = single; break;
-    case CaseKey::excavationDepth: caseFile.excavationDepth = single; break;
+    case CaseKey::excavationDepth:
+        caseFile.excavationDepth = single;
+        if (caseFile.waterFrontAtFloor) caseFile.waterDepthFront = single;
+        break;
     case CaseKey::waterDepthBehind: optionalSingle(caseFile.waterDepthBehind); break;
-    case CaseKey::waterDepthFront: optionalSingle(caseFile.waterDepthFront); break;
+    case CaseKey::waterDepthFront:
+        optionalSingle(caseFile.waterDepthFront);
+        caseFile.waterFrontAtFloor = false;
+        break;
     case CaseKey::deltaActive: optionalReal(caseFile.deltaActive); break;
     case CaseKey::deltaPassive: optionalReal(caseFile.deltaPassive); break;
+    // An empty cell: no surcharge, 0.
+    case CaseKey::surchargeVariable: caseFile.surchargeVariable = single; break;
+    case CaseKey::surchargePermanent: caseFile.surchargePermanent = single; break;
     case CaseKey::trialLength: caseFile.trialLengths.at(key.index) = single; break;
     case CaseKey::soilBottom: soil->bottom = single; break;
     case CaseKey::soilGamma: soil->gamma = single; break;
     case CaseKey::soilGammaSat: soil->gammaSat = single; break;
-    case CaseKey::soilC: soil->c = single; break;
+    case CaseKey::soilC:
+        soil->c = single;
+        soil->cu = std::nullopt;
+        break;
     case CaseKey::soilPhi:
         optionalReal(soil->phi);
-        if (!empty) soil->ka = soil->kp = std::nullopt;
+        if (!empty) soil->ka = soil->kp = soil->cu = std::nullopt;
         break;
     case CaseKey::soilKa:
     case CaseKey::soilKp:
         optionalSingle(key.field == CaseKey::soilKa ? soil->ka : soil->kp);
-        if (!empty) soil->phi = std::nullopt;
+        if (!empty) {
+            soil->phi = std::nullopt;
+            soil->cu = std::nullopt;
+        }
+        break;
+    case CaseKey::soilCu:
+        optionalSingle(soil->cu);
+        if (!empty) {
+            soil->c = 0;
+            soil->phi = std::nullopt;
+            soil->ka = soil->kp = std::nullopt;
+        }
         break;
     }
     return "";

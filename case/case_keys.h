@@ -2,13 +2,17 @@
 // from the text of a cell:
 //
 //   anchor_depth, excavation_depth, water_depth_behind, water_depth_front,
-//   delta_active, delta_passive, trial_lengths.N (N from 1),
-//   soil.N.bottom, soil.N.gamma, soil.N.gamma_sat, soil.N.c, soil.N.phi,
-//   soil.N.ka, soil.N.kp (N from 1, the top soil).
+//   delta_active, delta_passive, surcharge, surcharge_permanent,
+//   trial_lengths.N (N from 1), soil.N.bottom, soil.N.gamma,
+//   soil.N.gamma_sat, soil.N.c, soil.N.phi, soil.N.ka, soil.N.kp,
+//   soil.N.cu (N from 1, the top soil).
 //
 // A soil's strength is given one way: setting phi drops its ka and kp,
-// setting ka or kp drops its phi. An empty cell leaves a key that may be
-// absent out (no water on that side, say).
+// setting ka or kp drops its phi; setting cu drops its c, phi, ka and kp,
+// setting any of those drops its cu. An empty cell leaves a key that may
+// be absent out (no water on that side, no surcharge, say). Water in front
+// held at the floor stays there when the floor moves, until a cell gives
+// water_depth_front.
 #pragma once
 #include <string>
 #include <string_view>
@@ -25,6 +29,8 @@ struct CaseKey {
         waterDepthFront,
         deltaActive,
         deltaPassive,
+        surchargeVariable,
+        surchargePermanent,
         trialLength,
         soilBottom,
         soilGamma,
@@ -32,7 +38,8 @@ struct CaseKey {
         soilC,
         soilPhi,
         soilKa,
-        soilKp
+        soilKp,
+        soilCu
     };
     Field field = anchorDepth;
     std::size_t index = 0;  // the trial or the soil, from 0

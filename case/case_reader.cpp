@@ -180,7 +180,7 @@ static void readSoil(const toml::table& table, int number, std::string_view text
     const std::string prefix = "soil." + std::to_string(number);
     caseFile.positions[prefix] = startOf(table.source());
     TableReader reader(table, prefix, text, caseFile, faults);
-    reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp"});
+    reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp", "cu"});
     CaseSoil soil;
     if (const auto name = reader.text("name"))
         soil.name = *name;
@@ -189,7 +189,15 @@ static void readSoil(const toml::table& table, int number, std::string_view text
     soil.bottom = reader.required("bottom");
     soil.gamma = reader.required("gamma");
     soil.gammaSat = reader.required("gamma_sat");
-    soil.c = reader.required("c");
+    // An undrained soil gives cu for its strength, and no c.
+    soil.cu = reader.single("cu");
+    if (table.get("cu") == nullptr) {
+        soil.c = reader.required("c");
+    } else if (const auto c = reader.single("c")) {
+        soil.c = *c;
+        reader.fault(positionOf(caseFile, prefix + ".cu"),
+                     prefix + " (" + soil.name + "): cu (undrained) stands without c");
+    }
     soil.phi = reader.real("phi");
     soil.ka = reader.single("ka");
     soil.kp = reader.single("kp");
@@ -200,14 +208,26 @@ static void readTop(const toml::table& top, std::string_view text, CaseFile& cas
                     std::vector<std::pair<SourcePosition, std::string>>& faults) {
     TableReader reader(top, "", text, caseFile, faults);
     reader.onlyKeys({"title", "anchor_depth", "excavation_depth", "water_depth_behind", "water_depth_front",
-                     "trial_lengths", "earth_pressure", "delta_active", "delta_passive", "soil",
+                     "surcharge", "surcharge_permanent", "trial_lengths", "earth_pressure", "delta_active",
+                     "delta_passive", "soil",
                      // Tables read elsewhere: accepted here as they are.
                      TABLES_READ_ELSEWHERE[0]});
     if (const auto title = reader.text("title")) caseFile.title = *title;
     caseFile.anchorDepth = reader.required("anchor_depth");
     caseFile.excavationDepth = reader.required("excavation_depth");
     caseFile.waterDepthBehind = reader.single("water_depth_behind");
-    caseFile.waterDepthFront = reader.single("water_depth_front");
+    if (const toml::node* front = reader.find("water_depth_front"); front != nullptr && front->is_string()) {
+        if (front->as_string()->get() == "floor") {
+            caseFile.waterFrontAtFloor = true;
+            caseFile.waterDepthFront = caseFile.excavationDepth;
+        } else {
+            reader.fault(startOf(front->source()), "water_depth_front must be a depth in m or \"floor\"");
+        }
+    } else {
+        caseFile.waterDepthFront = reader.single("water_depth_front");
+    }
+    caseFile.surchargeVariable = reader.single("surcharge").value_or(0.0f);
+    caseFile.surchargePermanent = reader.single("surcharge_permanent").value_or(0.0f);
     if (const toml::node* lengths = reader.find("trial_lengths")) readTrialLengths(*lengths, caseFile, reader);
     if (const auto theory = reader.text("earth_pressure")) {
         if (*theory == "coulomb")

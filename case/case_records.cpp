@@ -7,6 +7,12 @@ namespace palancola {
 
 SoilCoefficients soilCoefficients(const CaseFile& caseFile, const CaseSoil& soil) {
     SoilCoefficients k;
+    if (soil.cu) {
+        k.source = CoefficientSource::undrained;
+        k.ka = 1.0f;
+        k.kp = 1.0f;
+        return k;
+    }
     if (!soil.phi) {
         k.ka = soil.ka.value_or(0.0f);
         k.kp = soil.kp.value_or(0.0f);
@@ -30,6 +36,11 @@ SoilCoefficients soilCoefficients(const CaseFile& caseFile, const CaseSoil& soil
     return k;
 }
 
+std::optional<float> frontWaterDepth(const CaseFile& caseFile) {
+    if (caseFile.waterFrontAtFloor) return caseFile.excavationDepth;
+    return caseFile.waterDepthFront;
+}
+
 namespace {
 
 // The layers of the profile, one a call, from the top down.
@@ -43,12 +54,12 @@ struct LayerMaker {
         const bool excavated = bottom <= caseFile.excavationDepth;
         SoilLayer layer;
         layer.thickness = toSingle(Extended(bottom) - top);
-        layer.cohesion = soil.c;
+        layer.cohesion = soil.cu ? *soil.cu : soil.c;
         layer.activeCoefficient = k.ka;
         layer.passiveCoefficient = excavated ? 0.0f : k.kp;
         layer.dryWeightLeft = excavated ? 0.0f : soil.gamma;
         layer.saturatedWeightLeft = excavated ? WATER_UNIT_WEIGHT : soil.gammaSat;
-        layer.waterDepthLeft = caseFile.waterDepthFront.value_or(NO_WATER_DEPTH);
+        layer.waterDepthLeft = frontWaterDepth(caseFile).value_or(NO_WATER_DEPTH);
         layer.dryWeightRight = soil.gamma;
         layer.saturatedWeightRight = soil.gammaSat;
         layer.waterDepthRight = caseFile.waterDepthBehind.value_or(NO_WATER_DEPTH);
@@ -64,6 +75,7 @@ CaseRecords caseRecords(const CaseFile& caseFile) {
     CaseRecords records;
     ProblemData& problem = records.problem;
     problem.anchorDepth = caseFile.anchorDepth;
+    problem.surchargeRight = toSingle(Extended(caseFile.surchargePermanent) + caseFile.surchargeVariable);
     for (std::size_t i = 0; i < caseFile.trialLengths.size() && i < 3; ++i)
         problem.trialLengths[i] = caseFile.trialLengths[i];
 

@@ -9,8 +9,12 @@
 //   and the effective stress there stays 0 down to the floor. Below the
 //   floor, the soil.
 // - Both water tables on every layer; a side without water gets a table
-//   far below any profile.
+//   far below any profile. Water held at the floor follows the floor.
+// - The surcharges, permanent and variable, as one: their characteristic
+//   sum is the retained side's vertical stress at the top of the wall.
+// - An undrained soil: its cu for the cohesion, Ka = Kp = 1.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "analysis/problem.h"
@@ -21,7 +25,10 @@ namespace palancola {
 // The water-table depth of a side without water (m).
 constexpr float NO_WATER_DEPTH = 1e6f;
 
-enum class CoefficientSource { given, rankine, coulomb };
+// An undrained soil is analysed in total stresses: Ka = Kp = 1, so that
+// the earth pressure on either side is the total vertical stress, less
+// 2cu behind the wall and plus 2cu in front of it.
+enum class CoefficientSource { given, rankine, coulomb, undrained };
 
 // How a soil's Ka and Kp were obtained.
 struct SoilCoefficients {
@@ -47,6 +54,10 @@ struct CaseRecords {
 
 // The coefficients of one soil of the case.
 SoilCoefficients soilCoefficients(const CaseFile& caseFile, const CaseSoil& soil);
+
+// The depth of the water in front of the wall as the records take it: the
+// floor of the case where the water is held there; none without water.
+std::optional<float> frontWaterDepth(const CaseFile& caseFile);
 
 // The records of a case that checkCase finds sound. A pure function: the
 // same case gives the same records, bit for bit.

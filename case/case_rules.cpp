@@ -45,8 +45,11 @@ private:
         notNegative("excavation_depth", c_.excavationDepth, "the floor cannot lie above the top of the wall");
         if (c_.waterDepthBehind)
             notNegative("water_depth_behind", *c_.waterDepthBehind, "the water cannot stand above the top of the wall");
-        if (c_.waterDepthFront)
+        if (c_.waterDepthFront && !c_.waterFrontAtFloor)
             notNegative("water_depth_front", *c_.waterDepthFront, "the water cannot stand above the top of the wall");
+        notNegative("surcharge", c_.surchargeVariable, "a surcharge presses on the ground: it cannot be negative");
+        notNegative("surcharge_permanent", c_.surchargePermanent,
+                    "a surcharge presses on the ground: it cannot be negative");
         if (c_.anchorDepth > c_.excavationDepth)
             fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " lies below the excavation floor (" +
                                       text(c_.excavationDepth) + " m)");
@@ -79,7 +82,11 @@ private:
             if (s.gammaSat < s.gamma)
                 fault(soil + ".gamma_sat", name + ": gamma_sat = " + text(s.gammaSat) +
                                                " is below the dry unit weight gamma = " + text(s.gamma));
-            if (s.phi && (s.ka || s.kp))
+            if (s.cu && (s.phi || s.ka || s.kp))
+                fault(soil + ".cu", name + ": cu (undrained) stands without phi, ka and kp");
+            else if (s.cu)
+                notNegative(soil + ".cu", *s.cu, "an undrained strength cannot be negative");
+            else if (s.phi && (s.ka || s.kp))
                 fault(soil + ".phi", name + ": either phi or ka and kp, not both");
             else if (!s.phi && !s.ka && !s.kp)
                 fault(soil, name + ": missing key phi, or ka and kp");

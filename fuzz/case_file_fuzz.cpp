@@ -1,5 +1,6 @@
 // Arbitrary bytes as a case file. A file the reader takes must give
-// records that the dialogue's answers for them fill again bit for bit, a
+// records that the dialogue's answers for them fill again bit for bit
+// (unless it has a surcharge, which the dialogue does not ask for), a
 // profile whose layers go down, and coefficients the records can hold; a
 // file it refuses must say why, each fault with its place.
 #include <cstddef>
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (long i = 1; i <= static_cast<long>(records.problem.layerCount); ++i)
         check(records.profile.bottomDepth[i] >= records.profile.bottomDepth[i - 1]);
 
+    if (records.problem.surchargeRight != 0.0f) return 0;  // no answers for it
     std::string answers = dialogueAnswers(records.problem, records.profile);
     answers.resize(answers.size() - 4);  // the pauses
     for (char& c : answers)

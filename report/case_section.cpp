@@ -1,6 +1,6 @@
 // A case file in the report: the soils as entered, the levels of the
-// excavation floor and of the water, and how each Ka and Kp was obtained;
-// the layers of the method that follow are made from them.
+// excavation floor and of the water, the surcharges, and how each Ka and Kp
+// was obtained; the layers of the method that follow are made from them.
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +35,7 @@ static std::string origin(const CaseFile& caseFile, const SoilCoefficients& k) {
     switch (k.source) {
     case CoefficientSource::given: return "dati nel file";
     case CoefficientSource::rankine: return "Rankine: Ka = tan²(45° − φ′/2), Kp = tan²(45° + φ′/2)";
+    case CoefficientSource::undrained: return "non drenato, in tensioni totali: Ka = Kp = 1, coesione cu";
     case CoefficientSource::coulomb: break;
     }
     return "Coulomb (Müller-Breslau), δa = " + number(caseFile.deltaActive.value_or(0)) +
@@ -43,6 +44,21 @@ static std::string origin(const CaseFile& caseFile, const SoilCoefficients& k) {
 }
 
 static std::string level(const std::optional<float>& depth) { return depth ? csvNumber(*depth) + " m" : "assente"; }
+
+static std::string frontLevel(const CaseFile& caseFile) {
+    if (caseFile.waterFrontAtFloor) return "al fondo scavo, " + csvNumber(caseFile.excavationDepth) + " m";
+    return level(caseFile.waterDepthFront);
+}
+
+static std::string pressure(float value) { return csvNumber(value) + " kN/m²"; }
+
+static void levelRow(std::string& html, const char* label, const std::string& value) {
+    html += "<tr><th>";
+    appendEscaped(html, label);
+    html += "</th>";
+    cell(html, value, "value");
+    html += "</tr>\n";
+}
 
 std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
     std::string html = "<h2>Il caso</h2>\n";
@@ -55,15 +71,17 @@ std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
     const std::pair<const char*, std::string> levels[] = {
         {"Fondo scavo (lato sinistro)", csvNumber(caseFile.excavationDepth) + " m"},
         {"Falda a monte (lato destro, terreno sostenuto)", level(caseFile.waterDepthBehind)},
-        {"Falda a valle (lato sinistro, davanti alla paratia)", level(caseFile.waterDepthFront)},
+        {"Falda a valle (lato sinistro, davanti alla paratia)", frontLevel(caseFile)},
         {"Spinta delle terre", caseFile.earthPressure == EarthPressureTheory::rankine ? "Rankine" : "Coulomb"},
     };
-    for (const auto& [label, value] : levels) {
-        html += "<tr><th>";
-        appendEscaped(html, label);
-        html += "</th>";
-        cell(html, value, "value");
-        html += "</tr>\n";
+    for (const auto& [label, value] : levels) levelRow(html, label, value);
+    const bool surcharged = caseFile.surchargePermanent != 0.0f || caseFile.surchargeVariable != 0.0f;
+    if (surcharged) {
+        levelRow(html, "Sovraccarico permanente qG a monte (uniforme dalla testa della paratia, caratteristico)",
+                 pressure(caseFile.surchargePermanent));
+        levelRow(html, "Sovraccarico variabile qQ a monte (uniforme dalla testa della paratia, caratteristico)",
+                 pressure(caseFile.surchargeVariable));
+        levelRow(html, "Sovraccarico nel calcolo, qG + qQ (caratteristico)", pressure(records.problem.surchargeRight));
     }
     html +=
         "</tbody>\n</table>\n<h3>Terreni, dall'alto (valori caratteristici, come inseriti)</h3>\n"
@@ -71,6 +89,7 @@ std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
         "<th>Fondo<br>(m)</th><th>γ<br>(kN/m³)</th><th>γ saturo<br>(kN/m³)</th><th>c′<br>(kN/m²)</th>"
         "<th>φ′<br>(°)</th><th>Ka</th><th>Kp</th><th>Come sono ottenuti Ka e Kp</th></tr>\n</thead>\n<tbody>\n";
     std::string warnings;
+    bool undrained = false;
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         const CaseSoil& soil = caseFile.soils[i];
         const SoilCoefficients& k = records.coefficients[i];
@@ -80,8 +99,15 @@ std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
         cell(html, csvNumber(soil.bottom));
         cell(html, csvNumber(soil.gamma));
         cell(html, csvNumber(soil.gammaSat));
-        cell(html, csvNumber(soil.c));
-        cell(html, soil.phi ? number(*soil.phi) : "—");
+        // An undrained soil: cu in place of c′ and φ′.
+        if (soil.cu) {
+            undrained = true;
+            cell(html, "cu = " + csvNumber(*soil.cu));
+            cell(html, "non drenato");
+        } else {
+            cell(html, csvNumber(soil.c));
+            cell(html, soil.phi ? number(*soil.phi) : "—");
+        }
         cell(html, csvNumber(k.ka));
         cell(html, csvNumber(k.kp));
         cell(html, origin(caseFile, k), "name");
@@ -104,6 +130,14 @@ std::string caseSection(const CaseFile& caseFile, const CaseRecords& records) {
                   "ogni terreno e al fondo scavo; sopra il fondo scavo il lato sinistro non ha terreno (γ secco 0, "
                   "Kp 0) e il suo peso saturo è quello dell'acqua, 10 kN/m³; le due falde valgono per ogni strato, "
                   "e un lato senza falda ha la falda a 1000 km di profondità.");
+    if (undrained)
+        appendEscaped(html,
+                      " Un terreno non drenato è calcolato in tensioni totali: con Ka = Kp = 1 la spinta è la "
+                      "tensione verticale totale, meno 2cu a monte (mai sotto 0) e più 2cu a valle.");
+    if (surcharged)
+        appendEscaped(html,
+                      " Il sovraccarico qG + qQ è la tensione verticale del lato destro alla testa della paratia: "
+                      "vi si aggiunge il peso degli strati; il lato sinistro non ne ha.");
     html += "</p>\n";
     return html;
 }

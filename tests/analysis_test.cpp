@@ -7,6 +7,7 @@
 #include <fenv.h>
 #include <fpu_control.h>
 #include <xmmintrin.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,8 +17,10 @@
 
 #include "analysis/analysis.h"
 #include "analysis/numbers.h"
+#include "analysis/side_pressures.h"
 #include "analysis/steps.h"
 #include "analysis/trace.h"
+#include "tests/generated_profiles.h"
 #include "tests/literal_search.h"
 #include "tests/worked_example.h"
 
@@ -405,6 +408,79 @@ TEST(NetPressure, WaterTableAndCohesionCut) {
     // At 5 m: pore pressure 30 on the right, effective stress 18 × 2 + 20 × 3 − 30.
     const float net500 = a.unloaded.netPressure[500];
     EXPECT_NEAR(net500, 30.0f + (66.0f * 0.25f - 10.0f) - 20.0f, 0.01f);
+}
+
+TEST(NetPressure, SurchargeOnTheRetainedSideByHand) {
+    // One soil, 10 m, slices of 1 cm; Ka and Kp exact in binary. A
+    // surcharge q is the retained side's vertical stress at the top: the
+    // active pressure at depth z is (q + γz − u)·Ka − 2c·√Ka, cut at 0; the
+    // passive side carries none of it.
+    struct Case {
+        const char* what;
+        float q, c, ka, kp, waterRight;
+        double (*active)(double z);
+        double (*passive)(double z);
+    } cases[] = {
+        {"sand, q 10", 10, 0, 0.5f, 2, 100, [](double z) { return (10 + 18 * z) * 0.5; },
+         [](double z) { return 18 * z * 2; }},
+        // Water behind at 4 m (γsat 20): q + 72 + 20(z − 4) − 10(z − 4).
+        {"sand, q 10, water", 10, 0, 0.5f, 2, 4,
+         [](double z) { return z < 4 ? (10 + 18 * z) * 0.5 : (10 + 72 + 10 * (z - 4)) * 0.5; },
+         [](double z) { return 18 * z * 2; }},
+        // q = 2c/√Ka closes the tension crack: γz·Ka from the top.
+        {"clay, q 20", 20, 5, 0.25f, 4, 100, [](double z) { return 18 * z * 0.25; },
+         [](double z) { return 18 * z * 4 + 2 * 5 * 2; }},
+        {"clay, no surcharge", 0, 5, 0.25f, 4, 100, [](double z) { return std::max(0.0, 18 * z * 0.25 - 5); },
+         [](double z) { return 18 * z * 4 + 2 * 5 * 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Problem p;
+        p.addLayer({10, c.c, c.ka, c.kp, 18, 20, 100, 18, 20, c.waterRight});
+        p.data.surchargeRight = c.q;
+        const auto results = std::make_unique<AnalysisResults>(analyse(p.data, p.profile));
+        const auto sides = std::make_unique<SidePressures>(sidePressures(p.data, p.profile));
+        // The depth of a node as the march runs it down, slice by slice.
+        float depths[NODE_COUNT] = {};
+        for (int k = 1; k < NODE_COUNT; ++k) depths[k] = toSingle(Extended(0.01f) + depths[k - 1]);
+        // The vertical stress sums a thousand slices in single precision.
+        const auto near = [](double expected) { return 1e-4 + 5e-5 * std::fabs(expected); };
+        for (int k : {1, 30, 250, 600, 999}) {
+            const double z = depths[k];
+            const double pore = z < c.waterRight ? 0 : 10 * (z - c.waterRight);
+            const double net = pore + c.active(z) - c.passive(z);
+            EXPECT_NEAR(sides->earthRight[k], c.active(z), near(c.active(z))) << "node " << k;
+            EXPECT_NEAR(sides->poreRight[k], pore, near(pore)) << "node " << k;
+            EXPECT_NEAR(sides->earthLeft[k], c.passive(z), near(c.passive(z))) << "node " << k;
+            EXPECT_NEAR(results->unloaded.netPressure[k], net, near(c.passive(z))) << "node " << k;
+        }
+        // The top node keeps no pressure: the integration starts from 0.
+        EXPECT_EQ(results->unloaded.netPressure[0], 0.0f);
+        EXPECT_EQ(sides->earthRight[0], 0.0f);
+    }
+}
+
+::testing::AssertionResult sameBits(float a, float b) {
+    if (std::memcmp(&a, &b, sizeof a) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " and " << b;
+}
+
+// Right total minus left total, formed as the net pressure forms it, with
+// and without a surcharge.
+TEST(SidePressures, TheirDifferenceIsTheNetPressureToTheBit) {
+    std::vector<GeneratedWall> walls = plausibleWalls(40, 2024);
+    for (GeneratedWall& wall : adversarialWalls(40, 2025)) walls.push_back(wall);
+    WallDraws draws(2026);
+    for (GeneratedWall& wall : walls) {
+        if (draws.chance(0.5)) wall.data.surchargeRight = draws.uniform(0, 50);
+        const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
+        const auto sides = std::make_unique<SidePressures>(sidePressures(wall.data, wall.profile));
+        for (int k = 1; k < NODE_COUNT; ++k) {
+            const float right = toSingle(Extended(sides->poreRight[k]) + sides->earthRight[k]);
+            const float left = toSingle(Extended(sides->poreLeft[k]) + sides->earthLeft[k]);
+            ASSERT_TRUE(sameBits(toSingle(Extended(right) - left), results->unloaded.netPressure[k])) << "node " << k;
+        }
+    }
 }
 
 TEST(Profile, LayerCountsAndTableEdges) {

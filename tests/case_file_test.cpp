@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "analysis/numbers.h"
+#include "analysis/side_pressures.h"
 #include "case/case_records.h"
 #include "case/earth_pressure.h"
 
@@ -115,6 +118,68 @@ TEST(CaseRecords, FloorOnASoilBottomAndNoWater) {
         EXPECT_EQ(records.profile.layers[i].waterDepthLeft, NO_WATER_DEPTH);
         EXPECT_EQ(records.profile.layers[i].waterDepthRight, NO_WATER_DEPTH);
     }
+}
+
+TEST(CaseRecords, SurchargesGoInAsTheirCharacteristicSum) {
+    std::string text = THREE_SOILS;
+    text.replace(text.find("trial_lengths"), 0, "surcharge = 10.1\nsurcharge_permanent = 5.3\n");
+    const CaseFile caseFile = parsed(text);
+    EXPECT_EQ(caseFile.surchargeVariable, 10.1f);
+    EXPECT_EQ(caseFile.surchargePermanent, 5.3f);
+    // One rounding of the sum of the two singles.
+    EXPECT_TRUE(sameBits(caseRecords(caseFile).problem.surchargeRight, toSingle(Extended(5.3f) + 10.1f)));
+    // A copy with other values, as a combination of the design makes it.
+    CaseFile factored = caseFile;
+    factored.surchargeVariable = 0;
+    EXPECT_EQ(caseRecords(factored).problem.surchargeRight, 5.3f);
+    EXPECT_EQ(caseRecords(parsed(THREE_SOILS)).problem.surchargeRight, 0.0f);
+}
+
+TEST(CaseRecords, AnUndrainedSoilIsATotalStressLayer) {
+    // The clay undrained: Ka = Kp = 1 and its cu for the cohesion.
+    std::string text = THREE_SOILS;
+    text.replace(text.find("c = 5.0\nka = 0.4217\nkp = 2.3712"), 31, "cu = 40");
+    const CaseFile caseFile = parsed(text);
+    EXPECT_EQ(*caseFile.soils[2].cu, 40.0f);
+    const CaseRecords records = caseRecords(caseFile);
+    EXPECT_EQ(records.coefficients[2].source, CoefficientSource::undrained);
+    const SoilLayer& clay = records.profile.layers[4];
+    EXPECT_EQ(clay.cohesion, 40.0f);
+    EXPECT_EQ(clay.activeCoefficient, 1.0f);
+    EXPECT_EQ(clay.passiveCoefficient, 1.0f);
+
+    // The same records, bit for bit, as the clay given as Ka = Kp = 1 and
+    // c = cu.
+    text.replace(text.find("cu = 40"), 7, "c = 40\nka = 1\nkp = 1");
+    const CaseRecords given = caseRecords(parsed(text));
+    EXPECT_EQ(std::memcmp(&given.profile, &records.profile, sizeof given.profile), 0);
+
+    // In the clay near 20 m, both sides in water (behind from 2.5 m, in
+    // front from 3 m): the total vertical stress, less 2cu behind, plus 2cu
+    // in front, to the weight of a slice (24 mm) where a slice straddles a
+    // boundary.
+    const auto sides = std::make_unique<SidePressures>(sidePressures(records.problem, records.profile));
+    const int node = 833;
+    const double z = 0.024 * node;
+    const double behind = 17 * 2 + 18 * 0.5 + 20 * 7.5 + 20.5 * (z - 10);
+    const double front = 10 * 4 + 20 * 3 + 20.5 * (z - 10);  // water from 3 m, soil from the floor at 7 m
+    EXPECT_NEAR(sides->poreRight[node] + sides->earthRight[node], behind - 2 * 40, 0.5);
+    EXPECT_NEAR(sides->poreLeft[node] + sides->earthLeft[node], front + 2 * 40, 0.5);
+}
+
+TEST(CaseRecords, WaterHeldAtTheFloorFollowsIt) {
+    std::string text = THREE_SOILS;
+    text.replace(text.find("water_depth_front = 3.0"), 23, "water_depth_front = \"floor\"");
+    CaseFile caseFile = parsed(text);
+    EXPECT_TRUE(caseFile.waterFrontAtFloor);
+    EXPECT_EQ(*caseFile.waterDepthFront, 7.0f);
+    // A copy with a deeper floor, as the over-dig of the design makes it:
+    // the water goes down with it.
+    caseFile.excavationDepth = 7.5f;
+    EXPECT_EQ(*frontWaterDepth(caseFile), 7.5f);
+    const CaseRecords records = caseRecords(caseFile);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(records.profile.layers[i].waterDepthLeft, 7.5f) << "layer " << i;
+    EXPECT_EQ(*frontWaterDepth(parsed(THREE_SOILS)), 3.0f);
 }
 
 TEST(CaseRecords, NumbersAreReadFromTheirTextAsTheDialogueReadsThem) {
@@ -225,6 +290,20 @@ const FaultCase FAULTS[] = {
      "wall.toml:3:17: delta_passive = 35 exceeds phi = 30 of soil.2 (sabbia)"},
     {"title", "earth_pressure = \"mononobe\"\ntitle",
      "wall.toml:1:18: earth_pressure must be \"rankine\" or \"coulomb\""},
+    // Water held at the floor, surcharges, undrained soils.
+    {"water_depth_front = 3.0", "water_depth_front = \"sea\"",
+     "wall.toml:5:21: water_depth_front must be a depth in m or \"floor\""},
+    {"water_depth_front = 3.0", "surcharge = -5",
+     "wall.toml:5:13: surcharge = -5: a surcharge presses on the ground: it cannot be negative"},
+    {"water_depth_front = 3.0", "surcharge_permanent = -1.5",
+     "wall.toml:5:23: surcharge_permanent = -1.5: a surcharge presses on the ground: it cannot be negative"},
+    {"water_depth_front = 3.0", "surcharge = \"10\"", "wall.toml:5:13: surcharge must be a number"},
+    {"phi = 30", "cu = 40", "wall.toml:23:6: soil.2 (sabbia): cu (undrained) stands without c"},
+    {"c = 0.0\nphi = 30", "cu = 40\nphi = 30",
+     "wall.toml:22:6: soil.2 (sabbia): cu (undrained) stands without phi, ka and kp"},
+    {"c = 5.0\nka", "cu = 40\nka", "wall.toml:30:6: soil.3 (argilla): cu (undrained) stands without phi, ka and kp"},
+    {"c = 0.0\nphi = 30", "cu = -40", "wall.toml:22:6: soil.2.cu = -40: an undrained strength cannot be negative"},
+    {"c = 0.0\nphi = 30", "", "wall.toml:17:1: missing key c in soil.2"},
 };
 
 TEST(CaseFile, FaultsWithTheirPlace) {

@@ -31,6 +31,10 @@ TEST(CaseKeys, NamesTheCaseHasOrNot) {
         {"soil.2.phi", ""},
         {"trial_lengths.2", ""},
         {"delta_passive", ""},
+        {"surcharge", ""},
+        {"surcharge_permanent", ""},
+        {"soil.2.cu", ""},
+        {"soil.3.cu", "soil.3.cu: the case has 2 soils"},
         {"soil.3.phi", "soil.3.phi: the case has 2 soils"},
         {"trial_lengths.3", "trial_lengths.3: the case has 2 trial lengths"},
         {"soil.0.c", "unknown key 'soil.0.c'"},
@@ -73,6 +77,45 @@ TEST(CaseKeys, ValuesFromTheirCells) {
     set(c, "anchor_depth", " ", "anchor_depth: no value");
     set(c, "soil.1.c", "12abc", "soil.1.c is not a finite number");
     set(c, "soil.1.gamma", "inf", "soil.1.gamma is not a finite number");
+    // Surcharges: an empty cell is none.
+    set(c, "surcharge", "12.5");
+    set(c, "surcharge_permanent", "4");
+    EXPECT_EQ(c.surchargeVariable, 12.5f);
+    EXPECT_EQ(c.surchargePermanent, 4.0f);
+    set(c, "surcharge", "");
+    EXPECT_EQ(c.surchargeVariable, 0.0f);
+}
+
+TEST(CaseKeys, UndrainedStrengthAndTheOtherWays) {
+    CaseFile c = twoSoils();
+    c.soils[0].c = 5;
+    set(c, "soil.1.cu", "40");
+    EXPECT_EQ(*c.soils[0].cu, 40.0f);
+    EXPECT_FALSE(c.soils[0].phi || c.soils[0].ka || c.soils[0].kp);
+    EXPECT_EQ(c.soils[0].c, 0.0f);
+    set(c, "soil.1.phi", "30");
+    EXPECT_FALSE(c.soils[0].cu);
+    set(c, "soil.2.cu", "25");
+    set(c, "soil.2.ka", "0.4");
+    EXPECT_FALSE(c.soils[1].cu);
+    set(c, "soil.2.cu", "25");
+    set(c, "soil.2.c", "3");
+    EXPECT_FALSE(c.soils[1].cu);
+    EXPECT_EQ(c.soils[1].c, 3.0f);
+}
+
+TEST(CaseKeys, WaterHeldAtTheFloorMovesWithIt) {
+    CaseFile c = twoSoils();
+    c.waterFrontAtFloor = true;
+    c.waterDepthFront = 6;
+    set(c, "excavation_depth", "7.5");
+    EXPECT_EQ(*c.waterDepthFront, 7.5f);
+    EXPECT_TRUE(c.waterFrontAtFloor);
+    // A level of its own ends the hold.
+    set(c, "water_depth_front", "4");
+    EXPECT_FALSE(c.waterFrontAtFloor);
+    set(c, "excavation_depth", "8");
+    EXPECT_EQ(*c.waterDepthFront, 4.0f);
 }
 
 }  // namespace

@@ -1,23 +1,19 @@
 // The design checks on the worked example, by hand from its diagrams CSV;
 // the deflection against a double integration of the CSV's moment of our
-// own; what each missing input leaves unchecked; and the pressures of each
-// side against the net pressure of the analysis, to the bit.
+// own; and what each missing input leaves unchecked.
 #include "design/design.h"
 #include "analysis/analysis.h"
-#include "analysis/numbers.h"
 #include "analysis/side_pressures.h"
 #include "csv/diagrams.h"
 #include "design/case_design.h"
 #include "design/checks.h"
 #include "design/design_file.h"
-#include "tests/generated_profiles.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -427,26 +423,6 @@ TEST(DesignFile, EveryKeyIntoItsField) {
     EXPECT_EQ(inCase->gammaG1, 1.3);  // the defaults
     ASSERT_TRUE(readCaseDesign("anchor_depth = 1.5\n", "case.toml", inCase));
     EXPECT_FALSE(inCase);
-}
-
-::testing::AssertionResult sameBits(float a, float b) {
-    if (std::memcmp(&a, &b, sizeof a) == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a << " and " << b;
-}
-
-// Right total minus left total, formed as the net pressure forms it.
-TEST(SidePressures, TheirDifferenceIsTheNetPressureToTheBit) {
-    std::vector<GeneratedWall> walls = plausibleWalls(40, 2024);
-    for (GeneratedWall& wall : adversarialWalls(40, 2025)) walls.push_back(wall);
-    for (const GeneratedWall& wall : walls) {
-        const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
-        const auto sides = std::make_unique<SidePressures>(sidePressures(wall.data, wall.profile));
-        for (int k = 1; k < NODE_COUNT; ++k) {
-            const float right = toSingle(Extended(sides->poreRight[k]) + sides->earthRight[k]);
-            const float left = toSingle(Extended(sides->poreLeft[k]) + sides->earthLeft[k]);
-            ASSERT_TRUE(sameBits(toSingle(Extended(right) - left), results->unloaded.netPressure[k])) << "node " << k;
-        }
-    }
 }
 
 }  // namespace

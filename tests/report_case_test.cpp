@@ -64,6 +64,66 @@ TEST(ReportCase, SoilsLevelsCoefficientsAndTheFileItself) {
     EXPECT_NE(html.find("<code>palancola --case muro.toml</code>"), std::string::npos);
 }
 
+const char LOADED_WALL[] = R"(anchor_depth = 1.5
+excavation_depth = 6
+water_depth_behind = 2
+water_depth_front = "floor"
+surcharge = 10
+surcharge_permanent = 5.5
+
+[[soil]]
+name = "sabbia"
+bottom = 8
+gamma = 18
+gamma_sat = 20
+c = 0
+phi = 30
+
+[[soil]]
+name = "argilla"
+bottom = 20
+gamma = 19
+gamma_sat = 20
+cu = 40
+)";
+
+std::string caseReport(const char* text) {
+    const CaseFileReading reading = parseCaseFile(text, "muro.toml");
+    EXPECT_TRUE(reading.faults.empty());
+    const CaseRecords records = caseRecords(reading.caseFile);
+    ReportHeader header;
+    header.source = InputSource::caseFile;
+    header.caseFile = &reading.caseFile;
+    header.caseRecords = &records;
+    const auto results = std::make_unique<AnalysisResults>(analyse(records.problem, records.profile));
+    return renderReport(header, records.problem, records.profile, *results);
+}
+
+TEST(ReportCase, SurchargesUndrainedSoilAndWaterAtTheFloor) {
+    const std::string html = caseReport(LOADED_WALL);
+    EXPECT_NE(
+        html.find("Falda a valle (lato sinistro, davanti alla paratia)</th><td class=\"value\">al fondo scavo, 6 m"),
+        std::string::npos);
+    EXPECT_NE(html.find("Sovraccarico permanente qG a monte (uniforme dalla testa della paratia, caratteristico)</th>"
+                        "<td class=\"value\">5.5 kN/m²"),
+              std::string::npos);
+    EXPECT_NE(html.find("Sovraccarico variabile qQ a monte (uniforme dalla testa della paratia, caratteristico)</th>"
+                        "<td class=\"value\">10 kN/m²"),
+              std::string::npos);
+    EXPECT_NE(html.find("Sovraccarico nel calcolo, qG + qQ (caratteristico)</th><td class=\"value\">15.5 kN/m²"),
+              std::string::npos);
+    // The clay: cu in place of c′ and φ′, Ka = Kp = 1.
+    EXPECT_NE(html.find("<td class=\"number\">cu = 40</td><td class=\"number\">non drenato</td><td "
+                        "class=\"number\">1</td><td class=\"number\">1</td><td class=\"name\">non drenato, in "
+                        "tensioni totali: Ka = Kp = 1, coesione cu</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("Un terreno non drenato è calcolato in tensioni totali"), std::string::npos);
+    // Without them, none of it.
+    const std::string plain = caseReport(COULOMB_WALL);
+    EXPECT_EQ(plain.find("Sovraccarico"), std::string::npos);
+    EXPECT_EQ(plain.find("non drenato"), std::string::npos);
+}
+
 TEST(ReportCase, ADialogueRunShowsNoCase) {
     ProblemData problem;
     SoilProfile profile;
