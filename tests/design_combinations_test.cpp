@@ -298,3 +298,38 @@ TEST(DesignFile, NewKeysAndTheirErrors) {
                             "[design]\nanchor_pullout_mean = 600\n", "[design]\ninvestigation_profiles = 1.5\n"})
         EXPECT_FALSE(readCaseDesign(bad, "c.toml", in)) << bad;
 }
+
+// q_G = 5 kPa and q_Q = 10 kPa: combination 1 analyses 5 + 10 · 1.5 / 1.3
+// and multiplies by 1.3, so q_Q carries 1.5; combination 2 analyses
+// 5 + 1.3 · 10 = 18 kPa. Each is the wall with that permanent surcharge.
+TEST(DesignEnvelope, SurchargeFactoredByEachCombination) {
+    const auto d = designed(with(SAND_WALL, "excavation_depth = 6.0\n",
+                                 "excavation_depth = 6.0\nsurcharge = 10\nsurcharge_permanent = 5\n"));
+    ASSERT_EQ(d->design.combinations.size(), 2u);
+    const CombinationValues& first = d->design.combinations[0];
+    const CombinationValues& second = d->design.combinations[1];
+    EXPECT_DOUBLE_EQ(first.surcharge_kPa, 5 + 10 * 1.5 / 1.3);
+    EXPECT_DOUBLE_EQ(second.surcharge_kPa, 18.0);
+    EXPECT_EQ(first.problem->surchargeRight, static_cast<float>(5 + 10 * 1.5 / 1.3));
+    EXPECT_EQ(second.problem->surchargeRight, 18.0f);
+    EXPECT_EQ(d->records.problem.surchargeRight, 15.0f);  // the deflection's: q_G + q_Q
+    // 1.3 × (5 + 11.538) = 6.5 + 15: the variable part × 1.5.
+    EXPECT_NEAR(first.effectFactor * first.surcharge_kPa, 1.3 * 5 + 1.5 * 10, 1e-12);
+    EXPECT_NE(rowTitled(d->design, "Sovraccarico").values.find("comb. 2: q = 18.00 kPa"), std::string::npos);
+}
+
+// An undrained clay below the floor: combination 2 takes cu / 1.4.
+TEST(DesignEnvelope, UndrainedStrengthDividedByItsFactor) {
+    const std::string text = with(SAND_WALL, "phi = 30.0\n",
+                                  "phi = 30.0\n\n[[soil]]\nname = \"argilla\"\nbottom = 24.0\ngamma = 19.0\n"
+                                  "gamma_sat = 19.0\ncu = 70.0\n");
+    const auto d = designed(with(text, "bottom = 20.0", "bottom = 8.0"));
+    ASSERT_EQ(d->design.combinations.size(), 2u);
+    const CombinationValues& second = d->design.combinations[1];
+    ASSERT_TRUE(second.caseFile);
+    EXPECT_EQ(*second.caseFile->soils[1].cu, static_cast<float>(70.0 / 1.4));  // 50 kPa
+    // Layers: the sand above the lowered floor, the sand below it, the clay.
+    EXPECT_EQ(second.profile->layers[3].cohesion, 50.0f);
+    EXPECT_EQ(second.profile->layers[3].activeCoefficient, 1.0f);
+    EXPECT_TRUE(second.missing.empty());
+}
