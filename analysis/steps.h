@@ -5,9 +5,18 @@
 #include <cmath>
 
 #include "analysis/results.h"
-#include "analysis/trace.h"
 
 namespace palancola {
+
+// What the embedment search leaves in its work arrays: the sums of the trial
+// that ended it, from the anchor node to that trial's toe, and below it the
+// zeros that each deeper trial wrote at its own toe; above the anchor node,
+// zeros.
+struct SearchWork {
+    float toeNode = 0;                // the optimized toe: one below the trial that ended the search
+    float slopeSum[NODE_COUNT];       // scaled integral of the shifted moment, from the toe up
+    float deflectionSum[NODE_COUNT];  // scaled double integral: the deflection of the wall fixed at the toe
+};
 
 // The net pressure at nodes 1 to 1000, and the slicing of the profile:
 // profileDepth, sliceHeight.

@@ -6,6 +6,7 @@
 #include "analysis/analysis.h"
 #include "app/outputs.h"
 #include "app/result_messages.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "design/design.h"
 #include "design/design_file.h"

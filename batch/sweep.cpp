@@ -8,6 +8,7 @@
 
 #include "batch/line_reader.h"
 #include "case/case_keys.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "case/case_rules.h"
 #include "design/design.h"

@@ -21,7 +21,7 @@
 //     phi = 30.0                  # φ′ (degrees); or ka = ..., kp = ...
 //                                 # or, undrained, cu = ... alone
 //
-// readCaseFile gives the values as entered, in a plain record; the values
+// readCaseFile (case_reader.h) gives the values as entered, in a plain record; the values
 // that the records of the analysis take unchanged are singles, read from
 // their text as the dialogue reads an answer. caseRecords (case_records.h)
 // turns the record into the layers the dialogue would have been given.
@@ -83,29 +83,12 @@ struct CaseFile {
     std::map<std::string, SourcePosition> positions;
 };
 
-// The position of a key, falling back to that of its soil's table, then
-// to the start of the file.
-SourcePosition positionOf(const CaseFile& caseFile, const std::string& key);
-
 // A fault of the case: the key it is about (its name as in positions) and
 // what is wrong, in a line without commas or quotes.
 struct CaseFault {
     std::string key;
     std::string message;
 };
-
-// The file read and checked. Faults are "path:line:column: message", in
-// the order of the file; when there is any, the record is not to be used.
-struct CaseFileReading {
-    CaseFile caseFile;
-    std::vector<std::string> faults;
-};
-
-// Reads the case file at path. A file that cannot be read is one fault
-// ("cannot read 'x.toml': No such file or directory").
-CaseFileReading readCaseFile(const std::string& path);
-// The same from the file's text.
-CaseFileReading parseCaseFile(std::string_view text, const std::string& path);
 
 // The TOML tables of the file that other parts of the program read and
 // check themselves: the case reader accepts them as they are.

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "case/case_file.h"
+#include "case/case_reader.h"
 #include "case/case_rules.h"
 #include "io/file_text.h"
 #include "io/streams.h"

@@ -11,6 +11,7 @@
 
 #include "batch/case_entry.h"
 #include "case/case_file.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "dialogue/answers.h"
 

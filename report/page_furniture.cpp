@@ -4,7 +4,6 @@
 // the style of the parts that state what the numbers are.
 #include "report/html.h"
 #include "report/parts.h"
-#include "report/report.h"
 
 namespace palancola {
 
@@ -21,15 +20,15 @@ svg .leader { stroke: #555; stroke-width: 0.8; }
 svg .extreme-value.halo { paint-order: stroke; stroke: #fff; stroke-width: 4px; stroke-linejoin: round; }
 )";
 
-std::string pageStyle(const ReportHeader& header) {
+std::string pageStyle(const std::string& project, const std::string& runTime, const std::string& program) {
     std::string css = "<style>";
     css += PARTS_STYLE;
     css += "@page {\n  @bottom-left { content: ";
-    std::string left = header.project.empty() ? "Palancola: relazione di calcolo" : header.project;
-    if (header.runTime.size() >= 10) left += " · " + header.runTime.substr(0, 10);  // the date
+    std::string left = project.empty() ? "Palancola: relazione di calcolo" : project;
+    if (runTime.size() >= 10) left += " · " + runTime.substr(0, 10);  // the date
     appendCssString(css, left);
     css += "; font: 7pt sans-serif; color: #444; }\n  @bottom-center { content: ";
-    appendCssString(css, header.program);
+    appendCssString(css, program);
     css +=
         "; font: 7pt sans-serif; color: #444; }\n"
         "  @bottom-right { content: \"pagina \" counter(page) \" di \" counter(pages); font: 7pt sans-serif; "

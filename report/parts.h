@@ -39,8 +39,7 @@ std::string warningBox(const ProblemData& problem, const SoilProfile& profile, c
                        const std::vector<AnswerWarning>& answers);
 std::string basisBlock(const AnalysisResults& results);
 // The style element of the printed pages' margins and of the parts above.
-struct ReportHeader;
-std::string pageStyle(const ReportHeader& header);
+std::string pageStyle(const std::string& project, const std::string& runTime, const std::string& program);
 // With a design, its marks: the excavation floor, the zero-pressure point,
 // the theoretical and the design toe, and the elastic line in millimetres.
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,

@@ -148,7 +148,7 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += STYLE;
     if (design) html += DESIGN_STYLE;
     html += "</style>\n";
-    html += pageStyle(header);
+    html += pageStyle(header.project, header.runTime, header.program);
     html += "\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
     if (header.caseFile != nullptr && header.caseRecords != nullptr)

@@ -2,6 +2,7 @@
 // given, its faults are found with their place in the file, and the
 // coefficients from φ′ are those an engineer finds in the tables.
 #include "case/case_file.h"
+#include "case/case_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "case/case_file.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "case/earth_pressure.h"
 #include "design/checks.h"

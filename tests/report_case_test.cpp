@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "report/report.h"
 

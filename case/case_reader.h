@@ -1,0 +1,29 @@
+// Reading a case file: TOML into the plain record of case_file.h, its
+// keys checked for their types, then the rules of its values (checkCase).
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "case/case_file.h"
+
+namespace palancola {
+
+// The position of a key, falling back to that of its soil's table, then
+// to the start of the file.
+SourcePosition positionOf(const CaseFile& caseFile, const std::string& key);
+
+// The file read and checked. Faults are "path:line:column: message", in
+// the order of the file; when there is any, the record is not to be used.
+struct CaseFileReading {
+    CaseFile caseFile;
+    std::vector<std::string> faults;
+};
+
+// Reads the case file at path. A file that cannot be read is one fault
+// ("cannot read 'x.toml': No such file or directory").
+CaseFileReading readCaseFile(const std::string& path);
+// The same from the file's text.
+CaseFileReading parseCaseFile(std::string_view text, const std::string& path);
+
+}  // namespace palancola
