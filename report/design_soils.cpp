@@ -2,6 +2,7 @@
 // the strength and the coefficients as entered (characteristic) and as the
 // combination divides them (design, M2), so that a checker can follow
 // combination 2 from the soil's own values.
+#include <optional>
 #include <string>
 #include <vector>
 
