@@ -41,12 +41,6 @@ static CheckRow computed(std::string title, std::string formula, std::string val
 
 static CheckStatus limitStatus(double utilisation) { return utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk; }
 
-static void addNote(CheckRow& row, const std::string& note) {
-    if (note.empty()) return;
-    if (!row.note.empty()) row.note += "; ";
-    row.note += note;
-}
-
 namespace {
 
 // The design being made: its inputs, what it has found so far, and why the

@@ -23,9 +23,10 @@ static void appendBasis(std::string& html, const DesignOutcome& design) {
         appendEscaped(html,
                       "NTC 2018, §6.5.3.1.2, Approccio 1: combinazione 1 (A1+M1+R1) con il terreno come inserito e gli "
                       "effetti delle azioni (momenti, tagli, forze di ancoraggio e al piede) per γG1; combinazione 2 "
-                      "(A2+M2+R1) con tan φ′ e c′ divisi per γφ′ e γc′ e gli effetti per 1. Le verifiche strutturali "
-                      "(ancoraggio, flessione, taglio) prendono la combinazione 1, l'infissione la combinazione 2; la "
-                      "deformata è un valore caratteristico (SLE).");
+                      "(A2+M2+R1) con tan φ′ e c′ divisi per γφ′ e γc′, cu per γcu, e gli effetti per 1. Ogni verifica "
+                      "SLU (infissione, ancoraggio, flessione, taglio) prende il maggiore dei due effetti e dice quale "
+                      "combinazione governa; le analisi SLU prendono il fondo abbassato a H + Δa. La deformata è un "
+                      "valore caratteristico (SLE), con il fondo a H.");
     else
         appendEscaped(html,
                       "Nessun approccio di progetto (approach = \"none\"): ogni coefficiente vale 1 e ogni valore è "
@@ -45,22 +46,53 @@ static void appendBasis(std::string& html, const DesignOutcome& design) {
         "sugli effetti delle azioni, combinazione 1 (tab. 6.2.I, A1)");
     row("gamma_phi", decimalText(ntc ? in.gammaPhi : 1.0, 2), "su tan φ′, combinazione 2 (tab. 6.2.II, M2)");
     row("gamma_c", decimalText(ntc ? in.gammaC : 1.0, 2), "su c′, combinazione 2 (tab. 6.2.II, M2)");
+    row("gamma_cu", decimalText(ntc ? in.gammaCu : 1.0, 2), "su cu, combinazione 2 (tab. 6.2.II, M2)");
+    row("gamma_Q", decimalText(ntc ? in.gammaQ : 1.0, 2),
+        "sul sovraccarico variabile, combinazione 1 (tab. 6.2.I, A1)");
+    row("gamma_Q_A2", decimalText(ntc ? in.gammaQA2 : 1.0, 2),
+        "sul sovraccarico variabile, combinazione 2 (tab. 6.2.I, A2)");
     row("pile", PILES[in.pile].key, designedPileName(in.pile));
+    const std::optional<double>& floor = design.values.excavationDepth_m;
     row("excavation_depth",
-        in.excavationDepth_m ? decimalText(*in.excavationDepth_m, 3) + " m" : "dedotto dagli strati", "fondo scavo H");
+        in.excavationDepth_m       ? decimalText(*in.excavationDepth_m, 3) + " m"
+        : design.excavationDerived ? std::string("dedotto dagli strati")
+        : floor                    ? decimalText(*floor, 3) + " m (del caso)"
+                                   : std::string("—"),
+        "fondo scavo H");
+    row("overdig", in.overdigRule == OverdigRule::code ? std::string("ntc") : decimalText(in.overdig_m, 3) + " m",
+        "approfondimento Δa del fondo nelle analisi SLU");
     row("embedment_rule", in.embedmentRule == EmbedmentRule::blum ? "blum" : "floor",
         "regola dell'infissione aggiuntiva");
     row("embedment_fraction", decimalText(in.embedmentFraction, 2), "frazione f");
     row("length_step", decimalText(in.lengthStep_m, 2) + " m", "passo della lunghezza di progetto");
+    row("pile_length", optionalText(in.pileLength_m, 2, " m"), "lunghezza del palo da realizzare");
     row("anchor_spacing", decimalText(in.anchorSpacing_m, 2) + " m", "interasse dei tiranti s");
     row("anchor_inclination", decimalText(in.anchorInclination_deg, 1) + "°", "inclinazione α sotto l'orizzontale");
+    row("anchor_life",
+        in.anchorLife == AnchorLife::temporary   ? "temporary"
+        : in.anchorLife == AnchorLife::permanent ? "permanent"
+                                                 : "—",
+        "vita del tirante, per γR (tab. 6.6.I)");
     row("anchor_resistance", optionalText(in.anchorResistance_kN, 2, " kN"), "resistenza di progetto di un tirante");
+    row("anchor_pullout_mean", optionalText(in.anchorPulloutMean_kN, 2, " kN"),
+        "resistenza allo sfilamento misurata, media");
+    row("anchor_pullout_min", optionalText(in.anchorPulloutMin_kN, 2, " kN"),
+        "resistenza allo sfilamento misurata, minima");
+    row("investigation_profiles", in.investigationProfiles ? std::to_string(*in.investigationProfiles) : "—",
+        "profili di indagine n, per ξa3 e ξa4 (tab. 6.6.III)");
+    row("anchor_steel_resistance", optionalText(in.anchorSteelResistance_kN, 2, " kN"),
+        "resistenza di progetto dell'armatura del tirante");
+    row("anchor_free_length", optionalText(in.anchorFreeLength_m, 2, " m"), "lunghezza libera dei tiranti realizzati");
     row("fy", optionalText(in.yieldStrength_MPa, 0, " MPa"), "tensione di snervamento dell'acciaio");
     row("gamma_M0", decimalText(in.gammaM0, 2), "sulla resistenza della sezione (EN 1993-5)");
     row("beta_B", decimalText(in.betaB, 2), "riduzione per le palancole a U (EN 1993-5)");
+    row("section_class", in.sectionClass ? std::to_string(*in.sectionClass) : "—",
+        "classe della sezione: W plastico (1, 2) o elastico (3)");
     row("W", optionalText(in.sectionModulus_cm3, 1, " cm³/m"), "modulo di resistenza");
     row("A_v", optionalText(in.shearArea_cm2, 1, " cm²/m"), "area resistente a taglio");
     row("EI", optionalText(in.stiffness_kNm2, 0, " kNm²/m"), "rigidezza flessionale");
+    row("gamma_dst", decimalText(in.gammaDst, 2), "sull'azione destabilizzante, sollevamento (tab. 6.2.IV, HYD)");
+    row("gamma_stb", decimalText(in.gammaStb, 2), "sull'azione stabilizzante, sollevamento (tab. 6.2.IV, HYD)");
     html += "</tbody>\n</table>\n";
 }
 
@@ -122,31 +154,88 @@ static void appendChecks(std::string& html, const DesignOutcome& design) {
     html += "</tbody>\n</table>\n";
 }
 
-static void appendPressures(std::string& html, const std::vector<PressureRow>& pressures) {
+// The pressures table's heading and what its combination analysed.
+static std::string pressureHeading(const CombinationValues& c) {
+    return c.number == 0 ? std::string("Pressioni dei due lati") : "Pressioni dei due lati, " + c.name;
+}
+
+static std::string analysedText(const CombinationValues& c) {
+    std::string text = "Fondo dell'analisi a " + decimalText(c.floor_m, 3) + " m";
+    if (c.surcharge_kPa != 0) text += ", sovraccarico q = " + decimalText(c.surcharge_kPa, 2) + " kPa";
+    text += c.number == 2 ? "; terreno di progetto (M2), nella tabella dei parametri dei terreni"
+                          : "; terreno come inserito (valori caratteristici)";
+    if (c.effectFactor != 1)
+        text += "; pressioni come analizzate: il coefficiente " + decimalText(c.effectFactor, 2) +
+                " va sugli effetti (tagli, momenti, forze), non su queste pressioni";
+    return text + ".";
+}
+
+static void appendPressureRow(std::string& html, const PressureRow& row) {
+    html += "<tr>";
+    appendCell(html, "th", nullptr, row.where);
+    appendCell(html, "td", "number", std::to_string(row.node));
+    appendCell(html, "td", "number", decimalText(row.depth_m, 3));
+    for (const float value : {row.earthLeft, row.poreLeft, row.earthRight, row.poreRight, row.net})
+        appendCell(html, "td", "number", decimalText(value, 3));
+    html += "</tr>\n";
+}
+
+// z0 as the checks take it, between the nodes: where the net pressure
+// reads 0, or the floor where it changes its sign there.
+static void appendZeroPoint(std::string& html, const CombinationValues& c) {
+    const bool atFloor = *c.zeroPressureDepth_m == c.floor_m;
+    html += "<tr class=\"interpolated\">";
+    appendCell(html, "th", nullptr,
+               atFloor ? "z₀ al fondo: la pressione netta vi passa da positiva a negativa"
+                       : "z₀ interpolato tra i due nodi intorno: pressione netta nulla");
+    appendCell(html, "td", "number", "—");
+    appendCell(html, "td", "number", decimalText(*c.zeroPressureDepth_m, 3));
+    html += "<td colspan=\"4\" class=\"none\">tra i nodi</td>";
+    appendCell(html, "td", "number", atFloor ? "—" : decimalText(0.0, 3));
+    html += "</tr>\n";
+}
+
+// A block kept on one page: its heading, the table and its notes.
+static void appendPressures(std::string& html, const CombinationValues& c) {
+    html += "<div class=\"keep\">\n<h3>";
+    appendEscaped(html, pressureHeading(c));
+    html += "</h3>\n";
+    if (!c.missing.empty()) {
+        html += "<p>";
+        appendEscaped(html, "Non analizzata: " + c.missing + ".");
+        html += "</p>\n</div>\n";
+        return;
+    }
+    html += "<p class=\"note\">";
+    appendEscaped(html, analysedText(c));
+    html += "</p>\n<table class=\"layers\" id=\"design-pressures";
+    if (c.number != 0) html += "-" + std::to_string(c.number);
     html +=
-        "<h3>Pressioni dei due lati</h3>\n<table class=\"layers\" id=\"design-pressures\">\n<thead>\n"
+        "\">\n<thead>\n"
         "<tr><th rowspan=\"2\">Dove</th><th rowspan=\"2\">Nodo</th><th rowspan=\"2\">Profondità<br>(m)</th>"
         "<th colspan=\"2\">Lato sinistro (passivo)</th><th colspan=\"2\">Lato destro (attivo)</th>"
         "<th rowspan=\"2\">Netta<br>(kN/m²)</th></tr>\n"
         "<tr><th>terreno<br>(kN/m²)</th><th>acqua<br>(kN/m²)</th><th>terreno<br>(kN/m²)</th>"
         "<th>acqua<br>(kN/m²)</th></tr>\n</thead>\n<tbody>\n";
-    if (pressures.empty()) html += "<tr><td colspan=\"8\" class=\"none\">Nessun nodo da mostrare.</td></tr>\n";
-    for (const PressureRow& row : pressures) {
-        html += "<tr>";
-        appendCell(html, "th", nullptr, row.where);
-        appendCell(html, "td", "number", std::to_string(row.node));
-        appendCell(html, "td", "number", decimalText(row.depth_m, 3));
-        for (const float value : {row.earthLeft, row.poreLeft, row.earthRight, row.poreRight, row.net})
-            appendCell(html, "td", "number", decimalText(value, 3));
-        html += "</tr>\n";
+    const std::vector<PressureRow> rows = pressureRows(c);
+    if (rows.empty()) html += "<tr><td colspan=\"8\" class=\"none\">Nessun nodo da mostrare.</td></tr>\n";
+    bool zeroShown = !c.zeroPressureDepth_m;
+    for (const PressureRow& row : rows) {
+        if (!zeroShown && row.depth_m > *c.zeroPressureDepth_m) {
+            appendZeroPoint(html, c);
+            zeroShown = true;
+        }
+        appendPressureRow(html, row);
     }
+    if (!zeroShown) appendZeroPoint(html, c);
     html += "</tbody>\n</table>\n<p class=\"note\">";
     appendEscaped(html,
-                  "Valori caratteristici, con il terreno come inserito, ai nodi del calcolo (le stesse colonne "
-                  "nel CSV dei diagrammi): a un confine tra strati l'ultimo nodo dello strato sopra e il primo "
-                  "di quello sotto; alle falde, al fondo scavo e a z₀ il nodo più vicino. Netta = (terreno + "
-                  "acqua) a destra − (terreno + acqua) a sinistra.");
-    html += "</p>\n";
+                  "Ai nodi del calcolo (le stesse colonne nel CSV dei diagrammi, per il terreno come inserito): a un "
+                  "confine tra strati l'ultimo nodo dello strato sopra e il primo di quello sotto; alle falde, al "
+                  "fondo e a z₀ il nodo più vicino, e z₀ stesso dove lo prendono le verifiche, tra i due nodi in cui "
+                  "la pressione netta cambia segno. Netta = (terreno + acqua) a destra − (terreno + acqua) a "
+                  "sinistra.");
+    html += "</p>\n</div>\n";
 }
 
 std::string designBasisNote(const DesignOutcome& design) {
@@ -160,11 +249,11 @@ std::string designBasisNote(const DesignOutcome& design) {
     return html;
 }
 
-std::string checksSection(const DesignOutcome& design, const ProblemData& problem, const SoilProfile& profile,
-                          const AnalysisResults& results) {
+std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRecords) {
     std::string html = "<h2>4. Verifiche</h2>\n";
     appendBasis(html, design);
     appendCombinations(html, design);
+    html += designSoils(design, caseRecords);
     html += "<h3>Verifiche del " + escapeHtml(designedPileName(design.inputs.pile)) + "</h3>\n";
     appendChecks(html, design);
     html += "<p class=\"note\">";
@@ -172,7 +261,8 @@ std::string checksSection(const DesignOutcome& design, const ProblemData& proble
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
                   "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
     html += "</p>\n";
-    for (const CombinationValues& c : design.combinations) appendPressures(html, pressureRows(c));
+    html += limitsBox();
+    for (const CombinationValues& c : design.combinations) appendPressures(html, c);
     return html;
 }
 

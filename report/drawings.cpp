@@ -51,6 +51,74 @@ static constexpr const char* LAYER_COLOURS[2] = {"#ead6aa", "#d5b67e"};
 
 namespace {
 
+// How a design's ultimate combination is drawn beside the piles: apart
+// from the four piles' colours and from the net pressure's red.
+struct CombinationStyle {
+    const char* colour;
+    const char* dash;
+};
+
+// The designed pile in one ultimate analysis of a design: its shear and
+// moment times the combination's factor on the effects, down to its toe,
+// and the net pressure of the analysis where it is not the one drawn for
+// the wall as entered.
+struct CombinationCurves {
+    std::string label;
+    CombinationStyle style;
+    float sliceHeight;
+    int toe;
+    std::vector<float> shear, moment;
+    const float* netPressure;
+};
+
+// A curve and the slice height of the analysis it comes from.
+struct DrawnCurve {
+    Curve curve;
+    float sliceHeight;
+};
+
+}  // namespace
+
+static constexpr CombinationStyle COMBINATION_STYLES[2] = {{"#00796b", "9 3 2 3"}, {"#c2185b", "3 2"}};
+static constexpr double LEGEND_ROW = 26;  // the legend's row of the combinations, below the others
+
+// A value to draw as a single; one beyond the singles is drawn as none.
+static float drawnValue(double value) {
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : NAN;
+}
+
+// The combinations of a design that add a curve: each one analysed, but
+// the wall as entered with the effects times 1, which the piles' curves
+// already are.
+static std::vector<CombinationCurves> combinationCurves(const DesignOutcome& design, const AnalysisResults& results) {
+    std::vector<CombinationCurves> drawn;
+    for (const CombinationValues& c : design.combinations) {
+        if (!c.results || !c.missing.empty()) continue;
+        const bool ownAnalysis = c.results != &results;
+        if (!ownAnalysis && c.effectFactor == 1) continue;
+        const PileResult& pile = pileAt(*c.results, design.inputs.pile);
+        // Without a basis, the one analysis differs from the wall as entered
+        // only by its floor.
+        CombinationCurves curves{c.number == 0   ? "fondo H + Δa"
+                                 : c.number == 1 ? "comb. 1 (×γG1)"
+                                                 : "comb. 2",
+                                 COMBINATION_STYLES[c.number == 2 ? 1 : 0],
+                                 c.results->sliceHeight,
+                                 pile.toeIndex,
+                                 {},
+                                 {},
+                                 ownAnalysis ? c.results->unloaded.netPressure : nullptr};
+        for (int node = 0; node <= pile.toeIndex; ++node) {
+            curves.shear.push_back(drawnValue(c.effectFactor * double(pile.shear[node])));
+            curves.moment.push_back(drawnValue(c.effectFactor * double(pile.moment[node])));
+        }
+        drawn.push_back(std::move(curves));
+    }
+    return drawn;
+}
+
+namespace {
+
 // A chart of curves that share one value axis.
 struct PanelLayout {
     const char* id;
@@ -158,10 +226,21 @@ static void appendSoilColumn(std::string& svg, const ProblemData& problem, const
     appendFrame(svg, column);
 }
 
-// The design on the wall: the floor across the column, the zero-pressure
-// point on the wall, and the wall carried on from the theoretical toe of
-// the designed pile to its design toe, each named on the retained side.
-static void appendDesignMarks(std::string& svg, const DesignOutcome& design, const DepthScale& depth) {
+// The floor of a design's ultimate analyses, where the over-dig lowers it
+// below H.
+static std::optional<double> overdugFloor(const DesignOutcome& design) {
+    const std::optional<double>& floor = design.values.excavationDepth_m;
+    if (!floor || design.combinations.empty() || !(design.combinations.front().floor_m > *floor)) return std::nullopt;
+    return design.combinations.front().floor_m;
+}
+
+// The design on the wall: the floor and the over-dug floor across the
+// column, the zero-pressure point on the wall, and the wall carried on
+// from the drawn wall's toe, or the theoretical toe above it, to the design
+// toe, with a mark at each toe; each named on the retained side. The
+// values are those of the combination that governs the length.
+static void appendDesignMarks(std::string& svg, const DesignOutcome& design, const AnalysisResults& results,
+                              const DepthScale& depth) {
     const Column& column = SOIL;
     const double wall = column.middle();
     const DesignValues& v = design.values;
@@ -171,9 +250,19 @@ static void appendDesignMarks(std::string& svg, const DesignOutcome& design, con
         appendLine(svg, "class=\"floor\"", column.left, y, wall, y);
         appendText(svg, column.left + 2, y - 4, "start", " class=\"tick\"", "fondo scavo");
     }
+    if (const std::optional<double> floor = overdugFloor(design); inDrawing(floor)) {
+        const double y = depth.y(*floor);
+        appendLine(svg, "class=\"overdug-floor\"", column.left, y, wall, y);
+        appendText(svg, column.left + 2, y + 13, "start", " class=\"tick\"", "H + Δa");
+    }
     if (inDrawing(v.theoreticalLength_m) && inDrawing(v.designLength_m)) {
-        const double top = depth.y(*v.theoreticalLength_m), bottom = depth.y(*v.designLength_m);
+        const PileResult& optimized = results.optimized;
+        double from = *v.theoreticalLength_m;
+        if (optimized.toeIndex >= 0) from = std::min<double>(from, optimized.solution.pileLength);
+        const double top = depth.y(from), theoretical = depth.y(*v.theoreticalLength_m),
+                     bottom = depth.y(*v.designLength_m);
         appendLine(svg, "class=\"design-toe\"", wall, top, wall, bottom);
+        appendLine(svg, "stroke=\"#1f4e9c\" stroke-width=\"2\"", wall - 8, theoretical, wall + 8, theoretical);
         appendLine(svg, "stroke=\"#1f4e9c\" stroke-width=\"3\"", wall - 10, bottom, wall + 10, bottom);
     }
     // The names to the right of the wall, each clear of the one above.
@@ -197,8 +286,8 @@ static void appendDesignMarks(std::string& svg, const DesignOutcome& design, con
 // line higher or lower, and so on. Away from the mark it is tied to it by
 // a thin line. Where there is no such place at all, beside the mark on a
 // halo of the paper's colour.
-static void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight,
-                             const Curve* curves, int count, double x, double y, const std::string& text,
+static void appendValueLabel(std::string& svg, const Chart& chart, const DepthScale& depth,
+                             const std::vector<DrawnCurve>& curves, double x, double y, const std::string& text,
                              const char* colour) {
     const Column& column = chart.column;
     const double width = 8.4 * static_cast<double>(text.size()) + 2;  // bold 12px digits, with some to spare
@@ -218,8 +307,8 @@ static void appendValueLabel(std::string& svg, const Chart& chart, const DepthSc
             if (box.left < column.left || box.right > column.right() || box.top < PLOT_TOP || box.bottom > PLOT_BOTTOM)
                 continue;
             bool crossed = false;
-            for (int i = 0; i < count && !crossed; ++i)
-                crossed = curveCrosses(chart, depth, sliceHeight, curves[i], box);
+            for (std::size_t i = 0; i < curves.size() && !crossed; ++i)
+                crossed = curveCrosses(chart, depth, curves[i].sliceHeight, curves[i].curve, box);
             if (crossed) continue;
             if (step > 0 || place > 1) {
                 const double end = x < box.left ? box.left : x > box.right ? box.right : (box.left + box.right) / 2;
@@ -238,21 +327,32 @@ static void appendValueLabel(std::string& svg, const Chart& chart, const DepthSc
     svg += "</text>\n";
 }
 
-// A chart of the four piles, each down to its toe; the moment drawn on the
-// side of the fibre in tension, with its extremes marked.
+// A chart of the four piles, each down to its toe, and of the design's
+// combinations; the moment drawn on the side of the fibre in tension, with
+// the piles' extremes marked.
 static void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
                             const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
-                            bool isMoment) {
+                            const std::vector<CombinationCurves>& combinations,
+                            std::vector<float> CombinationCurves::*combinationDiagram, bool isMoment) {
     Curve curves[PILE_COUNT];
+    std::vector<Curve> all;
+    std::vector<DrawnCurve> drawn;
     bool anyValue = false;
     for (int pile = 0; pile < PILE_COUNT; ++pile) {
         const PileResult& result = pileAt(results, pile);
         curves[pile] = {diagram(result), result.toeIndex};
         anyValue = anyValue || hasFiniteValue(curves[pile]);
+        all.push_back(curves[pile]);
+        drawn.push_back({curves[pile], results.sliceHeight});
+    }
+    for (const CombinationCurves& c : combinations) {
+        const Curve curve{(c.*combinationDiagram).data(), c.toe};
+        all.push_back(curve);
+        drawn.push_back({curve, c.sliceHeight});
     }
     // A positive moment stretches the fibre on the excavation side, which
     // is the left.
-    const Chart chart = chartOver(panel.column, curves, PILE_COUNT, isMoment);
+    const Chart chart = chartOver(panel.column, all.data(), static_cast<int>(all.size()), isMoment);
     appendTitle(svg, panel.column, panel.title);
     appendPanelStart(svg, panel.id, panel.column, depth);
     if (!anyValue) {
@@ -262,8 +362,13 @@ static void appendPileChart(std::string& svg, const PanelLayout& panel, const An
     }
     appendValueAxis(svg, chart);
     appendDepthLine(svg, "anchor", panel.column, depth, anchorDepth);
-    // The trials first, so that the optimized pile lies on top.
+    // The trials first, then the combinations, so that the optimized pile
+    // lies on top.
     for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
+        if (pile == 0)
+            for (const CombinationCurves& c : combinations)
+                appendCurve(svg, chart, depth, c.sliceHeight, Curve{(c.*combinationDiagram).data(), c.toe},
+                            c.style.colour, c.style.dash, "2.2");
         const PileStyle& style = PILE_STYLES[pile];
         appendCurve(svg, chart, depth, results.sliceHeight, curves[pile], style.colour, style.dash,
                     pile == 0 ? "2.8" : "2.4");
@@ -283,8 +388,7 @@ static void appendPileChart(std::string& svg, const PanelLayout& panel, const An
                               style.colour);
                 // The optimized pile's values beside its marks.
                 if (pile != 0) continue;
-                appendValueLabel(svg, chart, depth, results.sliceHeight, curves, PILE_COUNT, x, y,
-                                 trimmedResultValue(peak->value), style.colour);
+                appendValueLabel(svg, chart, depth, drawn, x, y, trimmedResultValue(peak->value), style.colour);
             }
         }
     }
@@ -295,17 +399,22 @@ static const float* pileShear(const PileResult& pile) { return pile.shear; }
 static const float* pileMoment(const PileResult& pile) { return pile.moment; }
 
 // The last node whose depth the drawing reaches.
-static int lastNodeDrawn(const AnalysisResults& results, const DepthScale& depth) {
+static int lastNodeDrawn(float sliceHeight, const DepthScale& depth) {
     int last = NODE_COUNT - 1;
-    while (last > 0 && !(nodeDepth(results.sliceHeight, last) <= depth.axis.high)) --last;
+    while (last > 0 && !(nodeDepth(sliceHeight, last) <= depth.axis.high)) --last;
     return last;
 }
 
 static void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
-                              float anchorDepth, const DesignOutcome* design) {
+                              float anchorDepth, const DesignOutcome* design,
+                              const std::vector<CombinationCurves>& combinations) {
     const Column& column = NET_PRESSURE;
-    const Curve curve{results.unloaded.netPressure, lastNodeDrawn(results, depth)};
-    const Chart chart = chartOver(column, &curve, 1);
+    const Curve curve{results.unloaded.netPressure, lastNodeDrawn(results.sliceHeight, depth)};
+    // The combinations' own analyses, down to the same depth.
+    std::vector<Curve> all = {curve};
+    for (const CombinationCurves& c : combinations)
+        if (c.netPressure) all.push_back({c.netPressure, lastNodeDrawn(c.sliceHeight, depth)});
+    const Chart chart = chartOver(column, all.data(), static_cast<int>(all.size()));
     appendTitle(svg, column, {"Pressione netta", "destra meno sinistra", "(kN/m²)"});
     appendPanelStart(svg, "panel-net-pressure", column, depth);
     if (hasFiniteValue(curve)) {
@@ -314,10 +423,17 @@ static void appendNetPressure(std::string& svg, const AnalysisResults& results, 
         if (design) {
             // A depth of the design, a double, where the drawing holds it.
             for (const auto& [lineClass, at] : {std::pair{"floor", design->values.excavationDepth_m},
+                                                std::pair{"overdug-floor", overdugFloor(*design)},
                                                 std::pair{"zero-point", design->values.zeroPressureDepth_m}})
                 if (at && *at >= 0 && *at <= depth.axis.high)
                     appendDepthLine(svg, lineClass, column, depth, static_cast<float>(*at));
         }
+        // The wall as entered on top: where a combination's analysis is the
+        // same, above the floor, its curve lies under the red one.
+        std::size_t next = 1;
+        for (const CombinationCurves& c : combinations)
+            if (c.netPressure)
+                appendCurve(svg, chart, depth, c.sliceHeight, all[next++], c.style.colour, c.style.dash, "2.0");
         appendCurve(svg, chart, depth, results.sliceHeight, curve, NET_PRESSURE_COLOUR, "none", "2.2");
     } else {
         appendNoValues(svg, column, "nessun valore finito");
@@ -418,6 +534,23 @@ static void appendLegend(std::string& svg, const AnalysisResults& results) {
     appendText(svg, x + 20, y + 5, "start", " class=\"legend\"", "falda");
 }
 
+// The design's combinations, in a row of the legend below the others.
+static void appendCombinationLegend(std::string& svg, const std::vector<CombinationCurves>& combinations,
+                                    const char* pileName) {
+    const double y = LEGEND_TOP + 52 + LEGEND_ROW;
+    double x = SOIL.left;
+    for (const CombinationCurves& c : combinations) {
+        appendLine(svg,
+                   std::string("stroke=\"") + c.style.colour + "\" stroke-width=\"2.4\" stroke-dasharray=\"" +
+                       c.style.dash + "\"",
+                   x, y, x + 34, y);
+        appendText(svg, x + 42, y + 5, "start", " class=\"legend\"", c.label);
+        x += 175;
+    }
+    appendText(svg, x, y + 5, "start", " class=\"legend\"",
+               std::string("progetto, ") + pileName + ": taglio e momento per il coefficiente sugli effetti");
+}
+
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
                            const DesignOutcome* design) {
     std::string html = "<h2>3. Diagrammi</h2>\n";
@@ -439,6 +572,14 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
         if (result.toeIndex >= 0 && std::isfinite(result.solution.pileLength))
             deepest = std::max<double>(deepest, result.solution.pileLength);
     }
+    // A design's toes too, in every combination.
+    if (design) {
+        for (const CombinationValues& c : design->combinations)
+            for (const std::optional<double>& toe : {c.theoreticalLength_m, c.requiredLength_m})
+                if (toe && std::isfinite(*toe)) deepest = std::max(deepest, *toe);
+        if (design->values.designLength_m && std::isfinite(*design->values.designLength_m))
+            deepest = std::max(deepest, *design->values.designLength_m);
+    }
     if (deepest > 0)
         deepest *= 1.05;
     else
@@ -446,25 +587,28 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     DepthScale depth;
     depth.axis = roundAxis(0, deepest, 12);
 
+    const std::vector<CombinationCurves> combinations =
+        design ? combinationCurves(*design, results) : std::vector<CombinationCurves>();
     std::string svg;
     appendSvg(svg, "<svg class=\"drawings\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", FIGURE_WIDTH,
-              FIGURE_HEIGHT);
+              FIGURE_HEIGHT + (combinations.empty() ? 0 : LEGEND_ROW));
     appendEscaped(svg, "Terreno, pressione netta, taglio, momento e linea elastica sulla profondità");
     svg += "\">\n";
     const float anchor = problem.anchorDepth;
     appendSoilColumn(svg, problem, profile, results, depth);
-    if (design) appendDesignMarks(svg, *design, depth);
+    if (design) appendDesignMarks(svg, *design, results, depth);
     appendDepthAxis(svg, SOIL, depth);
-    appendNetPressure(svg, results, depth, anchor, design);
+    appendNetPressure(svg, results, depth, anchor, design, combinations);
     appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
-                    pileShear, false);
+                    pileShear, combinations, &CombinationCurves::shear, false);
     appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "sul lato teso", "(kNm/m)"}}, results, depth,
-                    anchor, pileMoment, true);
+                    anchor, pileMoment, combinations, &CombinationCurves::moment, true);
     if (design && design->inputs.stiffness_kNm2)
         appendDeflection(svg, results, depth, anchor, *design->inputs.stiffness_kNm2);
     else
         appendElasticLine(svg, results, depth, anchor);
     appendLegend(svg, results);
+    if (!combinations.empty()) appendCombinationLegend(svg, combinations, designedPileName(design->inputs.pile));
     svg += "</svg>\n";
 
     html += "<figure>\n" + svg;
@@ -481,13 +625,21 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
         "doppia integrazione del momento dal piede verso l'alto, con il piede incastrato, che la ricerca "
         "della lunghezza usa per il palo ottimizzato; la rigidezza flessionale non è nota, quindi la scala "
         "è arbitraria e conta solo la forma. I valori non finiti (NAN, INF) sono lasciati fuori dai disegni.");
-    if (design)
-        appendEscaped(html,
-                      " Progetto (sezione 4): fondo scavo H tratteggiato nel terreno e nella pressione netta, z₀ il "
-                      "punto di pressione nulla, L₀ il piede teorico e L prog. il piede di progetto del " +
-                          std::string(designedPileName(design->inputs.pile)) +
-                          "; con EI la linea elastica è in millimetri, rispetto a un ancoraggio indeformabile e al "
-                          "piede incastrato.");
+    if (design) {
+        const std::string pile = designedPileName(design->inputs.pile);
+        std::string text = " Progetto (sezione 4): fondo scavo H tratteggiato nel terreno e nella pressione netta";
+        if (overdugFloor(*design)) text += ", a puntini il fondo H + Δa delle analisi SLU";
+        text += "; z₀ il punto di pressione nulla, L₀ il piede teorico e L prog. il piede di progetto del " + pile +
+                ", della combinazione che governa la lunghezza.";
+        if (!combinations.empty())
+            text += " Le combinazioni: il " + pile +
+                    " nelle analisi SLU, taglio e momento per il coefficiente sugli effetti (valori di progetto), la "
+                    "pressione netta come analizzata.";
+        text +=
+            " Con EI la linea elastica è in millimetri, rispetto a un ancoraggio indeformabile e al piede "
+            "incastrato.";
+        appendEscaped(html, text);
+    }
     html += "</figcaption>\n</figure>\n";
     return html;
 }

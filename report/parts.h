@@ -47,10 +47,16 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
 // Beside the basis of the calculation: where the design's checks are, and
 // on which basis.
 std::string designBasisNote(const DesignOutcome& design);
-// The design: its basis, the combinations side by side, one row per check,
-// the pressures of each side at the depths a checker starts from.
-std::string checksSection(const DesignOutcome& design, const ProblemData& problem, const SoilProfile& profile,
-                          const AnalysisResults& results);
+// The design: its basis, the combinations side by side, the soils of
+// each, one row per check, what is not checked, and the pressures of each
+// side at the depths a checker starts from in each combination. A case
+// file's records give the coefficients of the soils as entered.
+std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRecords);
+// The soils' strength and coefficients in combination 1 and in
+// combination 2, side by side; empty without a combination 2 of a case.
+std::string designSoils(const DesignOutcome& design, const CaseRecords* caseRecords);
+// What the calculation does not check.
+std::string limitsBox();
 
 // The input the run was computed from, as a link that downloads it from
 // the page itself under its name, and the command that runs it again;

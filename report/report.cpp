@@ -93,6 +93,12 @@ svg .floor { stroke: #5a4520; stroke-width: 2; stroke-dasharray: 7 3; }
 svg .zero-point { stroke: #b3261e; stroke-width: 1.2; stroke-dasharray: 2 3; }
 svg .design-toe { stroke: #1f4e9c; stroke-width: 6; stroke-dasharray: 5 3; }
 svg .design-mark { font-size: 12px; font-weight: bold; fill: #1f4e9c; }
+svg .overdug-floor { stroke: #5a4520; stroke-width: 1.2; stroke-dasharray: 2 3; }
+tr, div.keep, aside.limits { break-inside: avoid; }
+tr.interpolated th, tr.interpolated td { font-style: italic; background: #f3f3f3; }
+aside.limits { border: 0.5mm solid #555; background: #f6f6f6; padding: 1mm 3mm; margin: 2mm 0; }
+aside.limits h3 { margin-top: 0.5mm; }
+aside.limits ul { margin: 0.5mm 0; padding-left: 5mm; }
 )";
 
 // A field to sign: the text given, or an empty cell to fill in by hand.
@@ -151,8 +157,14 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += pageStyle(header.project, header.runTime, header.program);
     html += "\n</head>\n<body>\n<section class=\"sheet\">\n";
     html += headerPart(header);
-    if (header.caseFile != nullptr && header.caseRecords != nullptr)
+    if (header.caseFile != nullptr && header.caseRecords != nullptr) {
         html += caseSection(*header.caseFile, *header.caseRecords);
+        // In a report with a design the case takes a sheet of its own: with
+        // the design's note the case, the data and the basis pass one page
+        // on most walls, and the next page would hold only the end of the
+        // basis. (A report without a design keeps its pages as they were.)
+        if (design) html += "</section>\n<section class=\"sheet\">\n";
+    }
     html += inputSection(problem, profile, results);
     html += basisBlock(results);
     if (design) html += designBasisNote(*design);
@@ -162,7 +174,7 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += drawingSection(problem, profile, results, design);
     if (design) {
         html += "</section>\n<section class=\"sheet\">\n";
-        html += checksSection(*design, problem, profile, results);
+        html += checksSection(*design, header.caseRecords);
     }
     html += "</section>\n</body>\n</html>\n";
     return html;

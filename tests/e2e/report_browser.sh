@@ -13,8 +13,11 @@
 #    and "pagina n di N" (read by pdftotext);
 #  - the page carries its input (the answers, or the case file), which runs
 #    again to the same output.
+#  - no printed page starts with the tail of a part begun on the page
+#    before: each starts with a heading or a long table's repeated head.
 # The same for the report of each example's case file, which shows its
-# soils as well.
+# soils as well, and for the quay wall's case under NTC 2018, with both
+# combinations of its design.
 # Chromium is found on PATH, or named by $CHROMIUM. Without it the test
 # fails under CI=true and is skipped otherwise. With $REPORT_SCREENSHOTS set
 # (the build sets it to tests/report_browser), the screenshots and a crop of
@@ -59,11 +62,12 @@ version=$("$program" --version | head -n 1)
 shots=${REPORT_SCREENSHOTS:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 
-# check_report <name> <report> <project>: the report of the example in the
-# browser, whose screens are those of examples/<name up to its first dot>.out;
-# project is what the page margins name.
+# check_report <name> <report> <project> [<screens>]: the report of the
+# example in the browser, whose screens are those of the file screens
+# (examples/<name up to its first dot>.out when not given); project is what
+# the page margins name.
 check_report() {
-    local name=$1 report=$2 project=$3
+    local name=$1 report=$2 project=$3 screens=${4:-$examples/${1%%.*}.out}
     # Nothing outside the page: its one link holds its input (data:).
     grep -Eiq 'https?:|ftp:|src=|url\(|@import' "$report" && fail "$name: the report refers to something outside it"
     grep -Eio 'href="[^"]*' "$report" | grep -vq '^href="data:' && fail "$name: a link leads outside the report"
@@ -77,7 +81,7 @@ check_report() {
         fail "$name: no screenshot"
     browse --no-pdf-header-footer --print-to-pdf="$work/$name.pdf" "file://$report" >/dev/null || fail "$name: no print"
 
-    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$examples/${name%%.*}.out" \
+    python3 "$page_tool" check "$work/$name.dom.html" "$work/$name.png" "$work/$name.pdf" "$screens" \
         ${shots:+"$shots/$name-drawings.png"} || fail "$name: the page in the browser"
     [ -n "$shots" ] && cp "$work/$name.png" "$shots/$name.png"
 
@@ -95,6 +99,10 @@ check_report() {
                     index(text[n], "pagina " n " di " pages) == 0) { print "page " n ": " text[n]; bad = 1 }
             exit bad
         }' "$work/$name.txt" >"$work/$name.pages" || fail "$name: the page margins: $(head -c 300 "$work/$name.pages")"
+    # No page holds only the tail of a part begun on the page before.
+    pdftotext -layout "$work/$name.pdf" "$work/$name.layout.txt" || fail "$name: the print cannot be read"
+    python3 "$page_tool" page-starts "$report" "$work/$name.layout.txt" 2>"$work/$name.starts" ||
+        fail "$name: $(head -c 300 "$work/$name.starts")"
     # The input the page carries, as the browser gives it.
     python3 "$page_tool" input "$work/$name.dom.html" "$work/$name.input" || fail "$name: no input on the page"
 }
@@ -125,8 +133,30 @@ printf '%s\n' '[design]' 'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 
 "$program" --design "$work/design.toml" --report "$work/worked_example.design.html" --project "Progetto" \
     <"$examples/worked_example.in" >/dev/null || fail "design: the report was not written"
 check_report worked_example.design "$work/worked_example.design.html" "Progetto"
-python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx 15 ||
-    fail "design: not fifteen checks on the page"
+checks=$(python3 "$page_tool" rows "$work/worked_example.design.html" design-checks)
+[ "$checks" -gt 0 ] && python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx "$checks" ||
+    fail "design: not the $checks checks on the page"
+
+# The quay wall of the examples under NTC 2018, whose case, data and basis
+# pass one page: both combinations, the soils of each, the box of what is
+# not checked, each on the page. The screens are those of the case's own
+# answers.
+# Three trials, so that each pile has a curve to be seen.
+sed 's/^trial_lengths = .*/trial_lengths = [13.5, 15.0, 16.5]/' "$examples/quay_wall.toml" >"$work/quay_wall.toml"
+printf '%s\n' '[design]' 'approach = "NTC2018"' 'anchor_resistance = 400' 'fy = 355' 'section_class = 2' 'W = 1300' \
+    'A_v = 70' 'EI = 56000' >>"$work/quay_wall.toml"
+"$program" --case "$work/quay_wall.toml" --answers | "$program" >"$work/quay_wall.out" ||
+    fail "quay wall: the case's answers did not run"
+"$program" --case "$work/quay_wall.toml" --report "$work/quay_wall.ntc.html" >/dev/null ||
+    fail "quay wall: the report was not written"
+check_report quay_wall.ntc "$work/quay_wall.ntc.html" "Palancola: relazione di calcolo" "$work/quay_wall.out"
+python3 "$page_tool" rows "$work/quay_wall.ntc.dom.html" design-soils | grep -qx 3 ||
+    fail "quay wall: not the three soils of both combinations on the page"
+for table in design-pressures-1 design-pressures-2; do
+    [ "$(python3 "$page_tool" rows "$work/quay_wall.ntc.dom.html" "$table")" -gt 0 ] ||
+        fail "quay wall: no $table on the page"
+done
+grep -q 'id="design-limits"' "$work/quay_wall.ntc.dom.html" || fail "quay wall: no box of the limits on the page"
 
 # Header texts of long words, without a blank: they wrap inside their
 # cells, and the signature boxes stay on the sheet.

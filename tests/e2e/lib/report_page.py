@@ -8,6 +8,7 @@ with zlib.
   report_page.py header-fits <dom.html>
   report_page.py input <dom.html> <file>     the input the page carries, into the file
   report_page.py rows <dom.html> <table id>  the number of rows of the table's body
+  report_page.py page-starts <report.html> <print.txt>  every page starts with a heading or a table's head
 """
 import base64
 import html.parser
@@ -304,6 +305,48 @@ def carried_input(dom_path, path):
     open(path, 'wb').write(base64.b64decode(links[0]))
 
 
+class Heads(html.parser.HTMLParser):
+    """The texts that may start a printed page: each heading, and the first
+    head cell of each table, which the browser repeats on every page that a
+    long table goes on to."""
+
+    def __init__(self):
+        super().__init__()
+        self.heads, self.text, self.first_cell = [], None, False
+
+    def handle_starttag(self, tag, attributes):
+        if tag in ('h1', 'h2', 'h3'):
+            self.text = ''
+        elif tag == 'thead':
+            self.first_cell = True
+        elif tag == 'th' and self.first_cell:
+            self.text, self.first_cell = '', False
+
+    def handle_endtag(self, tag):
+        if tag in ('h1', 'h2', 'h3', 'th') and self.text is not None:
+            if self.text.split():
+                self.heads.append(' '.join(self.text.split()))
+            self.text = None
+
+    def handle_data(self, data):
+        if self.text is not None:
+            self.text += data
+
+
+def page_starts(report, layout_text):
+    """Every printed page starts with a heading of the report or with the
+    repeated head of a table: none holds only the tail of a part whose
+    beginning is on the page before. layout_text is pdftotext -layout's."""
+    heads = Heads()
+    heads.feed(open(report, encoding='utf-8').read())
+    problems = []
+    for number, page in enumerate(open(layout_text, encoding='utf-8').read().split('\f'), 1):
+        lines = [' '.join(line.split()) for line in page.split('\n') if line.strip()]
+        if lines and not any(lines[0].startswith(head) for head in heads.heads):
+            problems.append('page %d starts with the tail of a part: %r' % (number, lines[0][:100]))
+    return problems
+
+
 def body_rows(dom_path, table):
     dom = open(dom_path, encoding='utf-8').read()
     found = re.search(r'<table[^>]* id="%s".*?<tbody>(.*?)</tbody>' % re.escape(table), dom, re.S)
@@ -317,6 +360,11 @@ if __name__ == '__main__':
         carried_input(*sys.argv[2:4])
     elif sys.argv[1] == 'rows':
         print(body_rows(*sys.argv[2:4]))
+    elif sys.argv[1] == 'page-starts':
+        problems = page_starts(*sys.argv[2:4])
+        for problem in problems:
+            print(problem, file=sys.stderr)
+        sys.exit(1 if problems else 0)
     else:
         problems = header_fits(sys.argv[2]) if sys.argv[1] == 'header-fits' else check(*sys.argv[2:])
         for problem in problems:
