@@ -18,9 +18,9 @@ std::string answerText(float value) {
 std::string typedAnswerText(const std::string& fieldText) {
     const std::size_t last = fieldText.find_last_of(" \t,");
     if (last == std::string::npos) return fieldText;
-    const std::string quoted = '"' + fieldText.substr(0, last + 1);
-    if (last + 1 >= static_cast<std::size_t>(FIELD_MAX_LENGTH)) return quoted;
-    return quoted + '"' + fieldText.substr(last + 1);
+    std::string text = '"' + fieldText.substr(0, last + 1);
+    if (last + 1 < static_cast<std::size_t>(FIELD_MAX_LENGTH)) text += '"' + fieldText.substr(last + 1);
+    return text;
 }
 
 }  // namespace palancola
