@@ -31,6 +31,9 @@ static std::string answerText(const AnswerWarning& warning) {
     case AnswerExtra::textAfterNumber: return text + ": il testo dopo il numero non è stato letto.";
     case AnswerExtra::secondField: return text + ": di una riga si legge solo il primo campo.";
     case AnswerExtra::decimalComma: return text + ": il separatore decimale è il punto.";
+    case AnswerExtra::longField:
+        return text + ": un campo più lungo di " + std::to_string(FIELD_MAX_LENGTH) +
+               " caratteri è stato troncato; il resto non è stato letto.";
     case AnswerExtra::none:
     case AnswerExtra::twoAnswers:
     case AnswerExtra::cutField:

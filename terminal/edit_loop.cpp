@@ -26,11 +26,11 @@ void LineEditLoop::readKeys() {
 }
 
 // Waits for keys: with no time limit, but for the rest of a sequence begun,
-// which gets ESCAPE_WAIT_MS. A resize, or a continue after a stop, draws the
-// question and its line again at once.
+// which gets the decoder's wait (heldWaitMs). A resize, or a continue after
+// a stop, draws the question and its line again at once.
 void LineEditLoop::waitForKeys(ScreenModel& screen, EditLine& line, const Redraw& redraw) {
     const bool held = decoderHolds(decoder_);
-    const TerminalEvents events = waitForTerminal(held ? ESCAPE_WAIT_MS : WAIT_FOREVER);
+    const TerminalEvents events = waitForTerminal(held ? heldWaitMs(decoder_) : WAIT_FOREVER);
     if (events.continued) enterKeyboardMode(KeyboardMode::keys);
     if (events.continued || events.resized) {
         redraw(line, events.continued);

@@ -198,6 +198,10 @@ void decodeByte(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue) {
 
 bool decoderHolds(const KeyDecoder& decoder) { return decoder.length > 0; }
 
+int heldWaitMs(const KeyDecoder& decoder) {
+    return decoder.length >= 2 && decoder.held[0] == ESC ? SEQUENCE_WAIT_MS : ESCAPE_WAIT_MS;
+}
+
 void settleSequence(KeyDecoder& decoder, KeyQueue& queue) {
     if (decoder.length > 0 && decoder.held[0] != ESC) {
         pushKey(queue, Key::notACharacter);

@@ -64,11 +64,19 @@ struct KeyDecoder {
 // How long the decoder waits after Esc (or within a UTF-8 character) for
 // the rest before it settles what it holds.
 constexpr int ESCAPE_WAIT_MS = 50;
+// How long it waits for the rest of a sequence once ESC [ or ESC O has
+// come: no one types those two and then stops, but a slow link (a remote
+// session, a serial line) may hand over a key's bytes apart. The classic
+// wait of curses for the rest of a key.
+constexpr int SEQUENCE_WAIT_MS = 1000;
 
 // One byte from the terminal; queues the keys it completes, if any.
 void decodeByte(KeyDecoder& decoder, unsigned char byte, KeyQueue& queue);
 // Whether a sequence or a character is begun and waits for its rest.
 bool decoderHolds(const KeyDecoder& decoder);
+// How long the rest of what the decoder holds is waited for, in ms:
+// SEQUENCE_WAIT_MS after an introducer, otherwise ESCAPE_WAIT_MS.
+int heldWaitMs(const KeyDecoder& decoder);
 // Nothing followed in time: a lone Esc becomes the Esc key, Esc [ and Esc O
 // become Esc and the character typed after it, a character cut short is
 // not a character, a longer unfinished sequence is dropped.

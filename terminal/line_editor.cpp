@@ -58,6 +58,16 @@ static void deleteText(EditLine& line, ScreenModel& screen, size_t from, size_t 
     rewriteFrom(line, screen, from, count);
 }
 
+// The keys that edit a line in other editors: Ctrl+A, Ctrl+E and Ctrl+K of
+// readline (the line's start, its end, cut to the end), Ctrl+U and Ctrl+W
+// of the terminal's own line mode (erase the line, erase a word). A user
+// may count on them; this editor has none of them, and says so with the
+// bell, as for any key it refuses.
+static bool isOtherEditorsKey(Key key) {
+    return key == characterKey(0x01) || key == characterKey(0x05) || key == characterKey(0x0B) ||
+           key == characterKey(0x15) || key == characterKey(0x17);
+}
+
 void beginEdit(EditLine& line, ScreenModel& screen) {
     // A wrap left pending by the prompt is carried out first, so that the
     // text begins in a cell of its own.
@@ -87,7 +97,7 @@ bool editKey(EditLine& line, ScreenModel& screen, Key key) {
             return false;
         }
         insertText(line, screen, std::u32string(1, character));
-    } else if (key == Key::notACharacter) {
+    } else if (key == Key::notACharacter || isOtherEditorsKey(key)) {
         ringBell(screen);
         return false;
     } else if (key == Key::tab) {

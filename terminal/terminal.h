@@ -26,6 +26,7 @@
 //   ESC O j  ESC O k  ESC O l  ESC O m  ESC O n  ESC O o                    keypad * + , - . /
 //   ESC O p .. ESC O y                                                      keypad 0 .. 9
 //   ESC and nothing more within ESCAPE_WAIT_MS                              Esc
+//   ESC [ or ESC O and nothing more within SEQUENCE_WAIT_MS                 Esc, then [ or O
 //   ESC and a byte that does not go on with a sequence (ESC 5)              Esc, then that key
 // Any other sequence (function keys, Insert, Page Up and Down, keys with
 // Ctrl or Alt) is read to its end and ignored. In application keypad mode

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace palancola;
 
 TEST(AnswerExtra, TypedLines) {
@@ -40,6 +42,13 @@ TEST(AnswerExtra, TypedLines) {
         {"nan", AnswerExtra::noNumber},  // no real mark: an integer without digits
     };
     for (const Case& c : cases) EXPECT_EQ(typedLineExtra(c.line), c.extra) << c.line;
+
+    // A first field longer than the reader takes, alone on its line or not,
+    // quoted or not; a field of exactly that length before a second one.
+    const std::string digits = "1.5" + std::string(67, '0');
+    for (const std::string& line : {digits, digits + " 8", "\"1.5" + std::string(70, ' ') + "\""})
+        EXPECT_EQ(typedLineExtra(line), AnswerExtra::longField) << line;
+    EXPECT_EQ(typedLineExtra(digits.substr(0, 67) + " 8"), AnswerExtra::secondField);
 }
 
 TEST(AnswerExtra, FieldsOfTheStreamAndLinesThatReadAsADecimalComma) {
@@ -77,6 +86,10 @@ TEST(AnswerExtra, WarningsInWords) {
               "line 2: \"Coesione\": \"1.5m\" was read as 1.5; the text after the number was not read");
     EXPECT_EQ(warningText(answerWarning(0, "Spessore (m) .................... ", "a\tb\x7f", 0, AnswerExtra::noNumber)),
               "\"Spessore\": \"a\\x09b\\x7F\" was read as 0; it holds no number");
+    EXPECT_EQ(warningText(answerWarning(0, "Spessore (m) .................... ", std::string(70, '9'),
+                                        std::numeric_limits<float>::infinity(), AnswerExtra::longField)),
+              "\"Spessore\": \"" + std::string(40, '9') +
+                  "...\" was read as inf; a field longer than 67 characters was cut; the rest was not read");
     EXPECT_EQ(warningText(twoAnswersWarning(3, "12,5\r")),
               "line 3: \"12,5\" was taken as two answers, 12 and 5; the decimal separator is the point");
     // A long line is cut at a character's first byte.

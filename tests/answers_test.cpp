@@ -65,4 +65,43 @@ TEST(Answers, FieldsAsTypedReadBackToTheSameFields) {
     }
 }
 
+// Answers around the length at which the field reader cuts a field, with
+// a quote, a blank or a comma at every place and at every pair of places,
+// quoted from their start or not: each field read from them, written as
+// typed, reads back to the same field, and the next line to the next answer.
+TEST(Answers, LongFieldsAsTypedReadBackToTheSameFields) {
+    const char marks[] = {'"', ' ', ','};
+    int differ = 0;
+    std::string first;
+    const auto roundTrip = [&](const std::string& typed) {
+        ReadPosition position(typed + "\n");
+        const Field field = readField(position);
+        const std::string written = typedAnswerText(field.text);
+        ReadPosition again(written + "\n7");
+        const Field back = readField(again);
+        if (back.text == field.text && back.realMark == field.realMark && readField(again).text == "7") return;
+        if (differ++ == 0) first = typed + " -> " + written;
+    };
+    for (std::size_t length = 60; length <= 70; ++length) {
+        for (const bool quoted : {false, true}) {
+            const std::string start = quoted ? "\"" : "";
+            for (std::size_t i = 0; i < length; ++i) {
+                for (const char a : marks) {
+                    std::string typed(length, '5');
+                    typed[i] = a;
+                    roundTrip(start + typed);
+                    for (std::size_t j = i + 1; j < length; ++j) {
+                        for (const char b : marks) {
+                            std::string two = typed;
+                            two[j] = b;
+                            roundTrip(start + two);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differ, 0) << "first: " << first;
+}
+
 }  // namespace

@@ -191,6 +191,26 @@ TEST(KeyDecoder, SequencesAndCharactersSplitAcrossReads) {
     EXPECT_FALSE(decoderHolds(decoder));
 }
 
+// The rest of a key is waited for briefly after a lone Esc or within a
+// character, and long once the bytes that open a sequence have come.
+TEST(KeyDecoder, WaitsLongerOnceASequenceIsOpened) {
+    const struct {
+        const char* bytes;
+        int waitMs;
+    } cases[] = {
+        {"\x1b", ESCAPE_WAIT_MS},    {"\xe2", ESCAPE_WAIT_MS},    {"\xe2\x82", ESCAPE_WAIT_MS},
+        {"\x1b[", SEQUENCE_WAIT_MS}, {"\x1bO", SEQUENCE_WAIT_MS}, {"\x1b[1;", SEQUENCE_WAIT_MS},
+    };
+    for (const auto& c : cases) {
+        KeyQueue queue;
+        KeyDecoder decoder;
+        decoder.utf8 = true;
+        for (unsigned char byte : std::string(c.bytes)) decodeByte(decoder, byte, queue);
+        EXPECT_TRUE(decoderHolds(decoder)) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(heldWaitMs(decoder), c.waitMs) << testing::PrintToString(std::string(c.bytes));
+    }
+}
+
 TEST(KeyDecoder, NoByteGivesMoreKeysThanTheRoomKeptForIt) {
     // The worst cases: each byte after a held Esc or a character cut short
     // gives two keys, and settling Esc [ gives two.

@@ -50,7 +50,7 @@ TEST_F(EditorTest, KeysOfTheTable) {
         {{'a', 'b', Key::home, Key::left, Key::end, Key::right}, "ab", 2},
         {{'a', 'b', Key::escape}, "", 0},
         // Control keys outside the table (Ctrl+A, Ctrl+S, Ctrl+Q, Ctrl+Z,
-        // Ctrl+V, Ctrl+O) do nothing.
+        // Ctrl+V, Ctrl+O) change nothing.
         {{'a', 0x01, 0x13, 0x11, 0x1A, 0x16, 0x0F, 'b'}, "ab", 2},
         {{127, 255, 128}, "\x7f\xff\x80", 3},
     };
@@ -103,6 +103,26 @@ TEST_F(EditorTest, Utf8TerminalRefusesBadBytesAndCharactersOfOtherWidths) {
         EXPECT_EQ(screen.bytes, "\a") << testing::PrintToString(key);
         EXPECT_EQ(text(), "1") << testing::PrintToString(key);
         EXPECT_EQ(line.index, 1u) << testing::PrintToString(key);
+    }
+}
+
+// Other editors' keys for the line's start and end, cutting to the end,
+// erasing the line and a word: refused with the bell, the line unchanged.
+// The terminal's own keys for flow control, suspending, quoting and
+// discarding are passed over without a sound.
+TEST_F(EditorTest, OtherEditorsKeysRingTheBell) {
+    keys({'9', '9', Key::left});
+    for (Key key : keyList({0x01, 0x05, 0x0B, 0x15, 0x17})) {
+        screen.bytes.clear();
+        keys({key});
+        EXPECT_EQ(screen.bytes, "\a") << testing::PrintToString(key);
+        EXPECT_EQ(text(), "99") << testing::PrintToString(key);
+        EXPECT_EQ(line.index, 1u) << testing::PrintToString(key);
+    }
+    for (Key key : keyList({0x13, 0x11, 0x1A, 0x16, 0x0F})) {
+        screen.bytes.clear();
+        keys({key});
+        EXPECT_EQ(screen.bytes, "") << testing::PrintToString(key);
     }
 }
 

@@ -38,6 +38,7 @@ AnswerExtra typedLineExtra(std::string_view line) {
     if (first.text.empty()) return AnswerExtra::noNumber;  // a line that begins with a comma
     const AnswerExtra extra = fieldExtra(first, convertField(first));
     if (extra != AnswerExtra::none) return extra;
+    if (first.cut) return AnswerExtra::longField;
     // What is left after the field and its separator.
     std::string rest;
     for (int c = position.next(); c != -1; c = position.next()) rest.push_back(static_cast<char>(c));
@@ -72,13 +73,15 @@ static std::string_view questionWithoutUnit(std::string_view prompt) {
     return name;
 }
 
-static const char* why(AnswerExtra extra) {
+static std::string why(AnswerExtra extra) {
     switch (extra) {
     case AnswerExtra::noNumber: return "it holds no number";
     case AnswerExtra::textAfterNumber: return "the text after the number was not read";
     case AnswerExtra::secondField: return "only the first field of a line is read";
     case AnswerExtra::decimalComma:
     case AnswerExtra::twoAnswers: return "the decimal separator is the point";
+    case AnswerExtra::longField:
+        return "a field longer than " + std::to_string(FIELD_MAX_LENGTH) + " characters was cut; the rest was not read";
     case AnswerExtra::none:
     case AnswerExtra::cutField:
     case AnswerExtra::answersMissing: break;

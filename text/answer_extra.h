@@ -16,7 +16,10 @@ enum class AnswerExtra {
     textAfterNumber,  // "1.5m", "7¸.4": the number stops before the field does
     secondField,      // "7 8": more fields after the first
     decimalComma,     // "1,5", "12,5 kN": digits, a comma, digits
-    twoAnswers,       // a line "1,5" of the input stream, read as the answers 1 and 5
+    // A line typed at a terminal whose first field is longer than
+    // FIELD_MAX_LENGTH: cut there, the rest of the line not read.
+    longField,
+    twoAnswers,  // a line "1,5" of the input stream, read as the answers 1 and 5
     // What the input stream did besides: a field longer than
     // FIELD_MAX_LENGTH, cut there, the rest read as the next answer; the
     // stream ended before the last answer (as many missing as the value).

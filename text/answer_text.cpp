@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "text/csv_number.h"
+#include "text/field_reader.h"
 
 namespace palancola {
 
@@ -17,7 +18,9 @@ std::string answerText(float value) {
 std::string typedAnswerText(const std::string& fieldText) {
     const std::size_t last = fieldText.find_last_of(" \t,");
     if (last == std::string::npos) return fieldText;
-    return '"' + fieldText.substr(0, last + 1) + '"' + fieldText.substr(last + 1);
+    std::string text = '"' + fieldText.substr(0, last + 1);
+    if (last + 1 < static_cast<std::size_t>(FIELD_MAX_LENGTH)) text += '"' + fieldText.substr(last + 1);
+    return text;
 }
 
 }  // namespace palancola

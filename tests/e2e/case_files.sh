@@ -193,6 +193,17 @@ printf '1.5\n"10 " \n10.4D0\n10.8\n2\n6 0 0.333 0 0 0 100 18 20 100\n14 0 0.333 
 "$program" --save-answers "$work/typed.answers" <"$work/typed.in" >"$work/typed.out" || fail "--save-answers failed"
 "$program" <"$work/typed.answers" | cmp -s - "$work/typed.out" || fail "the saved answers give another run"
 sed -n 2,3p "$work/typed.answers" | tr '\n' '|' | grep -qx '"10 "|10.4E0|' || fail "saved answers: $(sed -n 2,3p "$work/typed.answers")"
+# A quoted answer as long as a field, its last character a blank: kept so
+# that it reads back as one answer, in the file and in the report's
+# download of its input; both give the worked example again.
+{ printf '"1.5%64s\n' ''; tail -n +2 "$tests_dir/golden/worked_example.in"; } >"$work/long.in"
+"$program" --save-answers "$work/long.answers" --report "$work/long.html" <"$work/long.in" >"$work/long.out" ||
+    fail "--save-answers of a long answer failed"
+cmp -s "$work/long.out" "$tests_dir/golden/worked_example.out" || fail "the long answer did not give the worked example"
+"$program" <"$work/long.answers" | cmp -s - "$tests_dir/golden/worked_example.out" ||
+    fail "the saved long answer gives another wall"
+sed -n 's/.*href="data:text\/plain;charset=utf-8;base64,\([^"]*\)".*/\1/p' "$work/long.html" | base64 -d |
+    cmp -s - "$work/long.answers" || fail "the report's download differs from the saved answers"
 
 [ "$failures" = 0 ] && echo "case files: $count examples, a sweep of 17 cases"
 exit "$failures"

@@ -10,6 +10,16 @@ t pipe-pane -o "cat >>'$TMUX_DIR/output'"
 PROMPT="Profondita' ancoraggio (m) .............. ? "   # the text begins at x = 44 of row y = 3
 
 bells() { tr -cd '\a' <"$TMUX_DIR/output" | wc -c; }
+# rung_before <offset> <text>: the bells recorded from the byte offset on,
+# once the echo of the text typed after the keys is recorded too.
+rung_before() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until tail -c +$(($1 + 1)) "$TMUX_DIR/output" | grep -qF -- "$2"; do
+        [ $SECONDS -lt $deadline ] || fail "the echo of $2 was not recorded"
+        sleep 0.02
+    done
+    tail -c +$(($1 + 1)) "$TMUX_DIR/output" | tr -cd '\a' | wc -c
+}
 
 wait_for_text "ancoraggio"
 expect_row 3 "${PROMPT% }" "44,3"
@@ -32,13 +42,7 @@ key Home BSpace;       expect_row 3 "${PROMPT}23x" "44,3"
 offset=$(wc -c <"$TMUX_DIR/output")
 key End Delete;        expect_row 3 "${PROMPT}23x" "47,3"
 type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
-wait_for_bytes "$TMUX_DIR/output" $((offset + 1))
-deadline=$((SECONDS + WAIT_SECONDS))
-until tail -c +$((offset + 1)) "$TMUX_DIR/output" | grep -qF '!'; do
-    [ $SECONDS -lt $deadline ] || fail "the echo of ! was not recorded"
-    sleep 0.02
-done
-[ "$(tail -c +$((offset + 1)) "$TMUX_DIR/output" | tr -cd '\a' | wc -c)" = 1 ] || fail "Delete at the end did not ring one bell"
+[ "$(rung_before "$offset" '!')" = 1 ] || fail "Delete at the end did not ring one bell"
 key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
 
 # Keys the editor does not use change nothing: function keys, Insert, Page
@@ -53,6 +57,15 @@ type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
 key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
 key F1 F5 F12 IC PPage NPage BTab C-Left S-Up C-Home M-Right C-q C-v C-o C-z
 type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
+key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
+
+# Other editors' keys for the line's start and end, cutting to its end,
+# erasing it and a word (Ctrl+A, E, K, U, W) change nothing either, but
+# each rings the bell, as a refused key does.
+offset=$(wc -c <"$TMUX_DIR/output")
+key C-a C-e C-k C-u C-w
+type_text '!';         expect_row 3 "${PROMPT}23x!" "48,3"
+[ "$(rung_before "$offset" '!')" = 5 ] || fail "Ctrl+A, E, K, U, W did not ring five bells"
 key BSpace;            expect_row 3 "${PROMPT}23x" "47,3"
 
 # Esc and the next key handed over in one write (as GNU screen and xterm
