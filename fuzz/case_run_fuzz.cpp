@@ -15,6 +15,7 @@
 #include "analysis/result_warnings.h"
 #include "app/result_messages.h"
 #include "case/case_file.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "dialogue/result_screens.h"
 #include "report/html.h"

@@ -16,6 +16,7 @@
 
 #include "analysis/analysis.h"
 #include "case/case_file.h"
+#include "case/case_reader.h"
 #include "case/case_records.h"
 #include "design/case_design.h"
 #include "design/design_file.h"
