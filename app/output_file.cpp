@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "io/streams.h"
 #include "terminal/terminal.h"
@@ -54,38 +55,89 @@ static bool isFileOf(const struct stat& file, int fd) {
     return fstat(fd, &opened) == 0 && sameFile(opened, file);
 }
 
+static std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The names of a path's components onto a stack, the first on top; empty
+// ones and "." left out.
+static void pushComponents(std::string_view path, std::vector<std::string>& stack) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view name = path.substr(start, slash - start);
+        if (!name.empty() && name != ".") names.emplace_back(name);
+        start = slash + 1;
+    }
+    stack.insert(stack.end(), names.rbegin(), names.rend());
+}
+
+// The path walked one component at a time from the root or the working
+// folder, so that a symbolic link anywhere in it, not only its last
+// component, is held to the rule of protected links whatever the kernel's
+// own setting (fs.protected_symlinks): a link is followed only when it
+// belongs to the user or to the owner of the folder it is in. Each folder
+// reached is then a path without links, so ".." is its parent on the disk,
+// as the kernel takes it. (A link of /proc on the way, /proc/self, is
+// followed by its text; as the last component, see throughDescriptor.)
 static Target resolve(const std::string& path) {
     Target target;
     target.path = path;
-    for (int links = 0;; ++links) {
+    if (path.empty()) return target;
+    const bool folderOnly = path.back() == '/';  // "name/": the last component is a folder
+    std::string folder = path.front() == '/' ? "/" : ".";
+    std::vector<std::string> rest;  // the components still to walk, the next on top
+    pushComponents(path, rest);
+    for (int links = 0; !rest.empty();) {
+        const std::string name = std::move(rest.back());
+        rest.pop_back();
+        const bool last = rest.empty();
+        if (name == "..") {
+            folder = inFolder(folder, name);
+            continue;
+        }
+        target.path = inFolder(folder, name);
         struct stat link;
         if (lstat(target.path.c_str(), &link) != 0) {
-            if (errno != ENOENT) target.error = errno;
+            if (errno != ENOENT || !last) target.error = errno;
+            if (folderOnly) target.path += '/';
             return target;
         }
         if (!S_ISLNK(link.st_mode)) {
+            if (!last && !S_ISDIR(link.st_mode)) {
+                target.error = ENOTDIR;
+                return target;
+            }
+            if (!last) {
+                folder = target.path;
+                continue;
+            }
+            if (folderOnly && !S_ISDIR(link.st_mode)) {
+                target.error = ENOTDIR;
+                return target;
+            }
             target.exists = true;
             target.status = link;
             return target;
         }
-        if (links == MAX_LINKS) {
+        if (++links > MAX_LINKS) {
             target.error = ELOOP;
             return target;
         }
-        const std::string folder = folderOf(target.path);
         struct stat folderStatus;
         if (stat(folder.c_str(), &folderStatus) != 0) {
             target.error = errno;
             return target;
         }
         // A link planted by someone else in a folder they may write to
-        // (/tmp) could lead to any file of the user.
+        // (/tmp) could lead to any file or folder of the user.
         if (link.st_uid != geteuid() && link.st_uid != folderStatus.st_uid) {
             target.refusal = "not following a symbolic link of another owner";
             return target;
         }
         struct statfs system;
-        if (statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
+        if (last && statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
             // Its text (pipe:[123], a deleted file) is no path: the kernel
             // follows it.
             target.throughDescriptor = true;
@@ -95,19 +147,19 @@ static Target resolve(const std::string& path) {
         }
         std::string text(PATH_MAX, '\0');
         const ssize_t length = readlink(target.path.c_str(), text.data(), text.size());
-        if (length < 0 || static_cast<std::size_t>(length) == text.size()) {
-            target.error = length < 0 ? errno : ENAMETOOLONG;
+        if (length <= 0 || static_cast<std::size_t>(length) == text.size()) {
+            target.error = length < 0 ? errno : length == 0 ? ENOENT : ENAMETOOLONG;
             return target;
         }
         text.resize(static_cast<std::size_t>(length));
-        if (text[0] == '/') {
-            target.path = text;
-        } else {
-            target.path = folder;
-            target.path += '/';
-            target.path += text;
-        }
+        if (text.front() == '/') folder = "/";
+        pushComponents(text, rest);
     }
+    // A path of no component but the root, "." and "..": a folder.
+    target.path = folder;
+    target.exists = stat(folder.c_str(), &target.status) == 0;
+    if (!target.exists) target.error = errno;
+    return target;
 }
 
 static mode_t newFileMode() {

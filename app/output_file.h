@@ -13,10 +13,12 @@ namespace palancola {
 // the message ("report", "diagrams"). False when it could not be written,
 // which has then been said in one line on standard error.
 //
-// - A symbolic link is followed only when it belongs to the user or to the
-//   owner of the folder it is in (the kernel's rule for protected links);
-//   any other is refused. A link of /proc (/dev/stdout, /dev/fd/3) leads to
-//   an open descriptor's file, which is written in place, appended to.
+// - A symbolic link, the last component of the path or any folder before
+//   it, is followed only when it belongs to the user or to the owner of the
+//   folder it is in (the kernel's rule for protected links, whatever the
+//   kernel's own setting); any other is refused. A link of /proc
+//   (/dev/stdout, /dev/fd/3) leads to an open descriptor's file, which is
+//   written in place, appended to.
 // - A new file (a name that does not exist, or a link to one) is written to
 //   a temporary file beside it, ".<name>.XXXXXX" (the name cut short where
 //   that would be too long), then renamed to the name, and the folder is
