@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
@@ -79,11 +80,41 @@ static Mode checkOutputFiles(const OutputRequest& outputs) {
     return Mode::dialogue;
 }
 
-// The output that would take the place of the case file it is made from.
-static const std::string* outputInPlaceOf(const OutputRequest& outputs, const std::string& caseFile) {
-    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile})
-        if (!path->empty() && sameOutputFile(*path, caseFile)) return path;
-    return nullptr;
+// Whether standard output goes to the file that standard input reads (a
+// device aside).
+static bool standardOutputIsInput() {
+    struct stat input, output;
+    return fstat(STDIN_FILENO, &input) == 0 && fstat(STDOUT_FILENO, &output) == 0 && input.st_dev == output.st_dev &&
+           input.st_ino == output.st_ino && !S_ISCHR(input.st_mode);
+}
+
+// A usage error when an output, standard output among them, would take the
+// place of a file the run reads: its design file, its case file, its file
+// of cases (standard input's, when a study reads it); else the mode as it
+// was.
+static Mode checkInputsKept(const CommandLine& line) {
+    const bool studyOfInput = line.mode == Mode::batch && (line.batchFile.empty() || line.batchFile == "-");
+    const struct {
+        const std::string* path;
+        const char* what;
+    } inputs[] = {
+        {&line.caseFile, "the case file"},
+        {&line.designFile, "the design file"},
+        {studyOfInput ? nullptr : &line.batchFile, "the file of cases"},
+    };
+    const OutputRequest& outputs = line.outputs;
+    for (const auto& input : inputs) {
+        if (input.path == nullptr || input.path->empty()) continue;
+        for (const std::string* output : {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile}) {
+            if (!output->empty() && sameOutputFile(*output, *input.path))
+                return usageError("an output file that is " + std::string(input.what) + ":", *output);
+        }
+        if (sameAsStandardOutput(*input.path))
+            return usageError("standard output goes to " + std::string(input.what) + ":", *input.path);
+    }
+    if (studyOfInput && standardOutputIsInput())
+        return usageError("standard output goes to the file of cases:", "/dev/stdin");
+    return line.mode;
 }
 
 // A whole decimal number from low to high.
@@ -255,12 +286,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
             else if (designOption)
                 line.mode = usageError("option is not for a case file:", designOption);
-            else if (const std::string* file = outputInPlaceOf(line.outputs, line.caseFile))
-                line.mode = usageError("an output file that is the case file:", *file);
-            else if (checkOutputFiles(line.outputs) == Mode::dialogue)
-                line.mode = Mode::caseFile;
-            else
+            else if (checkInputsKept(line) == Mode::usageError || checkOutputFiles(line.outputs) != Mode::dialogue)
                 line.mode = Mode::usageError;
+            else
+                line.mode = Mode::caseFile;
             return line;
         }
         if (answersOption) {
@@ -275,6 +304,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         // Checked before the first question, as the report would otherwise
         // be lost at its end.
         line.mode = checkOutputFiles(line.outputs);
+        if (line.mode == Mode::dialogue) line.mode = checkInputsKept(line);
         // Operands are ignored, as the dialogue has always done.
         return line;
     }
@@ -294,7 +324,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     // A study reads one file at most.
     if (optind < argc && line.batchFile.empty()) line.batchFile = argv[optind++];
-    if (optind < argc) line.mode = usageError("more than one file of cases:", argv[optind]);
+    if (optind < argc) {
+        line.mode = usageError("more than one file of cases:", argv[optind]);
+        return line;
+    }
+    line.mode = checkInputsKept(line);
     return line;
 }
 

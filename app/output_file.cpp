@@ -361,4 +361,9 @@ const char* standardStreamTakenBy(const std::string& path) {
     return nullptr;
 }
 
+bool sameAsStandardOutput(const std::string& path) {
+    const Target target = resolve(path);
+    return target.exists && !S_ISCHR(target.status.st_mode) && isFileOf(target.status, STDOUT_FILENO);
+}
+
 }  // namespace palancola

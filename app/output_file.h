@@ -50,4 +50,8 @@ bool sameOutputFile(const std::string& first, const std::string& second);
 // replaced), standard output or error when closed; nullptr for none.
 const char* standardStreamTakenBy(const std::string& path);
 
+// Whether standard output goes to the file the path leads to (a device
+// aside): an input of the run there would take its output.
+bool sameAsStandardOutput(const std::string& path);
+
 }  // namespace palancola
