@@ -54,6 +54,18 @@ struct Block {
     std::atomic<std::size_t> next{0};  // the next case a thread of the crew takes
 };
 
+// How far the study has come, for the words on a study cut short: the
+// thread that reads counts the cases read, the rows' output those written,
+// and the thread that ends the program on a signal reads both.
+struct Reach {
+    std::atomic<long> read{0};
+    std::atomic<bool> inputEnded{false};  // the input read to its end: read is the number of its cases
+    long written = 0;                     // cases whose rows are written, under the rows' lock
+    unsigned long long bytesWritten = 0;  // the input's bytes of those cases
+    unsigned long long inputStart = 0;    // where the cases begin in a regular file
+    unsigned long long inputSize = 0;     // the size of that file; 0 for any other input
+};
+
 // The input of the study and where it stands.
 struct StudyInput {
     explicit StudyInput(int fd, long firstLine) : reader(fd), nextLine(firstLine) {}
@@ -66,12 +78,16 @@ struct StudyInput {
 }  // namespace
 
 // The next block of cases; empty at the end of the input.
-static void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
+static void readBlock(StudyInput& input, Block& block, std::size_t maxCases, Reach& reach) {
     block.cases.clear();
     block.next = 0;
     std::size_t text = 0;
     InputLine line;
-    while (block.cases.size() < maxCases && text < BLOCK_TEXT_BYTES && input.reader.next(line)) {
+    while (block.cases.size() < maxCases && text < BLOCK_TEXT_BYTES) {
+        if (!input.reader.next(line)) {
+            if (input.reader.readError() == 0) reach.inputEnded = true;
+            return;
+        }
         const long number = input.nextLine++;
         if (!line.holdsCase) {
             input.skippedBytes += line.bytes;
@@ -83,6 +99,7 @@ static void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
         Case& c = block.cases.emplace_back();
         c.line = number;
         c.input = std::move(line);
+        ++reach.read;
     }
 }
 
@@ -174,6 +191,20 @@ static std::string cannot(const char* what, const std::string& name, int error) 
     return "cannot " + std::string(what) + " " + name + ": " + std::strerror(error);
 }
 
+static std::string casesText(long count) { return std::to_string(count) + (count == 1 ? " case" : " cases"); }
+
+// How far a study cut short came: "after 256 of 400 cases" where the input
+// was read to its end; else the cases whose rows are written and, from a
+// regular file, the bytes of it that they took.
+static std::string reachText(const Reach& reach) {
+    if (reach.inputEnded) return "after " + std::to_string(reach.written) + " of " + casesText(reach.read);
+    std::string text = "after " + casesText(reach.written);
+    if (reach.inputSize > 0)
+        text += " (" + std::to_string(reach.inputStart + reach.bytesWritten) + " of " +
+                std::to_string(reach.inputSize) + " bytes of the input)";
+    return text;
+}
+
 namespace {
 
 // The rows of a study on standard output, written so that SIGINT, SIGTERM
@@ -181,12 +212,14 @@ namespace {
 // output is whole rows: they are held back in every thread of the study
 // (holdStopSignals, before the first thread) and taken by a thread of
 // their own, which waits for the rows being written, clears the progress
-// line and ends the program by the signal. A second signal meanwhile ends
+// line, says how far the study came, and ends the program by the signal. A
+// second signal meanwhile ends
 // it at once. Without that thread (the system could not make it) the
 // signals act at once, as they always do.
 class RowOutput {
 public:
-    RowOutput(const sigset_t& signals, Progress& progress) : signals_(signals), progress_(progress) {
+    RowOutput(const sigset_t& signals, Progress& progress, Reach& reach)
+        : signals_(signals), progress_(progress), reach_(reach) {
         if (sigisemptyset(&signals_)) return;
         try {
             thread_ = std::thread(&RowOutput::wait, this);
@@ -209,16 +242,23 @@ public:
         thread_.join();
     }
 
-    // The messages of some rows on standard error, then the rows on
-    // standard output, as a whole; false when the rows could not be
-    // written, which has then been said.
-    bool write(const std::string& rows, const std::vector<std::string>& messages = {}) {
+    // The messages of some rows on standard error, then the rows of so
+    // many cases, which took so many bytes of the input, on standard output,
+    // as a whole; false when the rows could not be written, which has then
+    // been said.
+    bool write(const std::string& rows, const std::vector<std::string>& messages = {}, long cases = 0,
+               unsigned long long bytes = 0) {
         while (stopping_) pause();  // the program ends by the signal before the next rows
         std::lock_guard<std::mutex> lock(writing_);
         for (const std::string& message : messages) progress_.say(message);
         const int error = writeAll(STDOUT_FILENO, rows);
-        if (error != 0) progress_.say(cannot("write to", "standard output", error));
-        return error == 0;
+        if (error != 0) {
+            progress_.say(cannot("write to", "standard output", error));
+            return false;
+        }
+        reach_.written += cases;
+        reach_.bytesWritten += bytes;
+        return true;
     }
 
 private:
@@ -235,6 +275,7 @@ private:
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
             std::lock_guard<std::mutex> lock(writing_);
             progress_.clearForGood();
+            progress_.say("study interrupted " + reachText(reach_));
             std::raise(signal);
             _exit(128 + signal);
         }
@@ -243,6 +284,7 @@ private:
     static constexpr int STUDY_OVER = 0x57D1;
     const sigset_t signals_;
     Progress& progress_;
+    Reach& reach_;
     std::atomic<bool> stopping_{false};
     std::mutex writing_;  // held while rows are written
     std::thread thread_;
@@ -255,35 +297,42 @@ private:
 static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
     std::string rows;
     std::vector<std::string> messages;
+    unsigned long long bytes = 0;
     for (const Case& c : block.cases) {
         rows += c.row;
         ++cases;
+        bytes += c.input.bytes;
         if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
         messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
     }
-    return output.write(rows, messages);
+    return output.write(rows, messages, static_cast<long>(block.cases.size()), bytes);
 }
 
-// The bytes of the study still to read, when it is a regular file.
-static unsigned long long bytesToRead(int fd) {
+// The size of the study and where its cases begin, when it is a regular
+// file.
+static void measureInput(int fd, Reach& reach) {
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
     const off_t at = lseek(fd, 0, SEEK_CUR);
-    return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
+    if (at < 0 || at >= status.st_size) return;
+    reach.inputStart = static_cast<unsigned long long>(at);
+    reach.inputSize = static_cast<unsigned long long>(status.st_size);
 }
 
 static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
                  const CaseLines& lines) {
-    Progress progress(progressWanted(), bytesToRead(fd));
+    Reach reach;
+    measureInput(fd, reach);
+    Progress progress(progressWanted(), reach.inputSize - reach.inputStart);
     std::string header = lines.headerStart + caseRowsHeader();
     if (lines.design) {
         header.pop_back();
         header += designColumnsHeader();
         header += '\n';
     }
-    RowOutput output(stopSignals, progress);
+    RowOutput output(stopSignals, progress, reach);
     if (!output.write(header)) return 1;
 
     StudyInput input(fd, firstLine);
@@ -305,12 +354,12 @@ static int runOn(int fd, const std::string& name, int jobs, long firstLine, cons
             progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
         jobs = crew.started();
     };
-    readBlock(input, *current, maxCases);
+    readBlock(input, *current, maxCases, reach);
     if (!current->cases.empty()) startCrew(*current);
     while (!current->cases.empty()) {
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
-        readBlock(input, *next, maxCases);
+        readBlock(input, *next, maxCases, reach);
         crew.finish();
         if (!next->cases.empty()) startCrew(*next);
         if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;

@@ -4,8 +4,9 @@
 #    in one line, and the study goes on with the threads it has: the same
 #    rows, status 0, never an abort;
 #  - SIGINT, SIGTERM and SIGHUP while the rows are being written: the rows
-#    in hand go out whole, and the program ends by the signal, its output a
-#    prefix of whole rows of the complete run;
+#    in hand go out whole, standard error says how far the study came, and
+#    the program ends by the signal, its output a prefix of whole rows of
+#    the complete run;
 #  - a lone CR ends a case line as LF and CR LF do;
 #  - a non-blocking standard input that is slow to come is waited for.
 source "$(dirname "$0")/lib/piped.sh"
@@ -50,19 +51,30 @@ else
     echo "note: this build does not start under a memory limit; that case is left out"
 fi
 
-# A signal while the rows wait for a reader: whole rows, then the end by
-# the signal.
-for name in INT TERM HUP; do
+# A signal while the rows wait for a reader: whole rows, how far the study
+# came (of how many cases where the input was read to its end, as 300
+# lines are before the first block's rows go out; else how much of it),
+# then the end by the signal.
+head -n 300 "$work/study.txt" >"$work/short.txt"
+for run in INT:study TERM:study HUP:study INT:short; do
+    name=${run%:*} study=$work/${run#*:}.txt
     declare -A number=([INT]=2 [TERM]=15 [HUP]=1)
     status=0
-    $streams signal-while-writing "SIG$name" "$work/stopped.csv" -- "$program" --batch -j 1 "$work/study.txt" \
+    $streams signal-while-writing "SIG$name" "$work/stopped.csv" -- "$program" --batch -j 1 "$study" \
         2>"$work/stopped.err" || status=$?
     [ "$status" = $((128 + number[$name])) ] || fail "SIG$name: exit status $status: $(head -c 300 "$work/stopped.err")"
-    [ -s "$work/stopped.err" ] && fail "SIG$name: said $(head -c 300 "$work/stopped.err")"
     size=$(wc -c <"$work/stopped.csv")
     [ "$size" -gt 4096 ] || fail "SIG$name: $size bytes: not the rows that were being written"
     [ "$(tail -c 1 "$work/stopped.csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "SIG$name: the last row is cut"
     cmp -s "$work/stopped.csv" <(head -c "$size" "$work/expected.csv") || fail "SIG$name: not the start of the study"
+    rows=$(($(wc -l <"$work/stopped.csv") - 1))
+    if [ "$study" = "$work/short.txt" ]; then
+        reach="$rows of 300 cases"
+    else
+        reach="$rows cases ($(head -n "$rows" "$study" | wc -c) of $(wc -c <"$study") bytes of the input)"
+    fi
+    [ "$(cat "$work/stopped.err")" = "palancola: study interrupted after $reach" ] ||
+        fail "SIG$name, ${run#*:}: said '$(head -c 300 "$work/stopped.err")', not 'after $reach'"
 done
 
 # Line ends: LF, CR LF and a lone CR; and the CR of a CR LF as the last byte
