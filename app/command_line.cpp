@@ -19,7 +19,7 @@ namespace palancola {
 
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
-    "  or:  palancola --batch [-j N] [FILE]\n"
+    "  or:  palancola --batch [-j N] [--output ROWS.csv] [FILE]\n"
     "  or:  palancola --case FILE [--answers | --batch SWEEP.csv | OPTION...]\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
@@ -32,10 +32,10 @@ static const char USAGE[] =
     "      --author TEXT     who computed it, in the report's header\n"
     "      --checker TEXT    who checked it, in the report's header\n"
     "      --design FILE     the design checks of FILE's [design] table (TOML)\n"
-    "      --batch [FILE]    analyse one case per line of FILE (standard input when\n"
-    "                        absent or '-') and write a CSV row for each\n"
+    "      --batch [FILE]    a CSV row for each case line of FILE or standard input\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
     "      --first-line=N    number the first line of the input N (default 1)\n"
+    "      --output FILE     the rows to FILE, put in place once the study is whole\n"
     "      --case FILE       the wall of a case file (TOML): its result blocks\n"
     "      --answers         with --case: the dialogue's answers for it instead\n"
     "      --save-answers FILE  keep the dialogue's answers, as typed, in FILE\n"
@@ -105,14 +105,15 @@ static Mode checkInputsKept(const CommandLine& line) {
     const OutputRequest& outputs = line.outputs;
     for (const auto& input : inputs) {
         if (input.path == nullptr || input.path->empty()) continue;
-        for (const std::string* output : {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile}) {
+        for (const std::string* output :
+             {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile, &line.rowsFile}) {
             if (!output->empty() && sameOutputFile(*output, *input.path))
                 return usageError("an output file that is " + std::string(input.what) + ":", *output);
         }
         if (sameAsStandardOutput(*input.path))
             return usageError("standard output goes to " + std::string(input.what) + ":", *input.path);
     }
-    if (studyOfInput && standardOutputIsInput())
+    if (studyOfInput && line.rowsFile.empty() && standardOutputIsInput())
         return usageError("standard output goes to the file of cases:", "/dev/stdin");
     return line.mode;
 }
@@ -144,7 +145,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         CASE,
         ANSWERS,
         SAVE_ANSWERS,
-        DESIGN
+        DESIGN,
+        OUTPUT
     };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
@@ -160,6 +162,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
+        {"output", required_argument, nullptr, OUTPUT},
         // A case file, and the answers of the dialogue kept.
         {"case", required_argument, nullptr, CASE},
         {"answers", no_argument, nullptr, ANSWERS},
@@ -172,7 +175,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine line;
     const char* headerOption = nullptr;   // the last of --project, --author, --checker given
     const char* outputOption = nullptr;   // the last of --diagrams, --report given
-    const char* studyOption = nullptr;    // -j or --first-line, which need --batch
+    const char* studyOption = nullptr;    // -j, --first-line or --output, which need --batch
     const char* answersOption = nullptr;  // --answers, which needs --case and nothing else
     const char* designOption = nullptr;   // --design, which needs an output that shows the checks
     opterr = 0;                           // the messages are the program's own
@@ -233,6 +236,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 return line;
             }
             line.firstLine = number;
+            studyOption = given;
+            break;
+        case OUTPUT:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            if (!line.rowsFile.empty()) {
+                line.mode = usageError("more than one --output file:", optarg);
+                return line;
+            }
+            line.rowsFile = optarg;
             studyOption = given;
             break;
         case CASE:
@@ -327,6 +342,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
     if (optind < argc) {
         line.mode = usageError("more than one file of cases:", argv[optind]);
         return line;
+    }
+    if (!line.rowsFile.empty()) {
+        if (const char* stream = standardStreamTakenBy(line.rowsFile)) {
+            line.mode = usageError("an output file that is " + std::string(stream) + ":", line.rowsFile);
+            return line;
+        }
     }
     line.mode = checkInputsKept(line);
     return line;

@@ -12,11 +12,11 @@
 
 namespace palancola {
 
-bool progressWanted() {
+bool progressWanted(int rowsFd) {
     if (!isatty(STDERR_FILENO)) return false;
-    if (!isatty(STDOUT_FILENO)) return true;
+    if (!isatty(rowsFd)) return true;
     struct stat out, err;
-    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
+    if (fstat(rowsFd, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
     return out.st_rdev != err.st_rdev;
 }
 

@@ -207,19 +207,19 @@ static std::string reachText(const Reach& reach) {
 
 namespace {
 
-// The rows of a study on standard output, written so that SIGINT, SIGTERM
+// The rows of a study on the rows' file, written so that SIGINT, SIGTERM
 // and SIGHUP end the study between two writes, never within one, and its
 // output is whole rows: they are held back in every thread of the study
 // (holdStopSignals, before the first thread) and taken by a thread of
 // their own, which waits for the rows being written, clears the progress
-// line, says how far the study came, and ends the program by the signal. A
-// second signal meanwhile ends
+// line, says how far the study came, drops a rows' file that would take a
+// name, and ends the program by the signal. A second signal meanwhile ends
 // it at once. Without that thread (the system could not make it) the
 // signals act at once, as they always do.
 class RowOutput {
 public:
-    RowOutput(const sigset_t& signals, Progress& progress, Reach& reach)
-        : signals_(signals), progress_(progress), reach_(reach) {
+    RowOutput(const sigset_t& signals, const RowsFile& file, Progress& progress, Reach& reach)
+        : signals_(signals), file_(file), progress_(progress), reach_(reach) {
         if (sigisemptyset(&signals_)) return;
         try {
             thread_ = std::thread(&RowOutput::wait, this);
@@ -243,17 +243,16 @@ public:
     }
 
     // The messages of some rows on standard error, then the rows of so
-    // many cases, which took so many bytes of the input, on standard output,
-    // as a whole; false when the rows could not be written, which has then
-    // been said.
+    // many cases, which took so many bytes of the input, as a whole; false
+    // when the rows could not be written, which has then been said.
     bool write(const std::string& rows, const std::vector<std::string>& messages = {}, long cases = 0,
                unsigned long long bytes = 0) {
         while (stopping_) pause();  // the program ends by the signal before the next rows
         std::lock_guard<std::mutex> lock(writing_);
         for (const std::string& message : messages) progress_.say(message);
-        const int error = writeAll(STDOUT_FILENO, rows);
+        const int error = writeAll(file_.fd, rows);
         if (error != 0) {
-            progress_.say(cannot("write to", "standard output", error));
+            progress_.say(file_.cannotWrite + ": " + std::strerror(error));
             return false;
         }
         reach_.written += cases;
@@ -276,6 +275,7 @@ private:
             std::lock_guard<std::mutex> lock(writing_);
             progress_.clearForGood();
             progress_.say("study interrupted " + reachText(reach_));
+            if (file_.drop) file_.drop();
             std::raise(signal);
             _exit(128 + signal);
         }
@@ -283,6 +283,7 @@ private:
 
     static constexpr int STUDY_OVER = 0x57D1;
     const sigset_t signals_;
+    const RowsFile& file_;
     Progress& progress_;
     Reach& reach_;
     std::atomic<bool> stopping_{false};
@@ -292,8 +293,8 @@ private:
 
 }  // namespace
 
-// The messages of an analysed block's bad lines, then its rows on standard
-// output. False when the rows could not be written.
+// The messages of an analysed block's bad lines, then its rows. False when
+// the rows could not be written.
 static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
     std::string rows;
     std::vector<std::string> messages;
@@ -321,21 +322,23 @@ static void measureInput(int fd, Reach& reach) {
     reach.inputSize = static_cast<unsigned long long>(status.st_size);
 }
 
-static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
-                 const CaseLines& lines) {
+// The study of the lines of fd; whole when its input was read to the end
+// and every row written.
+static int runOn(int fd, const std::string& name, const StudySettings& settings, int jobs, const sigset_t& stopSignals,
+                 const CaseLines& lines, bool& whole) {
     Reach reach;
     measureInput(fd, reach);
-    Progress progress(progressWanted(), reach.inputSize - reach.inputStart);
+    Progress progress(progressWanted(settings.rows.fd), reach.inputSize - reach.inputStart);
     std::string header = lines.headerStart + caseRowsHeader();
     if (lines.design) {
         header.pop_back();
         header += designColumnsHeader();
         header += '\n';
     }
-    RowOutput output(stopSignals, progress, reach);
+    RowOutput output(stopSignals, settings.rows, progress, reach);
     if (!output.write(header)) return 1;
 
-    StudyInput input(fd, firstLine);
+    StudyInput input(fd, settings.firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
@@ -369,6 +372,7 @@ static int runOn(int fd, const std::string& name, int jobs, long firstLine, cons
         progress.say(cannot("read", name, input.reader.readError()));
         return 1;
     }
+    whole = true;
     // The results that are not a design are named in their rows; the exit
     // status is that of the lines.
     if (warned > 0)
@@ -394,7 +398,9 @@ static sigset_t holdStopSignals() {
 int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     const sigset_t stopSignals = holdStopSignals();
-    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals, lines);
+    bool whole = false;
+    int status = runOn(fd, name, settings, jobs, stopSignals, lines, whole);
+    if (whole && settings.rows.keep && !settings.rows.keep()) status = 1;
     // A signal that came as the study ended acts now.
     pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return status;

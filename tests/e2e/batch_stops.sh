@@ -7,6 +7,8 @@
 #    in hand go out whole, standard error says how far the study came, and
 #    the program ends by the signal, its output a prefix of whole rows of
 #    the complete run;
+#  - --output: the rows in the file only once the study has ended whole; a
+#    study cut short by SIGTERM leaves the old file as it was;
 #  - a lone CR ends a case line as LF and CR LF do;
 #  - a non-blocking standard input that is slow to come is waited for.
 source "$(dirname "$0")/lib/piped.sh"
@@ -76,6 +78,52 @@ for run in INT:study TERM:study HUP:study INT:short; do
     [ "$(cat "$work/stopped.err")" = "palancola: study interrupted after $reach" ] ||
         fail "SIG$name, ${run#*:}: said '$(head -c 300 "$work/stopped.err")', not 'after $reach'"
 done
+
+# --output: the same bytes as on standard output, in the file's place once
+# the study has ended whole, keeping its permissions; a study with a bad
+# line ends whole too. Nothing goes to standard output.
+echo old >"$work/rows.csv"
+chmod 640 "$work/rows.csv"
+status=0
+"$program" --batch -j 2 --output "$work/rows.csv" "$work/study.txt" >"$work/rows.out" 2>"$work/rows.err" || status=$?
+[ "$status" = 0 ] || fail "--output: exit status $status: $(cat "$work/rows.err")"
+cmp -s "$work/rows.csv" "$work/expected.csv" || fail "--output: other rows"
+[ "$(stat -c %a "$work/rows.csv")" = 640 ] || fail "--output: mode now $(stat -c %a "$work/rows.csv")"
+[ -s "$work/rows.out" ] && fail "--output: rows on standard output"
+{ cat "$work/short.txt"; echo 1 2 3; } >"$work/bad.txt"
+status=0
+"$program" --batch --output "$work/rows.csv" "$work/bad.txt" 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "--output with a bad line: exit status $status"
+[ "$(wc -l <"$work/rows.csv")" = 302 ] || fail "--output with a bad line: $(wc -l <"$work/rows.csv") lines"
+# SIGTERM once the first block's rows (256 with -j 1) are in the temporary
+# and the study waits for more lines of a fifo: the old file as it was,
+# no temporary left, and as far as the study came (the input has no end
+# yet, nor a size).
+mkdir "$work/cut"
+echo old >"$work/cut/rows.csv"
+mkfifo "$work/cases.fifo"
+"$program" --batch -j 1 --output "$work/cut/rows.csv" "$work/cases.fifo" 2>"$work/cut.err" &
+pid=$!
+# (Opened for reading too, so that the fifo neither waits for the program
+# nor ends while the test holds it.)
+exec 3<>"$work/cases.fifo"
+head -n 600 "$work/study.txt" >&3
+first_block_written() {
+    local temporary
+    for temporary in "$work"/cut/.rows.csv.*; do [ "$(wc -l <"$temporary")" -ge 257 ] && return 0; done 2>/dev/null
+    return 1
+}
+deadline=$((SECONDS + 60))
+while ! first_block_written && kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.02; done
+first_block_written || fail "--output cut short: the first block's rows were not written"
+kill -TERM "$pid" 2>/dev/null || true
+status=0
+wait "$pid" || status=$?
+exec 3>&-
+[ "$status" = 143 ] || fail "--output cut short: exit status $status"
+[ "$(cat "$work/cut/rows.csv")" = old ] || fail "--output cut short: the file now holds $(head -c 100 "$work/cut/rows.csv")"
+[ "$(ls -A "$work/cut")" = rows.csv ] || fail "--output cut short: left $(ls -A "$work/cut")"
+[ "$(cat "$work/cut.err")" = "palancola: study interrupted after 256 cases" ] || fail "--output cut short: said $(cat "$work/cut.err")"
 
 # Line ends: LF, CR LF and a lone CR; and the CR of a CR LF as the last byte
 # of one read of 64 KiB and its LF the first of the next, after a comment.

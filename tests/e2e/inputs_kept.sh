@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # No file that a run reads becomes its output: an output file (--report,
-# --diagrams, --save-answers) that is the design file or the case file,
-# also through a link, and standard output going to one of them or to the
-# file of cases (>>), are usage errors, status 2, before any question is
-# asked or any case read; every input stays as it was.
+# --diagrams, --save-answers, a study's --output) that is the design file,
+# the case file or the file of cases, also through a link, and standard
+# output going to one of them (>>), are usage errors, status 2, before any
+# question is asked or any case read; every input stays as it was.
 source "$(dirname "$0")/lib/piped.sh"
 golden_in=$tests_dir/golden/worked_example.in
 good='1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20 100 10 0 0.3 3.3 18 20 100 18 20 100'
@@ -12,6 +12,7 @@ cp "$tests_dir/../examples/quay_wall.toml" "$work/q.toml"
 printf '%s\n' "$good" "$good" >"$work/study.txt"
 printf 'excavation_depth\n6\n7\n' >"$work/sweep.csv"
 ln -s x.toml "$work/x-link.toml"
+ln -s sweep.csv "$work/sweep-link.csv"
 inputs() { (cd "$work" && cat x.toml q.toml study.txt sweep.csv | cksum); }
 before=$(inputs)
 
@@ -37,6 +38,14 @@ refused design-diagrams-link "an output file that is the design file: '$W/x-link
     --design "$W/x.toml" --diagrams "$W/x-link.toml"
 refused design-answers "an output file that is the design file: '$W/x.toml'" - \
     --design "$W/x.toml" --report "$W/r.html" --save-answers "$W/x.toml"
+refused design-rows "an output file that is the design file: '$W/x.toml'" - \
+    --batch --design "$W/x.toml" --output "$W/x.toml" "$W/study.txt"
+refused study-rows "an output file that is the file of cases: '$W/study.txt'" - \
+    --batch --output "$W/study.txt" "$W/study.txt"
+refused case-rows "an output file that is the case file: '$W/q.toml'" - \
+    --case "$W/q.toml" --batch "$W/sweep.csv" --output "$W/q.toml"
+refused sweep-rows-link "an output file that is the file of cases: '$W/sweep-link.csv'" - \
+    --case "$W/q.toml" --batch "$W/sweep.csv" --output "$W/sweep-link.csv"
 refused study-appended "standard output goes to the file of cases: '$W/study.txt'" "$W/study.txt" \
     --batch "$W/study.txt"
 input=$W/study.txt refused study-input-appended "standard output goes to the file of cases: '/dev/stdin'" \
@@ -49,4 +58,11 @@ refused sweep-appended "standard output goes to the file of cases: '$W/sweep.csv
 refused design-appended "standard output goes to the design file: '$W/x.toml'" "$W/x.toml" \
     --design "$W/x.toml" --report "$W/r.html"
 ls "$W/r.html" 2>/dev/null && fail "a usage error wrote the report"
+
+# Outputs beside their inputs, and standard output to another file, run.
+status=0
+"$program" --batch --output "$W/rows.csv" "$W/study.txt" >"$W/rows.out" 2>"$W/rows.err" || status=$?
+[ "$status" = 0 ] || fail "rows beside the study: exit status $status: $(cat "$W/rows.err")"
+[ "$(wc -l <"$W/rows.csv")" = 3 ] || fail "rows beside the study: not a header and two rows"
+[ -s "$W/rows.out" ] && fail "rows beside the study: standard output written"
 exit "$failures"
