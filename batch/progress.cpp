@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <system_error>
 
 #include "io/streams.h"
@@ -29,6 +30,7 @@ Progress::Progress(bool shown, unsigned long long inputBytes) : inputBytes_(inpu
     try {
         thread_ = std::thread(&Progress::run, this);
     } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -46,12 +47,14 @@ struct Case {
     InputLine input;
     std::string fault;    // why the line holds no whole case; empty for a good one
     bool warned = false;  // a good case whose results have warnings
+    bool done = false;    // its row made: not while the memory for it could not be had
     std::string row;
 };
 
 struct Block {
     std::vector<Case> cases;
-    std::atomic<std::size_t> next{0};  // the next case a thread of the crew takes
+    std::atomic<std::size_t> next{0};        // the next case a thread of the crew takes
+    std::atomic<bool> shortOfMemory{false};  // a case was left undone for want of memory
 };
 
 // How far the study has come, for the words on a study cut short: the
@@ -73,33 +76,43 @@ struct StudyInput {
     long nextLine;
     // Bytes of blank and comment lines, counted with the next case.
     std::size_t skippedBytes = 0;
+    // A line could not be held for want of memory: the study ends on the
+    // cases before it.
+    bool outOfMemory = false;
 };
 
 }  // namespace
 
-// The next block of cases; empty at the end of the input.
+// The next block of cases; empty at the end of the input, and after a line
+// that could not be held.
 static void readBlock(StudyInput& input, Block& block, std::size_t maxCases, Reach& reach) {
     block.cases.clear();
     block.next = 0;
+    block.shortOfMemory = false;
+    if (input.outOfMemory) return;
     std::size_t text = 0;
-    InputLine line;
-    while (block.cases.size() < maxCases && text < BLOCK_TEXT_BYTES) {
-        if (!input.reader.next(line)) {
-            if (input.reader.readError() == 0) reach.inputEnded = true;
-            return;
+    try {
+        InputLine line;
+        while (block.cases.size() < maxCases && text < BLOCK_TEXT_BYTES) {
+            if (!input.reader.next(line)) {
+                if (input.reader.readError() == 0) reach.inputEnded = true;
+                return;
+            }
+            const long number = input.nextLine++;
+            if (!line.holdsCase) {
+                input.skippedBytes += line.bytes;
+                continue;
+            }
+            line.bytes += input.skippedBytes;
+            input.skippedBytes = 0;
+            text += line.text.size();
+            Case& c = block.cases.emplace_back();
+            c.line = number;
+            c.input = std::move(line);
+            ++reach.read;
         }
-        const long number = input.nextLine++;
-        if (!line.holdsCase) {
-            input.skippedBytes += line.bytes;
-            continue;
-        }
-        line.bytes += input.skippedBytes;
-        input.skippedBytes = 0;
-        text += line.text.size();
-        Case& c = block.cases.emplace_back();
-        c.line = number;
-        c.input = std::move(line);
-        ++reach.read;
+    } catch (const std::bad_alloc&) {
+        input.outOfMemory = true;
     }
 }
 
@@ -131,11 +144,24 @@ static void analyseCase(Case& c, const CaseLines& lines) {
     }
 }
 
-// The cases of a block not yet taken, one after the other.
+// The cases of a block not yet taken, one after the other, those done
+// before passed over. A case that cannot have the memory it needs is left
+// undone, for fewer threads to do again, and its thread takes no more.
 static void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
     for (std::size_t k; (k = block.next++) < block.cases.size();) {
-        analyseCase(block.cases[k], lines);
-        progress.caseDone(block.cases[k].input.bytes);
+        Case& c = block.cases[k];
+        if (c.done) continue;
+        try {
+            analyseCase(c, lines);
+        } catch (const std::bad_alloc&) {
+            c.row = std::string();
+            c.fault = std::string();
+            c.warned = false;
+            block.shortOfMemory = true;
+            return;
+        }
+        c.done = true;
+        progress.caseDone(c.input.bytes);
     }
 }
 
@@ -167,6 +193,8 @@ public:
             }
         } catch (const std::system_error& failure) {
             return failure.code().value();
+        } catch (const std::bad_alloc&) {
+            return ENOMEM;
         }
         return 0;
     }
@@ -225,6 +253,8 @@ public:
             thread_ = std::thread(&RowOutput::wait, this);
         } catch (const std::system_error&) {
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+        } catch (const std::bad_alloc&) {
+            pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
         }
     }
     RowOutput(const RowOutput&) = delete;
@@ -245,7 +275,7 @@ public:
     // The messages of some rows on standard error, then the rows of so
     // many cases, which took so many bytes of the input, as a whole; false
     // when the rows could not be written, which has then been said.
-    bool write(const std::string& rows, const std::vector<std::string>& messages = {}, long cases = 0,
+    bool write(std::string_view rows, const std::vector<std::string>& messages = {}, long cases = 0,
                unsigned long long bytes = 0) {
         while (stopping_) pause();  // the program ends by the signal before the next rows
         std::lock_guard<std::mutex> lock(writing_);
@@ -293,14 +323,15 @@ private:
 
 }  // namespace
 
-// The messages of an analysed block's bad lines, then its rows. False when
-// the rows could not be written.
+// The messages of an analysed block's bad lines, then its rows, up to its
+// first case left undone. False when the rows could not be written. Where
+// the memory to join the rows cannot be had, each goes out on its own.
 static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
-    std::string rows;
+    std::size_t done = 0;
     std::vector<std::string> messages;
     unsigned long long bytes = 0;
-    for (const Case& c : block.cases) {
-        rows += c.row;
+    for (; done < block.cases.size() && block.cases[done].done; ++done) {
+        const Case& c = block.cases[done];
         ++cases;
         bytes += c.input.bytes;
         if (c.warned) ++warned;
@@ -308,7 +339,18 @@ static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, lo
         anyFault = true;
         messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
     }
-    return output.write(rows, messages, static_cast<long>(block.cases.size()), bytes);
+    const long count = static_cast<long>(done);
+    std::string rows;
+    try {
+        for (std::size_t k = 0; k < done; ++k) rows += block.cases[k].row;
+    } catch (const std::bad_alloc&) {
+        if (done > 0 && !output.write(block.cases[0].row, messages, 1, block.cases[0].input.bytes)) return false;
+        for (std::size_t k = 1; k < done; ++k) {
+            if (!output.write(block.cases[k].row, {}, 1, block.cases[k].input.bytes)) return false;
+        }
+        return true;
+    }
+    return output.write(rows, messages, count, bytes);
 }
 
 // The size of the study and where its cases begin, when it is a regular
@@ -339,7 +381,7 @@ static int runOn(int fd, const std::string& name, const StudySettings& settings,
     if (!output.write(header)) return 1;
 
     StudyInput input(fd, settings.firstLine);
-    const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
+    std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
     Block* next = &blocks[1];
@@ -348,14 +390,46 @@ static int runOn(int fd, const std::string& name, const StudySettings& settings,
     Crew crew;
 
     // The threads that could not be made are not asked for again: the study
-    // goes on with those it has. Said once, for the number asked for.
+    // goes on with those it has.
     const int jobsAsked = jobs;
+    int startFailure = 0;  // the errno of the first thread that could not be made
     const auto startCrew = [&](Block& block) {
         const int error = crew.start(block, jobs, lines, progress);
         if (error == 0) return;
-        if (jobs == jobsAsked)
-            progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
+        if (startFailure == 0) startFailure = error;
         jobs = crew.started();
+    };
+    // The cases that could not have their memory are analysed again on
+    // half the threads, in smaller blocks, down to one; false when even one
+    // cannot have it. (The thread that reads and writes does not take them
+    // up: its stack grows as it goes, which a limit of memory may refuse at
+    // any call, while a thread's stack is all there from its start.) What
+    // the study could not have, threads or memory, is said once, before the
+    // block's rows.
+    bool shortageSaid = false;
+    const auto finishBlock = [&](Block& block) {
+        crew.finish();
+        while (block.shortOfMemory) {
+            if (jobs <= 1) return false;
+            if (!shortageSaid)
+                progress.say("not enough memory for " + std::to_string(startFailure != 0 ? jobsAsked : jobs) +
+                             " threads: the study goes on with fewer, in smaller blocks");
+            shortageSaid = true;
+            jobs /= 2;
+            maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
+            block.shortOfMemory = false;
+            block.next = 0;
+            startCrew(block);
+            crew.finish();
+        }
+        if (startFailure != 0 && !shortageSaid)
+            progress.say("cannot start " + std::to_string(jobsAsked) + " threads: " + std::strerror(startFailure));
+        shortageSaid = shortageSaid || startFailure != 0;
+        return true;
+    };
+    const auto outOfMemory = [&] {
+        progress.say("out of memory: the study stopped " + reachText(reach));
+        return 1;
     };
     readBlock(input, *current, maxCases, reach);
     if (!current->cases.empty()) startCrew(*current);
@@ -363,15 +437,17 @@ static int runOn(int fd, const std::string& name, const StudySettings& settings,
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
         readBlock(input, *next, maxCases, reach);
-        crew.finish();
-        if (!next->cases.empty()) startCrew(*next);
+        const bool analysed = finishBlock(*current);
+        if (analysed && !next->cases.empty()) startCrew(*next);
         if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;
+        if (!analysed) return outOfMemory();
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
         progress.say(cannot("read", name, input.reader.readError()));
         return 1;
     }
+    if (input.outOfMemory) return outOfMemory();
     whole = true;
     // The results that are not a design are named in their rows; the exit
     // status is that of the lines.
@@ -399,7 +475,12 @@ int runStudyOn(int fd, const std::string& name, const StudySettings& settings, c
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     const sigset_t stopSignals = holdStopSignals();
     bool whole = false;
-    int status = runOn(fd, name, settings, jobs, stopSignals, lines, whole);
+    int status = 1;
+    try {
+        status = runOn(fd, name, settings, jobs, stopSignals, lines, whole);
+    } catch (const std::bad_alloc&) {
+        say("out of memory: the study stopped");
+    }
     if (whole && settings.rows.keep && !settings.rows.keep()) status = 1;
     // A signal that came as the study ended acts now.
     pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);

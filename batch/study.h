@@ -45,7 +45,8 @@ struct StudySettings {
 // Writes the CSV to the rows' file and a line on standard error for every
 // line that holds no whole case. Returns the exit status: 0 when every case
 // was good, 1 when a line was not or the input could not be read or the
-// output written. A study that a signal cuts short says how far it came.
+// output written, or the memory for a case could not be had. A study that
+// a signal or a want of memory cuts short says how far it came.
 int runStudy(const StudySettings& settings);
 
 // How the lines of a study become cases, when they are not the dialogue's

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A study ends on whole rows, whatever ends it or stands in its way:
-#  - threads that cannot be made (a limit of processes, of memory) are said
-#    in one line, and the study goes on with the threads it has: the same
-#    rows, status 0, never an abort;
+#  - threads or memory that cannot be had (a limit of processes, of memory)
+#    are said in one line, and the study goes on with the threads it has:
+#    the same rows, status 0; or, where even one thread has too little
+#    memory, the rows in hand whole and status 1, never an abort;
 #  - SIGINT, SIGTERM and SIGHUP while the rows are being written: the rows
 #    in hand go out whole, standard error says how far the study came, and
 #    the program ends by the signal, its output a prefix of whole rows of
@@ -43,12 +44,29 @@ else
     echo "note: not root: the process limit is not tried"
 fi
 if (bash -c 'ulimit -v 200000 && exec "$0" --version' "$program" >/dev/null; exit $?) 2>/dev/null; then
-    status=0
-    bash -c 'ulimit -v 200000 && exec "$@"' - "$program" --batch -j 15 "$work/study.txt" >"$work/memory.csv" \
-        2>"$work/memory.err" || status=$?
-    [ "$status" = 0 ] || fail "memory limit: exit status $status: $(head -c 300 "$work/memory.err")"
-    grep -qvx 'palancola: cannot start 15 threads: .*' "$work/memory.err" && fail "memory limit: $(cat "$work/memory.err")"
-    cmp -s "$work/memory.csv" "$work/expected.csv" || fail "memory limit: other rows"
+    # 200 MB: room for fewer threads than asked; 100 MB for 16 threads and
+    # their blocks of 4096 cases: not even for the cases of those it could
+    # start (their stacks take it).
+    for _ in 1 2 3 4 5; do cat "$work/study.txt"; done >"$work/large.txt"
+    "$program" --batch "$work/large.txt" >"$work/large.csv"
+    for limit in 200000:15 100000:16; do
+        status=0
+        bash -c 'ulimit -v "$0" && exec "$@"' "${limit%:*}" "$program" --batch -j "${limit#*:}" "$work/large.txt" \
+            >"$work/memory.csv" 2>"$work/memory.err" || status=$?
+        rows=$(($(wc -l <"$work/memory.csv") - 1))
+        said=$(grep -cvx "palancola: \(cannot start ${limit#*:} threads: .*\|not enough memory for ${limit#*:} threads: the study goes on with fewer, in smaller blocks\)" "$work/memory.err" || true)
+        if [ "$status" = 1 ]; then
+            # The rows in hand, whole, and where the study stopped.
+            [ "$said" = 1 ] && [ "$(tail -n 1 "$work/memory.err")" = "palancola: out of memory: the study stopped after $rows of 5000 cases" ] ||
+                fail "memory limit ${limit%:*}: said $(head -c 300 "$work/memory.err")"
+            cmp -s "$work/memory.csv" <(head -n $((rows + 1)) "$work/large.csv") ||
+                fail "memory limit ${limit%:*}: not whole rows of the study"
+        else
+            [ "$status" = 0 ] || fail "memory limit ${limit%:*}: exit status $status: $(head -c 300 "$work/memory.err")"
+            [ "$said" = 0 ] && [ "$(wc -l <"$work/memory.err")" -le 1 ] || fail "memory limit ${limit%:*}: said $(cat "$work/memory.err")"
+            cmp -s "$work/memory.csv" "$work/large.csv" || fail "memory limit ${limit%:*}: other rows"
+        fi
+    done
 else
     echo "note: this build does not start under a memory limit; that case is left out"
 fi
