@@ -51,6 +51,11 @@ int runCase(const CommandLine& commandLine) {
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
     if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
+    // The checks go into the report and the diagrams; without them there is nothing to check for.
+    const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
+    if (designInputs && !shown)
+        warn("the [design] table of " + quotedName(caseFile.path) +
+             " is not checked: its checks are shown by --report or --diagrams");
 
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);
@@ -62,8 +67,6 @@ int runCase(const CommandLine& commandLine) {
     }
     sayResultWarnings(records.problem, records.profile, results);
     std::optional<DesignOutcome> design;
-    // The checks go into the report and the diagrams; without them there is nothing to check for.
-    const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
     if (designInputs && shown) design = designCase(caseFile, *designInputs, records.problem, records.profile, results);
     RunInput input;
     input.caseFile = &caseFile;

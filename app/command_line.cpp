@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace palancola {
 
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
-    "  or:  palancola --batch [-j N] [FILE]\n"
+    "  or:  palancola --batch [-j N] [--output ROWS.csv] [FILE]\n"
     "  or:  palancola --case FILE [--answers | --batch SWEEP.csv | OPTION...]\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
     "fixed earth support. Without options the program asks its questions in\n"
@@ -31,10 +32,10 @@ static const char USAGE[] =
     "      --author TEXT     who computed it, in the report's header\n"
     "      --checker TEXT    who checked it, in the report's header\n"
     "      --design FILE     the design checks of FILE's [design] table (TOML)\n"
-    "      --batch [FILE]    analyse one case per line of FILE (standard input when\n"
-    "                        absent or '-') and write a CSV row for each\n"
+    "      --batch [FILE]    a CSV row for each case line of FILE or standard input\n"
     "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
     "      --first-line=N    number the first line of the input N (default 1)\n"
+    "      --output FILE     the rows to FILE, put in place once the study is whole\n"
     "      --case FILE       the wall of a case file (TOML): its result blocks\n"
     "      --answers         with --case: the dialogue's answers for it instead\n"
     "      --save-answers FILE  keep the dialogue's answers, as typed, in FILE\n"
@@ -79,11 +80,42 @@ static Mode checkOutputFiles(const OutputRequest& outputs) {
     return Mode::dialogue;
 }
 
-// The output that would take the place of the case file it is made from.
-static const std::string* outputInPlaceOf(const OutputRequest& outputs, const std::string& caseFile) {
-    for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile})
-        if (!path->empty() && sameOutputFile(*path, caseFile)) return path;
-    return nullptr;
+// Whether standard output goes to the file that standard input reads (a
+// device aside).
+static bool standardOutputIsInput() {
+    struct stat input, output;
+    return fstat(STDIN_FILENO, &input) == 0 && fstat(STDOUT_FILENO, &output) == 0 && input.st_dev == output.st_dev &&
+           input.st_ino == output.st_ino && !S_ISCHR(input.st_mode);
+}
+
+// A usage error when an output, standard output among them, would take the
+// place of a file the run reads: its design file, its case file, its file
+// of cases (standard input's, when a study reads it); else the mode as it
+// was.
+static Mode checkInputsKept(const CommandLine& line) {
+    const bool studyOfInput = line.mode == Mode::batch && (line.batchFile.empty() || line.batchFile == "-");
+    const struct {
+        const std::string* path;
+        const char* what;
+    } inputs[] = {
+        {&line.caseFile, "the case file"},
+        {&line.designFile, "the design file"},
+        {studyOfInput ? nullptr : &line.batchFile, "the file of cases"},
+    };
+    const OutputRequest& outputs = line.outputs;
+    for (const auto& input : inputs) {
+        if (input.path == nullptr || input.path->empty()) continue;
+        for (const std::string* output :
+             {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile, &line.rowsFile}) {
+            if (!output->empty() && sameOutputFile(*output, *input.path))
+                return usageError("an output file that is " + std::string(input.what) + ":", *output);
+        }
+        if (sameAsStandardOutput(*input.path))
+            return usageError("standard output goes to " + std::string(input.what) + ":", *input.path);
+    }
+    if (studyOfInput && line.rowsFile.empty() && standardOutputIsInput())
+        return usageError("standard output goes to the file of cases:", "/dev/stdin");
+    return line.mode;
 }
 
 // A whole decimal number from low to high.
@@ -113,7 +145,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         CASE,
         ANSWERS,
         SAVE_ANSWERS,
-        DESIGN
+        DESIGN,
+        OUTPUT
     };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
@@ -129,6 +162,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         {"batch", optional_argument, nullptr, BATCH},
         {"jobs", required_argument, nullptr, 'j'},
         {"first-line", required_argument, nullptr, FIRST_LINE},
+        {"output", required_argument, nullptr, OUTPUT},
         // A case file, and the answers of the dialogue kept.
         {"case", required_argument, nullptr, CASE},
         {"answers", no_argument, nullptr, ANSWERS},
@@ -141,7 +175,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine line;
     const char* headerOption = nullptr;   // the last of --project, --author, --checker given
     const char* outputOption = nullptr;   // the last of --diagrams, --report given
-    const char* studyOption = nullptr;    // -j or --first-line, which need --batch
+    const char* studyOption = nullptr;    // -j, --first-line or --output, which need --batch
     const char* answersOption = nullptr;  // --answers, which needs --case and nothing else
     const char* designOption = nullptr;   // --design, which needs an output that shows the checks
     opterr = 0;                           // the messages are the program's own
@@ -204,6 +238,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.firstLine = number;
             studyOption = given;
             break;
+        case OUTPUT:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            if (!line.rowsFile.empty()) {
+                line.mode = usageError("more than one --output file:", optarg);
+                return line;
+            }
+            line.rowsFile = optarg;
+            studyOption = given;
+            break;
         case CASE:
         case SAVE_ANSWERS:
             if (*optarg == '\0') {
@@ -255,12 +301,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
             else if (designOption)
                 line.mode = usageError("option is not for a case file:", designOption);
-            else if (const std::string* file = outputInPlaceOf(line.outputs, line.caseFile))
-                line.mode = usageError("an output file that is the case file:", *file);
-            else if (checkOutputFiles(line.outputs) == Mode::dialogue)
-                line.mode = Mode::caseFile;
-            else
+            else if (checkInputsKept(line) == Mode::usageError || checkOutputFiles(line.outputs) != Mode::dialogue)
                 line.mode = Mode::usageError;
+            else
+                line.mode = Mode::caseFile;
             return line;
         }
         if (answersOption) {
@@ -275,6 +319,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         // Checked before the first question, as the report would otherwise
         // be lost at its end.
         line.mode = checkOutputFiles(line.outputs);
+        if (line.mode == Mode::dialogue) line.mode = checkInputsKept(line);
         // Operands are ignored, as the dialogue has always done.
         return line;
     }
@@ -294,7 +339,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     // A study reads one file at most.
     if (optind < argc && line.batchFile.empty()) line.batchFile = argv[optind++];
-    if (optind < argc) line.mode = usageError("more than one file of cases:", argv[optind]);
+    if (optind < argc) {
+        line.mode = usageError("more than one file of cases:", argv[optind]);
+        return line;
+    }
+    if (!line.rowsFile.empty()) {
+        if (const char* stream = standardStreamTakenBy(line.rowsFile)) {
+            line.mode = usageError("an output file that is " + std::string(stream) + ":", line.rowsFile);
+            return line;
+        }
+    }
+    line.mode = checkInputsKept(line);
     return line;
 }
 

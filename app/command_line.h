@@ -26,6 +26,9 @@ struct CommandLine {
     std::string batchFile;
     int jobs = 0;
     long firstLine = 1;
+    // --output: the file that takes a study's rows once it has ended whole;
+    // empty for standard output.
+    std::string rowsFile;
     // --case: the case file of the wall (with --batch, the base of a study
     // whose file of cases is a CSV of keys); --answers: print the dialogue's
     // answers for it instead of its results.

@@ -7,8 +7,7 @@
 #include "app/command_line.h"
 #include "app/outputs.h"
 #include "app/result_messages.h"
-#include "batch/study.h"
-#include "batch/sweep.h"
+#include "app/study_run.h"
 #include "console/standard_console.h"
 #include "design/design.h"
 #include "design/design_file.h"
@@ -28,9 +27,7 @@ int main(int argc, char** argv) {
     case Mode::caseFile: return runCase(commandLine);
     case Mode::batch:
         // A study of a case file's keys checks the design of the case's own table.
-        if (!commandLine.caseFile.empty())
-            return runSweep(commandLine.caseFile,
-                            {commandLine.batchFile, commandLine.jobs, commandLine.firstLine, std::nullopt});
+        if (!commandLine.caseFile.empty()) return runStudyCommand(commandLine, std::nullopt);
         break;
     case Mode::dialogue: break;
     }
@@ -38,8 +35,7 @@ int main(int argc, char** argv) {
     // costs no dialogue.
     std::optional<DesignInputs> design;
     if (!commandLine.designFile.empty() && !(design = readDesignFile(commandLine.designFile))) return 1;
-    if (commandLine.mode == Mode::batch)
-        return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine, design});
+    if (commandLine.mode == Mode::batch) return runStudyCommand(commandLine, design);
 
     // The answers as typed go into the report and the answers file.
     StandardConsole console(!commandLine.outputs.reportFile.empty() || !commandLine.outputs.answersFile.empty());

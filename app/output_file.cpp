@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "io/streams.h"
 #include "terminal/terminal.h"
@@ -54,38 +57,89 @@ static bool isFileOf(const struct stat& file, int fd) {
     return fstat(fd, &opened) == 0 && sameFile(opened, file);
 }
 
+static std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The names of a path's components onto a stack, the first on top; empty
+// ones and "." left out.
+static void pushComponents(std::string_view path, std::vector<std::string>& stack) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < path.size();) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view name = path.substr(start, slash - start);
+        if (!name.empty() && name != ".") names.emplace_back(name);
+        start = slash + 1;
+    }
+    stack.insert(stack.end(), names.rbegin(), names.rend());
+}
+
+// The path walked one component at a time from the root or the working
+// folder, so that a symbolic link anywhere in it, not only its last
+// component, is held to the rule of protected links whatever the kernel's
+// own setting (fs.protected_symlinks): a link is followed only when it
+// belongs to the user or to the owner of the folder it is in. Each folder
+// reached is then a path without links, so ".." is its parent on the disk,
+// as the kernel takes it. (A link of /proc on the way, /proc/self, is
+// followed by its text; as the last component, see throughDescriptor.)
 static Target resolve(const std::string& path) {
     Target target;
     target.path = path;
-    for (int links = 0;; ++links) {
+    if (path.empty()) return target;
+    const bool folderOnly = path.back() == '/';  // "name/": the last component is a folder
+    std::string folder = path.front() == '/' ? "/" : ".";
+    std::vector<std::string> rest;  // the components still to walk, the next on top
+    pushComponents(path, rest);
+    for (int links = 0; !rest.empty();) {
+        const std::string name = std::move(rest.back());
+        rest.pop_back();
+        const bool last = rest.empty();
+        if (name == "..") {
+            folder = inFolder(folder, name);
+            continue;
+        }
+        target.path = inFolder(folder, name);
         struct stat link;
         if (lstat(target.path.c_str(), &link) != 0) {
-            if (errno != ENOENT) target.error = errno;
+            if (errno != ENOENT || !last) target.error = errno;
+            if (folderOnly) target.path += '/';
             return target;
         }
         if (!S_ISLNK(link.st_mode)) {
+            if (!last && !S_ISDIR(link.st_mode)) {
+                target.error = ENOTDIR;
+                return target;
+            }
+            if (!last) {
+                folder = target.path;
+                continue;
+            }
+            if (folderOnly && !S_ISDIR(link.st_mode)) {
+                target.error = ENOTDIR;
+                return target;
+            }
             target.exists = true;
             target.status = link;
             return target;
         }
-        if (links == MAX_LINKS) {
+        if (++links > MAX_LINKS) {
             target.error = ELOOP;
             return target;
         }
-        const std::string folder = folderOf(target.path);
         struct stat folderStatus;
         if (stat(folder.c_str(), &folderStatus) != 0) {
             target.error = errno;
             return target;
         }
         // A link planted by someone else in a folder they may write to
-        // (/tmp) could lead to any file of the user.
+        // (/tmp) could lead to any file or folder of the user.
         if (link.st_uid != geteuid() && link.st_uid != folderStatus.st_uid) {
             target.refusal = "not following a symbolic link of another owner";
             return target;
         }
         struct statfs system;
-        if (statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
+        if (last && statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC) {
             // Its text (pipe:[123], a deleted file) is no path: the kernel
             // follows it.
             target.throughDescriptor = true;
@@ -95,19 +149,19 @@ static Target resolve(const std::string& path) {
         }
         std::string text(PATH_MAX, '\0');
         const ssize_t length = readlink(target.path.c_str(), text.data(), text.size());
-        if (length < 0 || static_cast<std::size_t>(length) == text.size()) {
-            target.error = length < 0 ? errno : ENAMETOOLONG;
+        if (length <= 0 || static_cast<std::size_t>(length) == text.size()) {
+            target.error = length < 0 ? errno : length == 0 ? ENOENT : ENAMETOOLONG;
             return target;
         }
         text.resize(static_cast<std::size_t>(length));
-        if (text[0] == '/') {
-            target.path = text;
-        } else {
-            target.path = folder;
-            target.path += '/';
-            target.path += text;
-        }
+        if (text.front() == '/') folder = "/";
+        pushComponents(text, rest);
     }
+    // A path of no component but the root, "." and "..": a folder.
+    target.path = folder;
+    target.exists = stat(folder.c_str(), &target.status) == 0;
+    if (!target.exists) target.error = errno;
+    return target;
 }
 
 static mode_t newFileMode() {
@@ -216,21 +270,39 @@ static int openTemporary(int folder, const std::string& name, std::string& tempo
     return -1;
 }
 
-// A new or a regular file put in place by a rename, or rewritten where a
-// rename would not do.
-static int replaceFile(const Target& target, std::string_view text) {
-    const std::string name = nameOf(target.path);
-    if (name.empty()) return EISDIR;
+namespace {
+
+// Where the text of a new or a regular file is made before it takes the
+// file's name: a temporary beside it, or none where the file itself is to
+// be rewritten in place.
+struct Placement {
+    int folder = -1;
+    std::string name;  // the file's name in the folder
+    int temporary = -1;
+    std::string temporaryName;
+    mode_t mode = 0;  // the permissions the file gets
+};
+
+}  // namespace
+
+// The placement of target; 0, or the errno of the first call that failed,
+// when the folder is closed again. A rename would not do where a new file
+// in the file's place would have another owner or group, or would leave
+// its other hard links with the old text, or where the folder takes no new
+// file.
+static int place(const Target& target, Placement& placement) {
+    placement.name = nameOf(target.path);
+    if (placement.name.empty()) return EISDIR;
     const std::string folderPath = folderOf(target.path);
-    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    placement.folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that may be written and not listed can still take the file,
     // though not be synced.
-    if (folder < 0 && errno == EACCES) folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return errno;
+    if (placement.folder < 0 && errno == EACCES)
+        placement.folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (placement.folder < 0) return errno;
 
-    std::string temporary;
-    const int fd = openTemporary(folder, name, temporary);
-    int error = fd < 0 ? errno : 0;
+    const int fd = openTemporary(placement.folder, placement.name, placement.temporaryName);
+    const int error = fd < 0 ? errno : 0;
     bool inPlace = target.exists && (error == EACCES || error == EPERM);
     struct stat made;
     if (fd >= 0 && target.exists) {
@@ -240,34 +312,79 @@ static int replaceFile(const Target& target, std::string_view text) {
     if (inPlace) {
         if (fd >= 0) {
             close(fd);
-            unlinkat(folder, temporary.c_str(), 0);
+            unlinkat(placement.folder, placement.temporaryName.c_str(), 0);
         }
-        error = rewriteInPlace(folder, name, text);
-    } else if (fd >= 0) {
-        error = fchmod(fd, target.exists ? target.status.st_mode & 0777 : newFileMode()) != 0 ? errno : 0;
-        if (error == 0) error = writeWhole(fd, text);
-        if (close(fd) != 0 && error == 0) error = errno;
-        if (error == 0 && renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) error = errno;
-        if (error != 0) unlinkat(folder, temporary.c_str(), 0);
-        // The new name lasts only once the folder is on the disk too.
-        if (error == 0 && fsync(folder) != 0 && errno != EINVAL && errno != EBADF) error = errno;
+        return 0;
     }
-    close(folder);
+    if (fd < 0) {
+        close(placement.folder);
+        placement.folder = -1;
+        return error;
+    }
+    placement.temporary = fd;
+    placement.mode = target.exists ? target.status.st_mode & 0777 : newFileMode();
+    return 0;
+}
+
+// The temporary, its text whole and synced, takes the file's name, and the
+// folder is synced; the temporary is gone either way.
+static int putInPlace(Placement& placement) {
+    int error = fchmod(placement.temporary, placement.mode) != 0 ? errno : 0;
+    if (close(placement.temporary) != 0 && error == 0) error = errno;
+    placement.temporary = -1;
+    const char* temporary = placement.temporaryName.c_str();
+    if (error == 0 && renameat(placement.folder, temporary, placement.folder, placement.name.c_str()) != 0)
+        error = errno;
+    if (error != 0) unlinkat(placement.folder, temporary, 0);
+    // The new name lasts only once the folder is on the disk too.
+    if (error == 0 && fsync(placement.folder) != 0 && errno != EINVAL && errno != EBADF) error = errno;
     return error;
+}
+
+// A new or a regular file put in place by a rename, or rewritten where a
+// rename would not do.
+static int replaceFile(const Target& target, std::string_view text) {
+    Placement placement;
+    int error = place(target, placement);
+    if (error != 0) return error;
+    if (placement.temporary < 0) {
+        error = rewriteInPlace(placement.folder, placement.name, text);
+    } else {
+        error = writeWhole(placement.temporary, text);
+        if (error == 0) {
+            error = putInPlace(placement);
+        } else {
+            close(placement.temporary);
+            unlinkat(placement.folder, placement.temporaryName.c_str(), 0);
+        }
+    }
+    close(placement.folder);
+    return error;
+}
+
+// Why the file that target is may not be written, as the shell's > would
+// not write it; nullptr when it may. A device, a pipe, a descriptor's file
+// and the file of standard output or error are written in place
+// (appended to); inPlace tells them.
+static const char* refusalOf(const Target& target, bool& inPlace) {
+    if (target.refusal != nullptr) return target.refusal;
+    if (target.error != 0) return std::strerror(target.error);
+    inPlace = target.exists && (target.throughDescriptor || !S_ISREG(target.status.st_mode) ||
+                                isFileOf(target.status, STDOUT_FILENO) || isFileOf(target.status, STDERR_FILENO));
+    if (target.exists && !inPlace) {
+        if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
+        if ((target.status.st_mode & 07000) != 0) return "a set-user-ID, set-group-ID or sticky file is not replaced";
+    }
+    return nullptr;
 }
 
 static std::string writeFile(const std::string& path, std::string_view text) {
     const Target target = resolve(path);
-    if (target.refusal != nullptr) return target.refusal;
-    if (target.error != 0) return std::strerror(target.error);
-    if (target.exists && (target.throughDescriptor || !S_ISREG(target.status.st_mode) ||
-                          isFileOf(target.status, STDOUT_FILENO) || isFileOf(target.status, STDERR_FILENO))) {
+    bool inPlace = false;
+    if (const char* refusal = refusalOf(target, inPlace)) return refusal;
+    if (inPlace) {
         const int error = appendInPlace(target.path, text);
         return error == 0 ? "" : std::strerror(error);
-    }
-    if (target.exists) {
-        if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
-        if ((target.status.st_mode & 07000) != 0) return "a set-user-ID, set-group-ID or sticky file is not replaced";
     }
     const sigset_t ending = endingSignals();
     sigset_t before;
@@ -282,6 +399,104 @@ bool writeOutputFile(const char* what, const std::string& path, std::string_view
     if (failure.empty()) return true;
     say("cannot write the " + std::string(what) + " to " + quotedName(path) + ": " + failure);
     return false;
+}
+
+GrowingOutputFile::GrowingOutputFile(const char* what, std::string path) : what_(what), path_(std::move(path)) {}
+
+GrowingOutputFile::~GrowingOutputFile() {
+    drop();
+    if (fd_ >= 0) close(fd_);
+    if (folder_ >= 0) close(folder_);
+}
+
+bool GrowingOutputFile::fail(const std::string& why) {
+    say("cannot write the " + std::string(what_) + " to " + quotedName(path_) + ": " + why);
+    return false;
+}
+
+// A file of no name, in folder or else among the temporary files, for a
+// text that is copied into its place once it is whole.
+static int unnamedFile(int folder) {
+    const int fd = openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    const char* temporaries = std::getenv("TMPDIR");
+    return open(temporaries != nullptr && *temporaries != '\0' ? temporaries : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC,
+                0600);
+}
+
+bool GrowingOutputFile::open() {
+    const Target target = resolve(path_);
+    bool inPlace = false;
+    if (const char* refusal = refusalOf(target, inPlace)) return fail(refusal);
+    if (inPlace) {
+        fd_ = ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+        return fd_ >= 0 || fail(std::strerror(errno));
+    }
+    Placement placement;
+    if (const int error = place(target, placement)) return fail(std::strerror(error));
+    folder_ = placement.folder;
+    name_ = placement.name;
+    if (placement.temporary >= 0) {
+        fd_ = placement.temporary;
+        temporaryName_ = placement.temporaryName;
+        mode_ = placement.mode;
+        return true;
+    }
+    rewritten_ = true;
+    fd_ = unnamedFile(folder_);
+    return fd_ >= 0 || fail(std::strerror(errno));
+}
+
+// The text grown in fd, rewritten into the file itself; 0 or errno.
+static int copyInPlace(int fd, int folder, const std::string& name) {
+    struct stat grown;
+    if (fstat(fd, &grown) != 0) return errno;
+    const auto size = static_cast<std::size_t>(grown.st_size);
+    if (size == 0) return rewriteInPlace(folder, name, "");
+    void* text = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    if (text == MAP_FAILED) return errno;
+    const int error = rewriteInPlace(folder, name, std::string_view(static_cast<const char*>(text), size));
+    munmap(text, size);
+    return error;
+}
+
+bool GrowingOutputFile::keep() {
+    int error = 0;
+    const sigset_t ending = endingSignals();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    if (folder_ < 0) {
+        // A device, a pipe or a descriptor's file, written as it came.
+        if (close(fd_) != 0) error = errno;
+    } else if (rewritten_) {
+        error = copyInPlace(fd_, folder_, name_);
+        close(fd_);
+    } else {
+        // A write the file system has only taken on trust fails at the
+        // sync; a file system that cannot sync says EINVAL.
+        if (fsync(fd_) != 0 && errno != EINVAL) error = errno;
+        Placement placement;
+        placement.folder = folder_;
+        placement.name = name_;
+        placement.temporary = fd_;
+        placement.temporaryName = temporaryName_;
+        placement.mode = mode_;
+        if (error == 0) {
+            error = putInPlace(placement);
+        } else {
+            close(fd_);
+            unlinkat(folder_, temporaryName_.c_str(), 0);
+        }
+    }
+    fd_ = -1;
+    temporaryName_.clear();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return error == 0 || fail(std::strerror(error));
+}
+
+void GrowingOutputFile::drop() {
+    if (!temporaryName_.empty()) unlinkat(folder_, temporaryName_.c_str(), 0);
+    temporaryName_.clear();
 }
 
 bool sameOutputFile(const std::string& first, const std::string& second) {
@@ -307,6 +522,11 @@ const char* standardStreamTakenBy(const std::string& path) {
             return fd == STDOUT_FILENO ? "standard output, which is closed" : "standard error, which is closed";
     }
     return nullptr;
+}
+
+bool sameAsStandardOutput(const std::string& path) {
+    const Target target = resolve(path);
+    return target.exists && !S_ISCHR(target.status.st_mode) && isFileOf(target.status, STDOUT_FILENO);
 }
 
 }  // namespace palancola

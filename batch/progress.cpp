@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <system_error>
 
 #include "io/streams.h"
 
 namespace palancola {
 
-bool progressWanted() {
+bool progressWanted(int rowsFd) {
     if (!isatty(STDERR_FILENO)) return false;
-    if (!isatty(STDOUT_FILENO)) return true;
+    if (!isatty(rowsFd)) return true;
     struct stat out, err;
-    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
+    if (fstat(rowsFd, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
     return out.st_rdev != err.st_rdev;
 }
 
@@ -29,6 +30,7 @@ Progress::Progress(bool shown, unsigned long long inputBytes) : inputBytes_(inpu
     try {
         thread_ = std::thread(&Progress::run, this);
     } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 

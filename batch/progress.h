@@ -19,9 +19,9 @@
 namespace palancola {
 
 // Whether a study shows its progress: standard error is a terminal, and
-// standard output is not that same terminal (the rows would tear the line,
-// and scrolling past they show the progress themselves).
-bool progressWanted();
+// the rows (rowsFd) do not go to that same terminal (they would tear the
+// line, and scrolling past they show the progress themselves).
+bool progressWanted(int rowsFd);
 
 // The text of the line: cases done, cases per second since the start and,
 // when the size of the study is known (studyBytes above 0), the time left

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -46,12 +47,26 @@ struct Case {
     InputLine input;
     std::string fault;    // why the line holds no whole case; empty for a good one
     bool warned = false;  // a good case whose results have warnings
+    bool done = false;    // its row made: not while the memory for it could not be had
     std::string row;
 };
 
 struct Block {
     std::vector<Case> cases;
-    std::atomic<std::size_t> next{0};  // the next case a thread of the crew takes
+    std::atomic<std::size_t> next{0};        // the next case a thread of the crew takes
+    std::atomic<bool> shortOfMemory{false};  // a case was left undone for want of memory
+};
+
+// How far the study has come, for the words on a study cut short: the
+// thread that reads counts the cases read, the rows' output those written,
+// and the thread that ends the program on a signal reads both.
+struct Reach {
+    std::atomic<long> read{0};
+    std::atomic<bool> inputEnded{false};  // the input read to its end: read is the number of its cases
+    long written = 0;                     // cases whose rows are written, under the rows' lock
+    unsigned long long bytesWritten = 0;  // the input's bytes of those cases
+    unsigned long long inputStart = 0;    // where the cases begin in a regular file
+    unsigned long long inputSize = 0;     // the size of that file; 0 for any other input
 };
 
 // The input of the study and where it stands.
@@ -61,28 +76,43 @@ struct StudyInput {
     long nextLine;
     // Bytes of blank and comment lines, counted with the next case.
     std::size_t skippedBytes = 0;
+    // A line could not be held for want of memory: the study ends on the
+    // cases before it.
+    bool outOfMemory = false;
 };
 
 }  // namespace
 
-// The next block of cases; empty at the end of the input.
-static void readBlock(StudyInput& input, Block& block, std::size_t maxCases) {
+// The next block of cases; empty at the end of the input, and after a line
+// that could not be held.
+static void readBlock(StudyInput& input, Block& block, std::size_t maxCases, Reach& reach) {
     block.cases.clear();
     block.next = 0;
+    block.shortOfMemory = false;
+    if (input.outOfMemory) return;
     std::size_t text = 0;
-    InputLine line;
-    while (block.cases.size() < maxCases && text < BLOCK_TEXT_BYTES && input.reader.next(line)) {
-        const long number = input.nextLine++;
-        if (!line.holdsCase) {
-            input.skippedBytes += line.bytes;
-            continue;
+    try {
+        InputLine line;
+        while (block.cases.size() < maxCases && text < BLOCK_TEXT_BYTES) {
+            if (!input.reader.next(line)) {
+                if (input.reader.readError() == 0) reach.inputEnded = true;
+                return;
+            }
+            const long number = input.nextLine++;
+            if (!line.holdsCase) {
+                input.skippedBytes += line.bytes;
+                continue;
+            }
+            line.bytes += input.skippedBytes;
+            input.skippedBytes = 0;
+            text += line.text.size();
+            Case& c = block.cases.emplace_back();
+            c.line = number;
+            c.input = std::move(line);
+            ++reach.read;
         }
-        line.bytes += input.skippedBytes;
-        input.skippedBytes = 0;
-        text += line.text.size();
-        Case& c = block.cases.emplace_back();
-        c.line = number;
-        c.input = std::move(line);
+    } catch (const std::bad_alloc&) {
+        input.outOfMemory = true;
     }
 }
 
@@ -114,11 +144,24 @@ static void analyseCase(Case& c, const CaseLines& lines) {
     }
 }
 
-// The cases of a block not yet taken, one after the other.
+// The cases of a block not yet taken, one after the other, those done
+// before passed over. A case that cannot have the memory it needs is left
+// undone, for fewer threads to do again, and its thread takes no more.
 static void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
     for (std::size_t k; (k = block.next++) < block.cases.size();) {
-        analyseCase(block.cases[k], lines);
-        progress.caseDone(block.cases[k].input.bytes);
+        Case& c = block.cases[k];
+        if (c.done) continue;
+        try {
+            analyseCase(c, lines);
+        } catch (const std::bad_alloc&) {
+            c.row = std::string();
+            c.fault = std::string();
+            c.warned = false;
+            block.shortOfMemory = true;
+            return;
+        }
+        c.done = true;
+        progress.caseDone(c.input.bytes);
     }
 }
 
@@ -150,6 +193,8 @@ public:
             }
         } catch (const std::system_error& failure) {
             return failure.code().value();
+        } catch (const std::bad_alloc&) {
+            return ENOMEM;
         }
         return 0;
     }
@@ -174,23 +219,41 @@ static std::string cannot(const char* what, const std::string& name, int error) 
     return "cannot " + std::string(what) + " " + name + ": " + std::strerror(error);
 }
 
+static std::string casesText(long count) { return std::to_string(count) + (count == 1 ? " case" : " cases"); }
+
+// How far a study cut short came: "after 256 of 400 cases" where the input
+// was read to its end; else the cases whose rows are written and, from a
+// regular file, the bytes of it that they took.
+static std::string reachText(const Reach& reach) {
+    if (reach.inputEnded) return "after " + std::to_string(reach.written) + " of " + casesText(reach.read);
+    std::string text = "after " + casesText(reach.written);
+    if (reach.inputSize > 0)
+        text += " (" + std::to_string(reach.inputStart + reach.bytesWritten) + " of " +
+                std::to_string(reach.inputSize) + " bytes of the input)";
+    return text;
+}
+
 namespace {
 
-// The rows of a study on standard output, written so that SIGINT, SIGTERM
+// The rows of a study on the rows' file, written so that SIGINT, SIGTERM
 // and SIGHUP end the study between two writes, never within one, and its
 // output is whole rows: they are held back in every thread of the study
 // (holdStopSignals, before the first thread) and taken by a thread of
 // their own, which waits for the rows being written, clears the progress
-// line and ends the program by the signal. A second signal meanwhile ends
+// line, says how far the study came, drops a rows' file that would take a
+// name, and ends the program by the signal. A second signal meanwhile ends
 // it at once. Without that thread (the system could not make it) the
 // signals act at once, as they always do.
 class RowOutput {
 public:
-    RowOutput(const sigset_t& signals, Progress& progress) : signals_(signals), progress_(progress) {
+    RowOutput(const sigset_t& signals, const RowsFile& file, Progress& progress, Reach& reach)
+        : signals_(signals), file_(file), progress_(progress), reach_(reach) {
         if (sigisemptyset(&signals_)) return;
         try {
             thread_ = std::thread(&RowOutput::wait, this);
         } catch (const std::system_error&) {
+            pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+        } catch (const std::bad_alloc&) {
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
         }
     }
@@ -209,16 +272,22 @@ public:
         thread_.join();
     }
 
-    // The messages of some rows on standard error, then the rows on
-    // standard output, as a whole; false when the rows could not be
-    // written, which has then been said.
-    bool write(const std::string& rows, const std::vector<std::string>& messages = {}) {
+    // The messages of some rows on standard error, then the rows of so
+    // many cases, which took so many bytes of the input, as a whole; false
+    // when the rows could not be written, which has then been said.
+    bool write(std::string_view rows, const std::vector<std::string>& messages = {}, long cases = 0,
+               unsigned long long bytes = 0) {
         while (stopping_) pause();  // the program ends by the signal before the next rows
         std::lock_guard<std::mutex> lock(writing_);
         for (const std::string& message : messages) progress_.say(message);
-        const int error = writeAll(STDOUT_FILENO, rows);
-        if (error != 0) progress_.say(cannot("write to", "standard output", error));
-        return error == 0;
+        const int error = writeAll(file_.fd, rows);
+        if (error != 0) {
+            progress_.say(file_.cannotWrite + ": " + std::strerror(error));
+            return false;
+        }
+        reach_.written += cases;
+        reach_.bytesWritten += bytes;
+        return true;
     }
 
 private:
@@ -235,6 +304,8 @@ private:
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
             std::lock_guard<std::mutex> lock(writing_);
             progress_.clearForGood();
+            progress_.say("study interrupted " + reachText(reach_));
+            if (file_.drop) file_.drop();
             std::raise(signal);
             _exit(128 + signal);
         }
@@ -242,7 +313,9 @@ private:
 
     static constexpr int STUDY_OVER = 0x57D1;
     const sigset_t signals_;
+    const RowsFile& file_;
     Progress& progress_;
+    Reach& reach_;
     std::atomic<bool> stopping_{false};
     std::mutex writing_;  // held while rows are written
     std::thread thread_;
@@ -250,44 +323,65 @@ private:
 
 }  // namespace
 
-// The messages of an analysed block's bad lines, then its rows on standard
-// output. False when the rows could not be written.
+// The messages of an analysed block's bad lines, then its rows, up to its
+// first case left undone. False when the rows could not be written. Where
+// the memory to join the rows cannot be had, each goes out on its own.
 static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
-    std::string rows;
+    std::size_t done = 0;
     std::vector<std::string> messages;
-    for (const Case& c : block.cases) {
-        rows += c.row;
+    unsigned long long bytes = 0;
+    for (; done < block.cases.size() && block.cases[done].done; ++done) {
+        const Case& c = block.cases[done];
         ++cases;
+        bytes += c.input.bytes;
         if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
         messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
     }
-    return output.write(rows, messages);
+    const long count = static_cast<long>(done);
+    std::string rows;
+    try {
+        for (std::size_t k = 0; k < done; ++k) rows += block.cases[k].row;
+    } catch (const std::bad_alloc&) {
+        if (done > 0 && !output.write(block.cases[0].row, messages, 1, block.cases[0].input.bytes)) return false;
+        for (std::size_t k = 1; k < done; ++k) {
+            if (!output.write(block.cases[k].row, {}, 1, block.cases[k].input.bytes)) return false;
+        }
+        return true;
+    }
+    return output.write(rows, messages, count, bytes);
 }
 
-// The bytes of the study still to read, when it is a regular file.
-static unsigned long long bytesToRead(int fd) {
+// The size of the study and where its cases begin, when it is a regular
+// file.
+static void measureInput(int fd, Reach& reach) {
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
     const off_t at = lseek(fd, 0, SEEK_CUR);
-    return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
+    if (at < 0 || at >= status.st_size) return;
+    reach.inputStart = static_cast<unsigned long long>(at);
+    reach.inputSize = static_cast<unsigned long long>(status.st_size);
 }
 
-static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
-                 const CaseLines& lines) {
-    Progress progress(progressWanted(), bytesToRead(fd));
+// The study of the lines of fd; whole when its input was read to the end
+// and every row written.
+static int runOn(int fd, const std::string& name, const StudySettings& settings, int jobs, const sigset_t& stopSignals,
+                 const CaseLines& lines, bool& whole) {
+    Reach reach;
+    measureInput(fd, reach);
+    Progress progress(progressWanted(settings.rows.fd), reach.inputSize - reach.inputStart);
     std::string header = lines.headerStart + caseRowsHeader();
     if (lines.design) {
         header.pop_back();
         header += designColumnsHeader();
         header += '\n';
     }
-    RowOutput output(stopSignals, progress);
+    RowOutput output(stopSignals, settings.rows, progress, reach);
     if (!output.write(header)) return 1;
 
-    StudyInput input(fd, firstLine);
-    const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
+    StudyInput input(fd, settings.firstLine);
+    std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
     Block* next = &blocks[1];
@@ -296,30 +390,65 @@ static int runOn(int fd, const std::string& name, int jobs, long firstLine, cons
     Crew crew;
 
     // The threads that could not be made are not asked for again: the study
-    // goes on with those it has. Said once, for the number asked for.
+    // goes on with those it has.
     const int jobsAsked = jobs;
+    int startFailure = 0;  // the errno of the first thread that could not be made
     const auto startCrew = [&](Block& block) {
         const int error = crew.start(block, jobs, lines, progress);
         if (error == 0) return;
-        if (jobs == jobsAsked)
-            progress.say("cannot start " + std::to_string(jobs) + " threads: " + std::strerror(error));
+        if (startFailure == 0) startFailure = error;
         jobs = crew.started();
     };
-    readBlock(input, *current, maxCases);
+    // The cases that could not have their memory are analysed again on
+    // half the threads, in smaller blocks, down to one; false when even one
+    // cannot have it. (The thread that reads and writes does not take them
+    // up: its stack grows as it goes, which a limit of memory may refuse at
+    // any call, while a thread's stack is all there from its start.) What
+    // the study could not have, threads or memory, is said once, before the
+    // block's rows.
+    bool shortageSaid = false;
+    const auto finishBlock = [&](Block& block) {
+        crew.finish();
+        while (block.shortOfMemory) {
+            if (jobs <= 1) return false;
+            if (!shortageSaid)
+                progress.say("not enough memory for " + std::to_string(startFailure != 0 ? jobsAsked : jobs) +
+                             " threads: the study goes on with fewer, in smaller blocks");
+            shortageSaid = true;
+            jobs /= 2;
+            maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
+            block.shortOfMemory = false;
+            block.next = 0;
+            startCrew(block);
+            crew.finish();
+        }
+        if (startFailure != 0 && !shortageSaid)
+            progress.say("cannot start " + std::to_string(jobsAsked) + " threads: " + std::strerror(startFailure));
+        shortageSaid = shortageSaid || startFailure != 0;
+        return true;
+    };
+    const auto outOfMemory = [&] {
+        progress.say("out of memory: the study stopped " + reachText(reach));
+        return 1;
+    };
+    readBlock(input, *current, maxCases, reach);
     if (!current->cases.empty()) startCrew(*current);
     while (!current->cases.empty()) {
         // The crew analyses the current block while the next is read, and
         // the next while the current is written.
-        readBlock(input, *next, maxCases);
-        crew.finish();
-        if (!next->cases.empty()) startCrew(*next);
+        readBlock(input, *next, maxCases, reach);
+        const bool analysed = finishBlock(*current);
+        if (analysed && !next->cases.empty()) startCrew(*next);
         if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;
+        if (!analysed) return outOfMemory();
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
         progress.say(cannot("read", name, input.reader.readError()));
         return 1;
     }
+    if (input.outOfMemory) return outOfMemory();
+    whole = true;
     // The results that are not a design are named in their rows; the exit
     // status is that of the lines.
     if (warned > 0)
@@ -345,7 +474,14 @@ static sigset_t holdStopSignals() {
 int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     const sigset_t stopSignals = holdStopSignals();
-    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals, lines);
+    bool whole = false;
+    int status = 1;
+    try {
+        status = runOn(fd, name, settings, jobs, stopSignals, lines, whole);
+    } catch (const std::bad_alloc&) {
+        say("out of memory: the study stopped");
+    }
+    if (whole && settings.rows.keep && !settings.rows.keep()) status = 1;
     // A signal that came as the study ended acts now.
     pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return status;

@@ -8,6 +8,7 @@
 // that one, the first is written. So two blocks are held, whatever the
 // length of the study.
 #pragma once
+#include <unistd.h>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,17 +19,34 @@
 
 namespace palancola {
 
+// Where the rows of a study go: standard output, or a file that takes them
+// under its name only once the study has ended whole.
+struct RowsFile {
+    int fd = STDOUT_FILENO;
+    std::string cannotWrite =
+        "cannot write to standard output";  // the message of a write that failed, before its reason
+    // Once every row is written, with the signals that stop a study still
+    // held back: the rows put in the file's place. False when they could
+    // not be, which has then been said. None for standard output.
+    std::function<bool()> keep;
+    // When the program ends on a signal before that: the file left as it
+    // was. Called from the thread that ends the program.
+    std::function<void()> drop;
+};
+
 struct StudySettings {
     std::string file;                    // the cases; empty or "-" for standard input
     int jobs = 0;                        // threads that analyse; 0 for the processors available
     long firstLine = 1;                  // the number of the first line of the input
     std::optional<DesignInputs> design;  // the checks each row of the dialogue's answers ends with, when asked for
+    RowsFile rows;
 };
 
-// Writes the CSV to standard output and a line on standard error for every
+// Writes the CSV to the rows' file and a line on standard error for every
 // line that holds no whole case. Returns the exit status: 0 when every case
 // was good, 1 when a line was not or the input could not be read or the
-// output written.
+// output written, or the memory for a case could not be had. A study that
+// a signal or a want of memory cuts short says how far it came.
 int runStudy(const StudySettings& settings);
 
 // How the lines of a study become cases, when they are not the dialogue's

@@ -11,7 +11,8 @@
 #    them, empty on a line that holds no case;
 #  - a case file's own [design] table under NTC 2018: combination 2 is the
 #    dialogue's run of the soil with tan phi' and c' divided by 1.25, by
-#    hand; with Ka and Kp given as numbers it is not analysed, and says why.
+#    hand; with Ka and Kp given as numbers it is not analysed, and says why;
+#    without --report or --diagrams a warning says it goes unchecked.
 source "$(dirname "$0")/lib/piped.sh"
 golden_in=$tests_dir/golden/worked_example.in
 golden_out=$tests_dir/golden/worked_example.out
@@ -142,6 +143,17 @@ PY
 [ "$(combination2 "$work/ntc.html" 'Forza di ancoraggio')" = "$hand_anchor" ] ||
     fail "NTC case: combination 2's anchor $(combination2 "$work/ntc.html" 'Forza di ancoraggio'), by hand $hand_anchor"
 grep -q 'Lunghezza di progetto</th>.*><b>OK</b></td>' "$work/ntc.html" || fail "NTC case: no design length"
+# Without an output that shows the checks, the table is said to go
+# unchecked; the blocks and the status are those of the case alone.
+status=0
+"$program" --case "$work/ntc.toml" >"$work/unshown.out" 2>"$work/unshown.err" || status=$?
+[ "$status" = 0 ] || fail "case without an output: exit status $status"
+[ "$(cat "$work/unshown.err")" = "palancola: warning: the [design] table of '$work/ntc.toml' is not checked: its checks are shown by --report or --diagrams" ] ||
+    fail "case without an output: said '$(cat "$work/unshown.err")'"
+"$program" --case "$work/ntc.toml" --report "$work/shown.html" >"$work/shown.out" 2>"$work/shown.err" ||
+    fail "case with a report: failed"
+cmp -s "$work/unshown.out" "$work/shown.out" || fail "case without an output: other result blocks"
+[ -s "$work/shown.err" ] && fail "case with a report: said $(cat "$work/shown.err")"
 
 # A study of the case's keys: each row's design is its own case's, with its
 # own combination 2; the base case's row holds the report's design length.

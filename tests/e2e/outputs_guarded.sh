@@ -2,8 +2,9 @@
 # The output files never destroy what they replace, tried as another user
 # would and as root (other users' ids through setpriv, which needs no
 # account):
-#  - a symbolic link is followed only when its owner is the user or the
-#    owner of its folder; a link to nothing yet is written through a
+#  - a symbolic link, the last component or a folder on the way, is
+#    followed only when its owner is the user or the owner of its folder,
+#    whatever the kernel's own rule; a link to nothing yet is written through a
 #    temporary, so a write that fails leaves nothing under either name;
 #  - what the user could not write with the shell's > (a read-only file, a
 #    folder without write permission) is refused, status 1;
@@ -86,6 +87,19 @@ as "$stranger" ln -s ../private "$work/shared/planted.html"
 run planted 1 -- --report "$work/shared/planted.html"
 says planted "palancola: cannot write the report to '$work/shared/planted.html': not following a symbolic link of another owner"
 holds "$work/private" "root's own"
+# The same for a link on the way to the file, to a folder of root's,
+# whatever fs.protected_symlinks says: nothing is made in that folder. The
+# folder's owner's own link on the way is followed.
+mkdir -m 755 "$work/roots"
+as "$stranger" ln -s ../roots "$work/shared/dirlink"
+run planted-folder 1 -- --report "$work/shared/dirlink/r.html"
+says planted-folder "palancola: cannot write the report to '$work/shared/dirlink/r.html': not following a symbolic link of another owner"
+[ -e "$work/roots/r.html" ] && fail "planted-folder: r.html made in the folder the link leads to"
+run planted-folder-deeper 1 -- --diagrams "$work/shared/./dirlink/../roots/d.csv"
+[ -e "$work/roots/d.csv" ] && fail "planted-folder-deeper: d.csv made"
+ln -s ../roots "$work/shared/own-dirlink"
+run own-folder-link 0 -- --diagrams "$work/shared/own-dirlink/d.csv"
+cmp -s "$work/roots/d.csv" "$work/expected.csv" || fail "own-folder-link: not followed"
 as "$stranger" sh -c "echo theirs >'$work/shared/theirs.csv' && ln -s theirs.csv '$work/shared/their-link.csv'"
 run their-own-link 0 as "$stranger" -- --diagrams "$work/shared/their-link.csv"
 cmp -s "$work/shared/theirs.csv" "$work/expected.csv" || fail "their own link: not followed"

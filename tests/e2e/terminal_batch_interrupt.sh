@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+C during a study at a terminal: the progress line is erased, the
-# rows written so far are whole, and the program ends by SIGINT (status
-# 130 in the shell).
+# rows written so far are whole, a line says how many, and the program
+# ends by SIGINT (status 130 in the shell).
 set -u
 program=$1
 source "$(dirname "$0")/lib/tmux.sh"
@@ -20,4 +20,8 @@ wait
 poll_until "the progress line was not erased" sh -c "! tmux -S '$TMUX_SOCKET' capture-pane -p -N -S - | grep -q 'cases/s'"
 awk -F, 'NF != 51 { exit 1 } END { exit NR < 2 }' "$TMUX_DIR/rows.csv" || fail "the rows are not whole"
 [ "$(tail -c 1 "$TMUX_DIR/rows.csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "the last row is cut"
+# After them, how far the study came: a pipe has no size to count it by.
+rows=$(($(wc -l <"$TMUX_DIR/rows.csv") - 1))
+[ "$rows" = 1 ] && counted="1 case" || counted="$rows cases"
+wait_for_text "palancola: study interrupted after $counted"
 echo PASS
