@@ -159,11 +159,10 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += headerPart(header);
     if (header.caseFile != nullptr && header.caseRecords != nullptr) {
         html += caseSection(*header.caseFile, *header.caseRecords);
-        // In a report with a design the case takes a sheet of its own: with
-        // the design's note the case, the data and the basis pass one page
-        // on most walls, and the next page would hold only the end of the
-        // basis. (A report without a design keeps its pages as they were.)
-        if (design) html += "</section>\n<section class=\"sheet\">\n";
+        // The case takes a sheet of its own: the case, the data and the
+        // basis pass one page on most walls, and the next page would hold
+        // only the end of the basis.
+        html += "</section>\n<section class=\"sheet\">\n";
     }
     html += inputSection(problem, profile, results);
     html += basisBlock(results);

@@ -137,6 +137,16 @@ checks=$(python3 "$page_tool" rows "$work/worked_example.design.html" design-che
 [ "$checks" -gt 0 ] && python3 "$page_tool" rows "$work/worked_example.design.dom.html" design-checks | grep -qx "$checks" ||
     fail "design: not the $checks checks on the page"
 
+# The quay wall's case without a design (with three trials, whose curves
+# the pixel check must see): its case on a sheet of its own, no page
+# holding only the end of the basis.
+sed 's/^trial_lengths = .*/trial_lengths = [13.5, 15.0, 16.5]/' "$examples/quay_wall.toml" >"$work/quay_plain.toml"
+"$program" --case "$work/quay_plain.toml" --report "$work/quay_plain.html" >/dev/null ||
+    fail "quay wall: the case report was not written"
+"$program" --case "$work/quay_plain.toml" --answers | "$program" >"$work/quay_plain.out" ||
+    fail "quay wall: the case's answers did not run"
+check_report quay_plain "$work/quay_plain.html" "Palancola: relazione di calcolo" "$work/quay_plain.out"
+
 # The quay wall of the examples under NTC 2018, whose case, data and basis
 # pass one page: both combinations, the soils of each, the box of what is
 # not checked, each on the page. The screens are those of the case's own
