@@ -62,6 +62,9 @@ struct CaseFile {
     std::optional<double> deltaActive;   // degrees, wall friction on the retained side (Coulomb)
     std::optional<double> deltaPassive;  // degrees, wall friction on the passive side (Coulomb)
     std::vector<CaseSoil> soils;         // from the top down
+    // The first of two trial lengths that read as one number written with
+    // a decimal comma, [12,8], counted from 1; 0 when there are none.
+    int trialLengthsWithComma = 0;
     // Where each key was given, by its name as a study names it:
     // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
     // soil's table); "design" for the table that the design checks read.
@@ -81,9 +84,14 @@ struct CaseFault {
 
 // The file read and checked. Faults are "path:line:column: message", in
 // the order of the file; when there is any, the record is not to be used.
+// Warnings, in the same form, are of what the file holds that is legal but
+// seldom meant (two trial lengths written as one with a decimal comma).
+// The path in front of the place is written as messageText (io/streams.h)
+// writes a text from a file.
 struct CaseFileReading {
     CaseFile caseFile;
     std::vector<std::string> faults;
+    std::vector<std::string> warnings;
 };
 
 // Reads the case file at path. A file that cannot be read is one fault
