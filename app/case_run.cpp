@@ -7,6 +7,7 @@
 #include "app/outputs.h"
 #include "app/result_messages.h"
 #include "case/case_records.h"
+#include "case/unusual_case_values.h"
 #include "design/case_design.h"
 #include "design/design_file.h"
 #include "dialogue/answers.h"
@@ -24,6 +25,10 @@ int runCase(const CommandLine& commandLine) {
     }
     const CaseFile& caseFile = reading.caseFile;
     const CaseRecords records = caseRecords(caseFile);
+    const int trials = static_cast<int>(caseFile.trialLengths.size());
+    // What the file's text holds that is legal but seldom meant, which the
+    // answers written for it no longer show.
+    for (const std::string& warning : reading.warnings) warn(warning);
     // Output that cannot be written ends the program, as the dialogue's does.
     if (commandLine.answersOnly) {
         writeBytes(STDOUT_FILENO, dialogueAnswers(records.problem, records.profile));
@@ -31,17 +36,19 @@ int runCase(const CommandLine& commandLine) {
     }
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
-    if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
+    if (!readCaseDesign(caseFile.text, messageText(caseFile.path), designInputs)) return 1;
 
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);
-    writeBytes(STDOUT_FILENO, resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));
+    writeBytes(STDOUT_FILENO, resultBlocksText(results, trials));
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         if (records.coefficients[i].passiveFrictionHigh)
-            warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +
+            warn("soil " + std::to_string(i + 1) + " (" + messageText(caseFile.soils[i].name) +
                  "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
     }
-    sayResultWarnings(records.problem, records.profile, results);
+    const std::vector<UnusualValue> unusual = unusualCaseValues(caseFile);
+    sayUnusualValues(unusual);
+    sayResultWarnings(records.problem, records.profile, results, trials);
     std::optional<DesignOutcome> design;
     // The checks go into the report and the diagrams; without them there is nothing to check for.
     const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
@@ -49,6 +56,8 @@ int runCase(const CommandLine& commandLine) {
     RunInput input;
     input.caseFile = &caseFile;
     input.caseRecords = &records;
+    input.unusualValues = unusual;
+    input.trials = trials;
     return writeOutputs(commandLine.outputs, input, records.problem, records.profile, results, analysedAt,
                         design ? &*design : nullptr)
                ? 0

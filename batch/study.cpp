@@ -56,8 +56,8 @@ struct Block {
 
 // The input of the study and where it stands.
 struct StudyInput {
-    explicit StudyInput(int fd, long firstLine) : reader(fd), nextLine(firstLine) {}
-    LineReader reader;
+    StudyInput(LineReader& reader, long firstLine) : reader(reader), nextLine(firstLine) {}
+    LineReader& reader;
     long nextLine;
     // Bytes of blank and comment lines, counted with the next case.
     std::size_t skippedBytes = 0;
@@ -92,12 +92,13 @@ static void analyseCase(Case& c, const CaseLines& lines) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
         c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
-        ProblemData problem;
-        SoilProfile profile;
-        c.fault = lines.enter(c.input.text, c.row, problem, profile);
+        StudyCase entered;
+        c.fault = lines.enter(c.input.text, c.row, entered);
         if (c.fault.empty()) {
+            const ProblemData& problem = entered.problem;
+            const SoilProfile& profile = entered.profile;
             const AnalysisResults results = analyse(problem, profile);
-            c.warned = appendCaseRow(c.row, c.line, problem, profile, results);
+            c.warned = appendCaseRow(c.row, c.line, problem, profile, results, entered.trials, entered.unusualValues);
             if (lines.design) {
                 c.row.pop_back();
                 appendDesignCells(c.row, lines.design(c.input.text, problem, profile, results));
@@ -266,17 +267,19 @@ static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, lo
     return output.write(rows, messages);
 }
 
-// The bytes of the study still to read, when it is a regular file.
-static unsigned long long bytesToRead(int fd) {
+// The bytes of the study still to read, when it is a regular file: those
+// the reader holds, and those after them.
+static unsigned long long bytesToRead(const LineReader& reader) {
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-    const off_t at = lseek(fd, 0, SEEK_CUR);
-    return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
+    if (fstat(reader.fd(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    const off_t at = lseek(reader.fd(), 0, SEEK_CUR);
+    const off_t after = at >= 0 && at < status.st_size ? status.st_size - at : 0;
+    return static_cast<unsigned long long>(after) + reader.buffered();
 }
 
-static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
+static int runOn(LineReader& reader, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
                  const CaseLines& lines) {
-    Progress progress(progressWanted(), bytesToRead(fd));
+    Progress progress(progressWanted(), bytesToRead(reader));
     std::string header = lines.headerStart + caseRowsHeader();
     if (lines.design) {
         header.pop_back();
@@ -286,7 +289,7 @@ static int runOn(int fd, const std::string& name, int jobs, long firstLine, cons
     RowOutput output(stopSignals, progress);
     if (!output.write(header)) return 1;
 
-    StudyInput input(fd, firstLine);
+    StudyInput input(reader, firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
@@ -342,10 +345,10 @@ static sigset_t holdStopSignals() {
     return signals;
 }
 
-int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
+int runStudyOn(LineReader& reader, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     const sigset_t stopSignals = holdStopSignals();
-    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals, lines);
+    const int status = runOn(reader, name, jobs, settings.firstLine, stopSignals, lines);
     // A signal that came as the study ended acts now.
     pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return status;
@@ -354,8 +357,10 @@ int runStudyOn(int fd, const std::string& name, const StudySettings& settings, c
 int runStudy(const StudySettings& settings) {
     // Each line the dialogue's answers, and nothing in front of the rows.
     CaseLines answers;
-    answers.enter = [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
-        return enterCase(line, problem, profile);
+    answers.enter = [](std::string_view line, std::string&, StudyCase& entered) {
+        std::string fault = enterCase(line, entered.problem, entered.profile);
+        if (fault.empty()) entered.unusualValues = unusualValues(entered.problem, entered.profile, entered.trials);
+        return fault;
     };
     // The answers give Ka and Kp as numbers: no combination 2.
     if (settings.design)
@@ -373,7 +378,8 @@ int runStudy(const StudySettings& settings) {
             return 1;
         }
     }
-    const int status = runStudyOn(fd, name, settings, answers);
+    LineReader reader(fd);
+    const int status = runStudyOn(reader, name, settings, answers);
     if (fd != STDIN_FILENO) close(fd);
     return status;
 }

@@ -30,16 +30,18 @@ std::string enteredText(float value);
 // The depth of the anchor's node, the last node above the anchor.
 float anchorNodeDepth(const AnalysisResults& results);
 
+struct ReportHeader;
+
 // The data as entered; the basis of the calculation; the results: the
-// warnings and the tables; the drawings.
+// warnings (of the answers, the values and the results, the header's) and
+// the tables; the drawings.
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
-                          const std::vector<AnswerWarning>& answerWarnings);
+                          const ReportHeader& header);
 std::string warningBox(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
-                       const std::vector<AnswerWarning>& answers);
+                       const ReportHeader& header);
 std::string basisBlock(const AnalysisResults& results);
 // The style element of the printed pages' margins and of the parts above.
-struct ReportHeader;
 std::string pageStyle(const ReportHeader& header);
 // With a design, its marks: the excavation floor, the zero-pressure point,
 // the theoretical and the design toe, and the elastic line in millimetres.

@@ -157,7 +157,7 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += basisBlock(results);
     if (design) html += designBasisNote(*design);
     html += "</section>\n<section class=\"sheet\">\n";
-    html += resultSection(problem, profile, results, header.answerWarnings);
+    html += resultSection(problem, profile, results, header);
     html += "</section>\n<section class=\"sheet\">\n";
     html += drawingSection(problem, profile, results, design);
     if (design) {
