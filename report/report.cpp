@@ -24,7 +24,7 @@ p { margin: 1mm 0; }
 .subtitle { font-size: 10.5pt; margin-bottom: 3mm; }
 .note { font-size: 7.5pt; color: #333; }
 table { border-collapse: collapse; break-inside: avoid; }
-th, td { border: 0.25mm solid #999; padding: 0.3mm 1.5mm; vertical-align: top; }
+th, td { border: 0.25mm solid #999; padding: 0.3mm 1.5mm; vertical-align: top; overflow-wrap: anywhere; }
 thead th { background: #eee; text-align: center; vertical-align: bottom; font-weight: 600; }
 tbody th { background: #f6f6f6; text-align: left; font-weight: normal; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; }
