@@ -44,8 +44,8 @@ std::string resultWarningText(const ResultWarning& warning, const ProblemData& p
     case ResultWarningKind::notFinite: return text + "a value of its results is not finite";
     case ResultWarningKind::fieldOverflow:
         return text +
-               "a length or a force of its results is too wide for its field (shown behind a '%'): the data "
-               "are not what such a wall has";
+               "a length or a force of its results is too wide for its field (shown behind a '%'): no wall of "
+               "this kind has one, so check the data";
     case ResultWarningKind::waterTableDiffers: break;
     }
     return text;

@@ -80,8 +80,8 @@ static std::string resultText(const ResultWarning& warning, const ProblemData& p
     case ResultWarningKind::notFinite: return text + ": un valore dei risultati non è finito (NAN o INF).";
     case ResultWarningKind::fieldOverflow:
         return text +
-               ": una lunghezza o una forza dei risultati è troppo larga per il campo (è mostrata dopo un «%»): i "
-               "dati non sono quelli di una paratia di questo tipo.";
+               ": una lunghezza o una forza dei risultati è troppo larga per il campo (è mostrata dopo un «%»): "
+               "nessuna paratia di questo tipo ne ha una, verificare i dati.";
     case ResultWarningKind::waterTableDiffers: break;
     }
     return text;

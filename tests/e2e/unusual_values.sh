@@ -80,8 +80,8 @@ anchor depth = 150 m exceeds 60 m$beyond
 excavation depth = 700 m exceeds 60 m$beyond
 first trial length = 1300 m exceeds 60 m$beyond
 soil 3 (argilla): bottom = 2400 m exceeds 60 m$beyond
-optimized pile: a length or a force of its results is too wide for its field (shown behind a '%'): the data are not what such a wall has
-first trial (1300 m): a length or a force of its results is too wide for its field (shown behind a '%'): the data are not what such a wall has
+optimized pile: a length or a force of its results is too wide for its field (shown behind a '%'): no wall of this kind has one, so check the data
+first trial (1300 m): a length or a force of its results is too wide for its field (shown behind a '%'): no wall of this kind has one, so check the data
 ERR
 
 # No soil on a side of the dialogue's layers: dry weight 0 with a saturated
