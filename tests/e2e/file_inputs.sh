@@ -83,11 +83,12 @@ for header in 'excavation_depth,excavation_depth' 'soil.2.phi, soil.02.phi'; do
 done
 
 # A long keys' line is read in blocks, not a byte at a time: a mebibyte of
-# blanks after the key, in a few dozen reads.
+# blanks after the key, in a few dozen reads. (A sanitizer's leak check
+# cannot run under strace.)
 if command -v strace >/dev/null; then
     { printf 'excavation_depth'; head -c 1048576 /dev/zero | tr '\0' ' '; printf '\n7\n'; } >"$work/long.csv"
-    strace -f -c -e trace=read -o "$work/reads" "$program" --case "$quay" --batch "$work/long.csv" >"$work/long.out" ||
-        fail "long keys' line: status $?"
+    ASAN_OPTIONS=detect_leaks=0 strace -f -c -e trace=read -o "$work/reads" "$program" --case "$quay" --batch \
+        "$work/long.csv" >"$work/long.out" || fail "long keys' line: status $?"
     reads=$(awk '$NF == "read" { print $(NF - 1) }' "$work/reads")
     [ -n "$reads" ] && [ "$reads" -lt 200 ] || fail "long keys' line: $reads reads"
 fi
