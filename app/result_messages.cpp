@@ -104,6 +104,8 @@ std::string unusualValueText(const UnusualValue& value) {
     const UsualRange range = usualRange(value.quantity);
     const char* unit = unitOf(value.quantity);
     std::string text = valueName(value) + " = " + valueText(value.quantity, value.value) + unit;
+    // A soil's values are characteristic, as entered; a depth is a length.
+    if (value.quantity != UsualQuantity::depth) text += " (characteristic)";
     if (std::isinf(range.low))
         text += " exceeds " + csvNumber(range.high) + unit + ", the most for such walls";
     else

@@ -142,6 +142,8 @@ static std::string unusualText(const UnusualValue& value) {
     const UsualRange range = usualRange(value.quantity);
     const char* unit = unitOf(value.quantity);
     std::string text = valueName(value) + " = " + valueText(value.quantity, value.value) + unit;
+    // A soil's values are characteristic, as entered; a depth is a length.
+    if (value.quantity != UsualQuantity::depth) text += " (valore caratteristico)";
     if (std::isinf(range.low))
         text += ", oltre i " + enteredText(range.high) + unit + " delle paratie di questo tipo";
     else

@@ -43,10 +43,10 @@ done <<TABLE
 1|61|anchor depth = 61 m exceeds 60 m$beyond|anchor_depth:outside_usual_range|Profondità dell&#39;ancoraggio = 61 m, oltre i 60 m delle paratie di questo tipo: $fuori
 2|84|first trial length = 84 m exceeds 60 m$beyond|trial_lengths.1:outside_usual_range|Lunghezza palo Ia ipotesi = 84 m, oltre i 60 m delle paratie di questo tipo: $fuori
 16|100|profile depth = 105 m exceeds 60 m$beyond|profile_depth:outside_usual_range|Profondità del profilo = 105 m, oltre i 60 m delle paratie di questo tipo: $fuori
-17|250|layer 2: cohesion = 250 kN/m2 exceeds 200 kN/m2$beyond|layer.2.c:outside_usual_range|Strato 2: coesione = 250 kN/m², oltre i 200 kN/m² delle paratie di questo tipo: $fuori
-20|9.5|layer 2: dry unit weight on the left = 9.5 kN/m3 lies outside 10 to 25 kN/m3$outside|layer.2.gamma_left:outside_usual_range|Strato 2: peso secco a sinistra = 9.5 kN/m³, fuori dall&#39;intervallo delle paratie di questo tipo, da 10 a 25 kN/m³: $fuori
-21|12|layer 2: saturated unit weight on the left = 12 kN/m3 lies outside 15 to 25 kN/m3$outside|layer.2.gamma_sat_left:outside_usual_range|Strato 2: peso saturo a sinistra = 12 kN/m³, fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 25 kN/m³: $fuori
-23|1800|layer 2: dry unit weight on the right = 1800 kN/m3 lies outside 10 to 25 kN/m3$outside|layer.2.gamma_right:outside_usual_range|Strato 2: peso secco a destra = 1800 kN/m³, fuori dall&#39;intervallo delle paratie di questo tipo, da 10 a 25 kN/m³: $fuori
+17|250|layer 2: cohesion = 250 kN/m2 (characteristic) exceeds 200 kN/m2$beyond|layer.2.c:outside_usual_range|Strato 2: coesione = 250 kN/m² (valore caratteristico), oltre i 200 kN/m² delle paratie di questo tipo: $fuori
+20|9.5|layer 2: dry unit weight on the left = 9.5 kN/m3 (characteristic) lies outside 10 to 25 kN/m3$outside|layer.2.gamma_left:outside_usual_range|Strato 2: peso secco a sinistra = 9.5 kN/m³ (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 10 a 25 kN/m³: $fuori
+21|12|layer 2: saturated unit weight on the left = 12 kN/m3 (characteristic) lies outside 15 to 25 kN/m3$outside|layer.2.gamma_sat_left:outside_usual_range|Strato 2: peso saturo a sinistra = 12 kN/m³ (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 25 kN/m³: $fuori
+23|1800|layer 2: dry unit weight on the right = 1800 kN/m3 (characteristic) lies outside 10 to 25 kN/m3$outside|layer.2.gamma_right:outside_usual_range|Strato 2: peso secco a destra = 1800 kN/m³ (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 10 a 25 kN/m³: $fuori
 TABLE
 
 while IFS='|' read -r soil key value line code item; do
@@ -57,11 +57,11 @@ while IFS='|' read -r soil key value line code item; do
         fail "$key = $value: --batch status $?"
     check "$key = $value" "$line" "$code" "$item"
 done <<TABLE
-2|gamma|9|soil 2 (sabbia): gamma = 9 kN/m3 lies outside 10 to 25 kN/m3$outside|soil.2.gamma:outside_usual_range|Terreno 2 (sabbia): γ = 9 kN/m³, fuori dall&#39;intervallo delle paratie di questo tipo, da 10 a 25 kN/m³: $fuori
-2|gamma_sat|26|soil 2 (sabbia): gamma_sat = 26 kN/m3 lies outside 15 to 25 kN/m3$outside|soil.2.gamma_sat:outside_usual_range|Terreno 2 (sabbia): γ saturo = 26 kN/m³, fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 25 kN/m³: $fuori
-3|c|250|soil 3 (argilla): c = 250 kN/m2 exceeds 200 kN/m2$beyond|soil.3.c:outside_usual_range|Terreno 3 (argilla): c′ = 250 kN/m², oltre i 200 kN/m² delle paratie di questo tipo: $fuori
-2|phi|12.5|soil 2 (sabbia): phi = 12.5 degrees lies outside 15 to 45 degrees$outside|soil.2.phi:outside_usual_range|Terreno 2 (sabbia): φ′ = 12.5°, fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 45°: $fuori
-1|phi|46|soil 1 (riporto): phi = 46 degrees lies outside 15 to 45 degrees$outside|soil.1.phi:outside_usual_range|Terreno 1 (riporto): φ′ = 46°, fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 45°: $fuori
+2|gamma|9|soil 2 (sabbia): gamma = 9 kN/m3 (characteristic) lies outside 10 to 25 kN/m3$outside|soil.2.gamma:outside_usual_range|Terreno 2 (sabbia): γ = 9 kN/m³ (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 10 a 25 kN/m³: $fuori
+2|gamma_sat|26|soil 2 (sabbia): gamma_sat = 26 kN/m3 (characteristic) lies outside 15 to 25 kN/m3$outside|soil.2.gamma_sat:outside_usual_range|Terreno 2 (sabbia): γ saturo = 26 kN/m³ (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 25 kN/m³: $fuori
+3|c|250|soil 3 (argilla): c = 250 kN/m2 (characteristic) exceeds 200 kN/m2$beyond|soil.3.c:outside_usual_range|Terreno 3 (argilla): c′ = 250 kN/m² (valore caratteristico), oltre i 200 kN/m² delle paratie di questo tipo: $fuori
+2|phi|12.5|soil 2 (sabbia): phi = 12.5 degrees (characteristic) lies outside 15 to 45 degrees$outside|soil.2.phi:outside_usual_range|Terreno 2 (sabbia): φ′ = 12.5° (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 45°: $fuori
+1|phi|46|soil 1 (riporto): phi = 46 degrees (characteristic) lies outside 15 to 45 degrees$outside|soil.1.phi:outside_usual_range|Terreno 1 (riporto): φ′ = 46° (valore caratteristico), fuori dall&#39;intervallo delle paratie di questo tipo, da 15 a 45°: $fuori
 3|bottom|61|soil 3 (argilla): bottom = 61 m exceeds 60 m$beyond|soil.3.bottom:outside_usual_range|Terreno 3 (argilla): fondo = 61 m, oltre i 60 m delle paratie di questo tipo: $fuori
 TABLE
 # The ends of a range are inside it: a profile 60 m deep.
