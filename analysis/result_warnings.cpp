@@ -11,6 +11,24 @@ static bool allFinite(const PileSolution& s) {
     return true;
 }
 
+// The field has four positions before the point, one of them the minus
+// sign's when the value is negative. The singles nearest the two edges:
+// 9999.999 (9999.9990234375) shows as it is, and the next single up is
+// 10000; -999.9995 as a single is -999.99951171875, which rounds to
+// -1000.000, and the next one toward zero, -999.99945068359375, shows as
+// -999.999.
+bool overflowsResultField(float value) {
+    return std::isfinite(value) && (value >= 10000.0f || value <= -999.99951171875f);
+}
+
+// A length or a force of the block (the moments aside: a wall may carry a
+// large one) too wide for the field.
+static bool lengthOrForceOverflows(const PileSolution& s) {
+    for (float value : {s.pileLength, s.maxMomentDepth, s.anchorForce, s.toeShear})
+        if (overflowsResultField(value)) return true;
+    return false;
+}
+
 static ResultWarning warningOf(ResultWarningKind kind, int pile) {
     ResultWarning warning;
     warning.kind = kind;
@@ -34,6 +52,7 @@ static void addPileWarnings(std::vector<ResultWarning>& warnings, const ProblemD
     }
     if (s.toeShear < 0) warnings.push_back(warningOf(ResultWarningKind::negativeToeForce, pile));
     if (!explained && !allFinite(s)) warnings.push_back(warningOf(ResultWarningKind::notFinite, pile));
+    if (lengthOrForceOverflows(s)) warnings.push_back(warningOf(ResultWarningKind::fieldOverflow, pile));
 }
 
 static bool sameDepth(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -62,9 +81,9 @@ static void addWaterTableWarning(std::vector<ResultWarning>& warnings, const Soi
 }
 
 std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const SoilProfile& profile,
-                                          const AnalysisResults& results) {
+                                          const AnalysisResults& results, int trials) {
     std::vector<ResultWarning> warnings;
-    for (int pile = 0; pile < PILE_COUNT; ++pile)
+    for (int pile = 0; pile < PILE_COUNT && pile <= trials; ++pile)
         addPileWarnings(warnings, problem, pile, pileAt(results, pile), results.profileDepth);
     const int layers = enteredLayerCount(problem);
     addWaterTableWarning(warnings, profile, layers, Side::left);
@@ -78,6 +97,7 @@ const char* warningCode(ResultWarningKind kind) {
     case ResultWarningKind::negativeToeForce: return "negative_toe_force";
     case ResultWarningKind::trialBeyondProfile: return "beyond_profile";
     case ResultWarningKind::notFinite: return "not_finite";
+    case ResultWarningKind::fieldOverflow: return "field_overflow";
     case ResultWarningKind::waterTableDiffers: return "water_table_differs";
     }
     return "";

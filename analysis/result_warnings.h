@@ -21,6 +21,10 @@ enum class ResultWarningKind {
     // A value of the result block that is not finite, where neither of the
     // two above explains it.
     notFinite,
+    // A length or a force of the result block too wide for its field,
+    // ####.###, which then shows it behind a "%": no wall of this kind has
+    // one, so the data are not what was meant.
+    fieldOverflow,
     // The water table of one side at different depths in different layers:
     // the method reads it layer by layer, so each layer has its own table.
     waterTableDiffers,
@@ -45,12 +49,20 @@ struct ResultWarning {
     std::vector<WaterTable> others;
 };
 
-// In the order of the piles, then the left side and the right side.
+// In the order of the piles, then the left side and the right side. Of the
+// trial piles, the first trials ones: those the input gives (a case file
+// may give fewer than three); the others are neither looked at nor warned
+// of.
 std::vector<ResultWarning> resultWarnings(const ProblemData& problem, const SoilProfile& profile,
-                                          const AnalysisResults& results);
+                                          const AnalysisResults& results, int trials);
+
+// Whether the result field ####.### shows the value behind a "%": a finite
+// value from 10000 up, or from -1000 down, once rounded to its three
+// decimals (an infinity is "INF").
+bool overflowsResultField(float value);
 
 // Short and stable, for the study rows: "no_embedment", "negative_toe_force",
-// "beyond_profile", "not_finite", "water_table_differs".
+// "beyond_profile", "not_finite", "field_overflow", "water_table_differs".
 const char* warningCode(ResultWarningKind kind);
 
 }  // namespace palancola

@@ -8,6 +8,7 @@
 #include "app/result_messages.h"
 #include "case/case_reader.h"
 #include "case/case_records.h"
+#include "case/unusual_case_values.h"
 #include "design/design.h"
 #include "design/design_file.h"
 #include "dialogue/answers.h"
@@ -38,6 +39,10 @@ int runCase(const CommandLine& commandLine) {
     }
     const CaseFile& caseFile = reading.caseFile;
     const CaseRecords records = caseRecords(caseFile);
+    const int trials = static_cast<int>(caseFile.trialLengths.size());
+    // What the file's text holds that is legal but seldom meant, which the
+    // answers written for it no longer show.
+    for (const std::string& warning : reading.warnings) warn(warning);
     // Output that cannot be written ends the program, as the dialogue's does.
     if (commandLine.answersOnly) {
         if (records.problem.surchargeRight != 0.0f) {
@@ -50,7 +55,7 @@ int runCase(const CommandLine& commandLine) {
     }
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
-    if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
+    if (!readCaseDesign(caseFile.text, messageText(caseFile.path), designInputs)) return 1;
     // The checks go into the report and the diagrams; without them there is nothing to check for.
     const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
     if (designInputs && !shown)
@@ -59,18 +64,22 @@ int runCase(const CommandLine& commandLine) {
 
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);
-    writeBytes(STDOUT_FILENO, resultBlocksText(results, static_cast<int>(caseFile.trialLengths.size())));
+    writeBytes(STDOUT_FILENO, resultBlocksText(results, trials));
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         if (records.coefficients[i].passiveFrictionHigh)
-            warn("soil " + std::to_string(i + 1) + " (" + caseFile.soils[i].name +
+            warn("soil " + std::to_string(i + 1) + " (" + messageText(caseFile.soils[i].name) +
                  "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
     }
-    sayResultWarnings(records.problem, records.profile, results);
+    const std::vector<UnusualValue> unusual = unusualCaseValues(caseFile);
+    sayUnusualValues(unusual);
+    sayResultWarnings(records.problem, records.profile, results, trials);
     std::optional<DesignOutcome> design;
     if (designInputs && shown) design = designCase(caseFile, *designInputs, records.problem, records.profile, results);
     RunInput input;
     input.caseFile = &caseFile;
     input.caseRecords = &records;
+    input.unusualValues = unusual;
+    input.trials = trials;
     return writeOutputs(commandLine.outputs, input, records.problem, records.profile, results, analysedAt,
                         design ? &*design : nullptr)
                ? 0

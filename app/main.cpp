@@ -48,13 +48,16 @@ int main(int argc, char** argv) {
     const AnalysisResults results = analyse(problem, profile);
     showResults(console, results);
     console.finishInput();
-    sayResultWarnings(problem, profile, results);
+    const std::vector<UnusualValue> unusual = unusualValues(problem, profile, TRIAL_COUNT);
+    sayUnusualValues(unusual);
+    sayResultWarnings(problem, profile, results, TRIAL_COUNT);
     std::optional<DesignOutcome> checks;
     if (design) checks = designWall(*design, {problem, profile, results});
     // The files asked for follow the whole dialogue, whatever becomes of them.
     RunInput input;
     input.answers = console.answersAsTyped();
     input.answerWarnings = console.answerWarnings();
+    input.unusualValues = unusual;
     return writeOutputs(commandLine.outputs, input, problem, profile, results, analysedAt, checks ? &*checks : nullptr)
                ? 0
                : 1;

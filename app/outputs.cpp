@@ -86,6 +86,8 @@ bool writeOutputs(const OutputRequest& request, const RunInput& input, const Pro
         header.author = request.author;
         header.checker = request.checker;
         header.answerWarnings = input.answerWarnings;
+        header.unusualValues = input.unusualValues;
+        header.trials = input.trials;
         written =
             writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results, design)) &&
             written;

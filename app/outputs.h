@@ -4,7 +4,9 @@
 #include <ctime>
 #include <vector>
 
+#include "analysis/piles.h"
 #include "analysis/results.h"
+#include "analysis/unusual_values.h"
 #include "app/command_line.h"
 #include "case/case_records.h"
 #include "design/design.h"
@@ -21,6 +23,10 @@ struct RunInput {
     std::vector<AnswerWarning> answerWarnings;
     const CaseFile* caseFile = nullptr;
     const CaseRecords* caseRecords = nullptr;
+    // The values entered outside the ranges in which such walls are built,
+    // and the trial piles the input gives.
+    std::vector<UnusualValue> unusualValues;
+    int trials = TRIAL_COUNT;
 };
 
 // Writes each file asked for; false when one of them could not be written,

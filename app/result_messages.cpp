@@ -1,5 +1,8 @@
 #include "app/result_messages.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "io/streams.h"
 #include "text/csv_number.h"
 #include "text/result_format.h"
@@ -39,13 +42,85 @@ std::string resultWarningText(const ResultWarning& warning, const ProblemData& p
     case ResultWarningKind::trialBeyondProfile:
         return text + "longer than the profile (" + csvNumber(results.profileDepth) + " m): its values are no design";
     case ResultWarningKind::notFinite: return text + "a value of its results is not finite";
+    case ResultWarningKind::fieldOverflow:
+        return text +
+               "a length or a force of its results is too wide for its field (shown behind a '%'): no wall of "
+               "this kind has one, so check the data";
     case ResultWarningKind::waterTableDiffers: break;
     }
     return text;
 }
 
-void sayResultWarnings(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results) {
-    for (const ResultWarning& warning : resultWarnings(problem, profile, results))
+static const char* const TRIAL_TITLES[] = {"first trial length", "second trial length", "third trial length"};
+
+// What the value is: "anchor depth", "layer 2: dry unit weight on the
+// left", "soil 2 (sabbia): gamma".
+static std::string valueName(const UnusualValue& value) {
+    switch (value.place) {
+    case ValuePlace::anchorDepth: return "anchor depth";
+    case ValuePlace::excavationDepth: return "excavation depth";
+    case ValuePlace::trialLength: return TRIAL_TITLES[value.index - 1];
+    case ValuePlace::profileDepth: return "profile depth";
+    case ValuePlace::soil: {
+        const std::string key = unusualValueKey(value);
+        return "soil " + std::to_string(value.index) + " (" + messageText(value.name) +
+               "): " + key.substr(key.rfind('.') + 1);
+    }
+    case ValuePlace::layer: break;
+    }
+    const std::string side = value.side == Side::left ? " on the left" : " on the right";
+    std::string name = "layer " + std::to_string(value.index) + ": ";
+    switch (value.quantity) {
+    case UsualQuantity::dryUnitWeight: return name + "dry unit weight" + side;
+    case UsualQuantity::saturatedUnitWeight: return name + "saturated unit weight" + side;
+    case UsualQuantity::cohesion: return name + "cohesion";
+    case UsualQuantity::frictionAngle:
+    case UsualQuantity::depth: break;
+    }
+    return name;
+}
+
+static const char* unitOf(UsualQuantity quantity) {
+    switch (quantity) {
+    case UsualQuantity::dryUnitWeight:
+    case UsualQuantity::saturatedUnitWeight: return " kN/m3";
+    case UsualQuantity::frictionAngle: return " degrees";
+    case UsualQuantity::cohesion: return " kN/m2";
+    case UsualQuantity::depth: return " m";
+    }
+    return "";
+}
+
+// An angle of a case file is a double as the file gives it; every other
+// value a single.
+static std::string valueText(UsualQuantity quantity, double value) {
+    if (quantity != UsualQuantity::frictionAngle) return csvNumber(static_cast<float>(value));
+    char digits[32];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, end.ptr);
+}
+
+std::string unusualValueText(const UnusualValue& value) {
+    const UsualRange range = usualRange(value.quantity);
+    const char* unit = unitOf(value.quantity);
+    std::string text = valueName(value) + " = " + valueText(value.quantity, value.value) + unit;
+    // A soil's values are characteristic, as entered; a depth is a length.
+    if (value.quantity != UsualQuantity::depth) text += " (characteristic)";
+    if (std::isinf(range.low))
+        text += " exceeds " + csvNumber(range.high) + unit + ", the most for such walls";
+    else
+        text += " lies outside " + csvNumber(range.low) + " to " + csvNumber(range.high) + unit +
+                ", the range of such walls";
+    return text + ": check its unit";
+}
+
+void sayUnusualValues(const std::vector<UnusualValue>& values) {
+    for (const UnusualValue& value : values) warn(unusualValueText(value));
+}
+
+void sayResultWarnings(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
+                       int trials) {
+    for (const ResultWarning& warning : resultWarnings(problem, profile, results, trials))
         warn(resultWarningText(warning, problem, results));
 }
 

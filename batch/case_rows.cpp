@@ -61,19 +61,23 @@ static const char* warningSubject(const ResultWarning& warning) {
 }
 
 bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
-                   const AnalysisResults& results) {
+                   const AnalysisResults& results, int trials, const std::vector<UnusualValue>& unusualValues) {
     rows += std::to_string(line);
     for (int pile = 0; pile < PILE_COUNT; ++pile) appendPile(rows, pileAt(results, pile));
     rows += ",,";
-    const std::vector<ResultWarning> warnings = resultWarnings(problem, profile, results);
-    for (std::size_t i = 0; i < warnings.size(); ++i) {
-        if (i > 0) rows += ';';
-        rows += warningSubject(warnings[i]);
+    bool first = true;
+    const auto code = [&rows, &first](const std::string& subject, const char* what) {
+        if (!first) rows += ';';
+        first = false;
+        rows += subject;
         rows += ':';
-        rows += warningCode(warnings[i].kind);
-    }
+        rows += what;
+    };
+    for (const UnusualValue& value : unusualValues) code(unusualValueKey(value), "outside_usual_range");
+    for (const ResultWarning& warning : resultWarnings(problem, profile, results, trials))
+        code(warningSubject(warning), warningCode(warning.kind));
     rows += '\n';
-    return !warnings.empty();
+    return !first;
 }
 
 void appendFaultRow(std::string& rows, long line, std::string_view reason) {

@@ -31,6 +31,9 @@ public:
     // is a line.
     bool next(InputLine& line);
     int readError() const { return readError_; }
+    int fd() const { return fd_; }
+    // The bytes read ahead and not yet taken by a line.
+    std::size_t buffered() const { return length_ - index_; }
 
 private:
     bool fill();

@@ -71,8 +71,8 @@ struct Reach {
 
 // The input of the study and where it stands.
 struct StudyInput {
-    explicit StudyInput(int fd, long firstLine) : reader(fd), nextLine(firstLine) {}
-    LineReader reader;
+    StudyInput(LineReader& reader, long firstLine) : reader(reader), nextLine(firstLine) {}
+    LineReader& reader;
     long nextLine;
     // Bytes of blank and comment lines, counted with the next case.
     std::size_t skippedBytes = 0;
@@ -122,12 +122,13 @@ static void analyseCase(Case& c, const CaseLines& lines) {
         c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
         c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
-        ProblemData problem;
-        SoilProfile profile;
-        c.fault = lines.enter(c.input.text, c.row, problem, profile);
+        StudyCase entered;
+        c.fault = lines.enter(c.input.text, c.row, entered);
         if (c.fault.empty()) {
+            const ProblemData& problem = entered.problem;
+            const SoilProfile& profile = entered.profile;
             const AnalysisResults results = analyse(problem, profile);
-            c.warned = appendCaseRow(c.row, c.line, problem, profile, results);
+            c.warned = appendCaseRow(c.row, c.line, problem, profile, results, entered.trials, entered.unusualValues);
             if (lines.design) {
                 c.row.pop_back();
                 appendDesignCells(c.row, lines.design(c.input.text, problem, profile, results));
@@ -354,22 +355,24 @@ static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, lo
 }
 
 // The size of the study and where its cases begin, when it is a regular
-// file.
-static void measureInput(int fd, Reach& reach) {
+// file: the bytes the reader holds come before the file's position.
+static void measureInput(const LineReader& reader, Reach& reach) {
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
-    const off_t at = lseek(fd, 0, SEEK_CUR);
-    if (at < 0 || at >= status.st_size) return;
-    reach.inputStart = static_cast<unsigned long long>(at);
+    if (fstat(reader.fd(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    const off_t at = lseek(reader.fd(), 0, SEEK_CUR);
+    if (at < 0 || at > status.st_size) return;
+    const unsigned long long start = static_cast<unsigned long long>(at) - reader.buffered();
+    if (start >= static_cast<unsigned long long>(status.st_size)) return;
+    reach.inputStart = start;
     reach.inputSize = static_cast<unsigned long long>(status.st_size);
 }
 
-// The study of the lines of fd; whole when its input was read to the end
-// and every row written.
-static int runOn(int fd, const std::string& name, const StudySettings& settings, int jobs, const sigset_t& stopSignals,
-                 const CaseLines& lines, bool& whole) {
+// The study of the reader's lines; whole when its input was read to the
+// end and every row written.
+static int runOn(LineReader& reader, const std::string& name, const StudySettings& settings, int jobs,
+                 const sigset_t& stopSignals, const CaseLines& lines, bool& whole) {
     Reach reach;
-    measureInput(fd, reach);
+    measureInput(reader, reach);
     Progress progress(progressWanted(settings.rows.fd), reach.inputSize - reach.inputStart);
     std::string header = lines.headerStart + caseRowsHeader();
     if (lines.design) {
@@ -380,7 +383,7 @@ static int runOn(int fd, const std::string& name, const StudySettings& settings,
     RowOutput output(stopSignals, settings.rows, progress, reach);
     if (!output.write(header)) return 1;
 
-    StudyInput input(fd, settings.firstLine);
+    StudyInput input(reader, settings.firstLine);
     std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
@@ -471,13 +474,13 @@ static sigset_t holdStopSignals() {
     return signals;
 }
 
-int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
+int runStudyOn(LineReader& reader, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     const sigset_t stopSignals = holdStopSignals();
     bool whole = false;
     int status = 1;
     try {
-        status = runOn(fd, name, settings, jobs, stopSignals, lines, whole);
+        status = runOn(reader, name, settings, jobs, stopSignals, lines, whole);
     } catch (const std::bad_alloc&) {
         say("out of memory: the study stopped");
     }
@@ -490,8 +493,10 @@ int runStudyOn(int fd, const std::string& name, const StudySettings& settings, c
 int runStudy(const StudySettings& settings) {
     // Each line the dialogue's answers, and nothing in front of the rows.
     CaseLines answers;
-    answers.enter = [](std::string_view line, std::string&, ProblemData& problem, SoilProfile& profile) {
-        return enterCase(line, problem, profile);
+    answers.enter = [](std::string_view line, std::string&, StudyCase& entered) {
+        std::string fault = enterCase(line, entered.problem, entered.profile);
+        if (fault.empty()) entered.unusualValues = unusualValues(entered.problem, entered.profile, entered.trials);
+        return fault;
     };
     // The answers give Ka and Kp as numbers: no combination 2.
     if (settings.design)
@@ -509,7 +514,8 @@ int runStudy(const StudySettings& settings) {
             return 1;
         }
     }
-    const int status = runStudyOn(fd, name, settings, answers);
+    LineReader reader(fd);
+    const int status = runStudyOn(reader, name, settings, answers);
     if (fd != STDIN_FILENO) close(fd);
     return status;
 }

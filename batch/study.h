@@ -13,8 +13,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/piles.h"
 #include "analysis/problem.h"
+#include "analysis/unusual_values.h"
+#include "batch/line_reader.h"
 #include "design/design.h"
 
 namespace palancola {
@@ -49,15 +53,24 @@ struct StudySettings {
 // a signal or a want of memory cuts short says how far it came.
 int runStudy(const StudySettings& settings);
 
+// A case as its line gives it: the records, the trial piles it gives, and
+// its values outside the ranges in which such walls are built.
+struct StudyCase {
+    ProblemData problem;
+    SoilProfile profile;
+    int trials = TRIAL_COUNT;
+    std::vector<UnusualValue> unusualValues;
+};
+
 // How the lines of a study become cases, when they are not the dialogue's
 // answers: the columns that the rows begin with, and the entry of a line.
 struct CaseLines {
     std::string headerStart;  // the names of the leading columns, each followed by a comma
     int leadingColumns = 0;
-    // Fills the records from the line and writes the leading cells of its
+    // Fills the case from the line and writes the leading cells of its
     // row, each followed by a comma; returns why the line holds no case,
     // empty for a good one. Called on several threads at once.
-    std::function<std::string(std::string_view line, std::string& rowStart, ProblemData&, SoilProfile&)> enter;
+    std::function<std::string(std::string_view line, std::string& rowStart, StudyCase&)> enter;
     // The design of a good case from its line, its records and its results,
     // in the columns after the row; none when the study checks no design.
     // Called on several threads at once.
@@ -65,8 +78,9 @@ struct CaseLines {
         design;
 };
 
-// The study of the lines read from fd, which name names in messages.
-int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines);
+// The study of the lines that reader reads on, whose input name names in
+// messages.
+int runStudyOn(LineReader& reader, const std::string& name, const StudySettings& settings, const CaseLines& lines);
 
 // The processors this process may run on.
 int availableProcessors();

@@ -11,6 +11,7 @@
 #include "case/case_reader.h"
 #include "case/case_records.h"
 #include "case/case_rules.h"
+#include "case/unusual_case_values.h"
 #include "design/design.h"
 #include "design/design_file.h"
 #include "io/streams.h"
@@ -39,44 +40,46 @@ static std::string cellText(std::string message) {
     return message;
 }
 
-// The first line of the study, read a byte at a time so that the study
-// reads on from the byte after it. False when the input has none.
-static bool readFirstLine(int fd, std::string& line, int& error) {
-    unsigned char c = 0;
-    for (;;) {
-        const ssize_t n = readSome(fd, &c, 1);
-        if (n < 0) error = errno;
-        if (n <= 0) return !line.empty();
-        if (c == '\n') return true;
-        if (line.size() == MAX_LINE_LENGTH) continue;  // the rest of a line too long is dropped
-        line += static_cast<char>(c);
-    }
-}
-
-// A key of the first line that the case has not, where it stands.
+// A key of the first line that the case has not, or one given twice,
+// where it stands.
 static bool keyFault(const std::string& where, std::size_t column, const std::string& why) {
-    say(where + ":1:" + std::to_string(column) + ": " + why);
+    say(messageText(where) + ":1:" + std::to_string(column) + ": " + why);
     return false;
 }
 
-// The keys the first line names, each found in the case; false, when the
-// input has no first line or a key the case has not, once that is said
-// (name: the input as a message names it; where: as a place is given).
-static bool readKeys(int fd, const std::string& name, const std::string& where, const CaseFile& base,
+// The keys the first line names, each found in the case, once; false, when
+// the input has no first line or a key the case has not, once that is said
+// (name: the input as a message names it; where: as a place is given). The
+// reader then reads on from the line after it.
+static bool readKeys(LineReader& reader, const std::string& name, const std::string& where, const CaseFile& base,
                      std::string& header, std::vector<CaseKey>& keys) {
-    int error = 0;
-    if (!readFirstLine(fd, header, error)) {
-        say(error != 0 ? "cannot read " + name + ": " + std::strerror(error) : name + ": no line naming the keys");
+    InputLine first;
+    if (!reader.next(first)) {
+        say(reader.readError() != 0 ? "cannot read " + name + ": " + std::strerror(reader.readError())
+                                    : name + ": no line naming the keys");
         return false;
     }
-    if (!header.empty() && header.back() == '\r') header.pop_back();
+    // A byte order mark, as a spreadsheet may write one, is no part of the
+    // first key, as it is none of a case file's; the columns count from
+    // after it, as there.
+    header = std::move(first.text);
+    if (header.compare(0, 3, "\xEF\xBB\xBF") == 0) header.erase(0, 3);
+    std::vector<std::size_t> columns;
     std::size_t column = 1;
     for (std::string_view cell : cellsOf(header)) {
         const std::size_t width = cell.size();
         while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
         while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
         std::string why;
-        if (!findCaseKey(base, cell, keys.emplace_back(), why)) return keyFault(where, column, why);
+        CaseKey& key = keys.emplace_back();
+        if (!findCaseKey(base, cell, key, why)) return keyFault(where, column, why);
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+            if (keys[i].field == key.field && keys[i].index == key.index)
+                return keyFault(
+                    where, column,
+                    "key " + quotedName(key.name) + " given twice, first in column " + std::to_string(columns[i]));
+        }
+        columns.push_back(column);
         column += width + 1;
     }
     return true;
@@ -85,7 +88,7 @@ static bool readKeys(int fd, const std::string& name, const std::string& where, 
 // One case: the base with the line's values in its keys, checked, into the
 // records; the cells as given lead its row.
 static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKey>& keys, std::string_view line,
-                                  std::string& rowStart, ProblemData& problem, SoilProfile& profile) {
+                                  std::string& rowStart, StudyCase& entered) {
     const std::vector<std::string_view> cells = cellsOf(line);
     if (cells.size() != keys.size() || line.find('"') != std::string_view::npos) {
         rowStart.assign(keys.size(), ',');
@@ -104,8 +107,10 @@ static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKe
     const std::vector<CaseFault> faults = checkCase(c);
     if (!faults.empty()) return cellText(faults.front().message);
     const CaseRecords records = caseRecords(c);
-    problem = records.problem;
-    profile = records.profile;
+    entered.problem = records.problem;
+    entered.profile = records.profile;
+    entered.trials = static_cast<int>(c.trialLengths.size());
+    entered.unusualValues = unusualCaseValues(c);
     return "";
 }
 
@@ -115,9 +120,10 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
         for (const std::string& fault : reading.faults) say(fault);
         return 1;
     }
+    for (const std::string& warning : reading.warnings) warn(warning);
     // The design of the case's own [design] table, for every line.
     std::optional<DesignInputs> design;
-    if (!readCaseDesign(reading.caseFile.text, caseFile, design)) return 1;
+    if (!readCaseDesign(reading.caseFile.text, messageText(caseFile), design)) return 1;
     // The base without its text and the places of its keys, which the
     // messages of a study do not name: each case copies it.
     CaseFile base = reading.caseFile;
@@ -134,13 +140,13 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     std::string header;
     std::vector<CaseKey> keys;
     int status = 1;
-    if (readKeys(fd, name, standardInput ? name : settings.file, base, header, keys)) {
+    LineReader reader(fd);
+    if (readKeys(reader, name, standardInput ? name : settings.file, base, header, keys)) {
         CaseLines lines;
         lines.headerStart = header + ",";
         lines.leadingColumns = static_cast<int>(keys.size());
-        lines.enter = [&base, &keys](std::string_view line, std::string& rowStart, ProblemData& problem,
-                                     SoilProfile& profile) {
-            return enterKeyedCase(base, keys, line, rowStart, problem, profile);
+        lines.enter = [&base, &keys](std::string_view line, std::string& rowStart, StudyCase& entered) {
+            return enterKeyedCase(base, keys, line, rowStart, entered);
         };
         // The line's case again, for the combination 2 of its design.
         if (design)
@@ -153,7 +159,7 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
             };
         StudySettings after = settings;
         ++after.firstLine;  // the keys' line is the first
-        status = runStudyOn(fd, name, after, lines);
+        status = runStudyOn(reader, name, after, lines);
     }
     if (!standardInput) close(fd);
     return status;

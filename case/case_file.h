@@ -77,6 +77,9 @@ struct CaseFile {
     std::optional<double> deltaActive;   // degrees, wall friction on the retained side (Coulomb)
     std::optional<double> deltaPassive;  // degrees, wall friction on the passive side (Coulomb)
     std::vector<CaseSoil> soils;         // from the top down
+    // The first of two trial lengths that read as one number written with
+    // a decimal comma, [12,8], counted from 1; 0 when there are none.
+    int trialLengthsWithComma = 0;
     // Where each key was given, by its name as a study names it:
     // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
     // soil's table); "design" for the table that the design checks read.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "io/streams.h"
+
 namespace palancola {
 
 namespace {
@@ -69,7 +71,7 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
     if (rest.substr(0, 14) == "trial_lengths.") {
         rest.remove_prefix(14);
         if (!takeNumber(rest, number) || !rest.empty()) {
-            why = "unknown key '" + key.name + "'";
+            why = "unknown key " + quotedName(key.name);
             return false;
         }
         if (number > caseFile.trialLengths.size()) {
@@ -96,7 +98,7 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
             }
         }
     }
-    why = "unknown key '" + key.name + "'";
+    why = "unknown key " + quotedName(key.name);
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "case/case_rules.h"
 #include "io/file_text.h"
 #include "io/streams.h"
+#include "text/csv_number.h"
 
 namespace palancola {
 
@@ -39,19 +40,115 @@ static SourcePosition startOf(const toml::source_region& region) {
 
 namespace {
 
+// Places of the file's text by their line and column, as toml++ counts
+// them: a column counts characters, not bytes, and a byte order mark at the
+// start of the file is not counted. Asked for in the order of the file,
+// they take one walk through the text, however many there are.
+class TextWalk {
+public:
+    explicit TextWalk(std::string_view text) : text_(text) {
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
+    }
+
+    // The byte at which the place begins; a place before the last one
+    // asked for gives that one's byte.
+    std::size_t offsetOf(SourcePosition place) {
+        for (; line_ < place.line && at_ < text_.size(); ++line_) {
+            const std::size_t end = text_.find('\n', at_);
+            at_ = end == std::string_view::npos ? text_.size() : end + 1;
+            column_ = 1;
+        }
+        for (; column_ < place.column && at_ < text_.size(); ++column_) {
+            ++at_;
+            while (at_ < text_.size() && (static_cast<unsigned char>(text_[at_]) & 0xC0) == 0x80) ++at_;
+        }
+        return at_;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    int column_ = 1;
+};
+
+// The texts of the file's numbers, each found from its own place: the
+// places of every number of the document, sorted, reached in one walk.
+class NumberTexts {
+public:
+    NumberTexts(const toml::table& document, std::string_view text) {
+        collect(document);
+        std::sort(numbers_.begin(), numbers_.end(),
+                  [](const Number& a, const Number& b) { return before(a.at, b.at); });
+        TextWalk walk(text);
+        for (Number& number : numbers_) {
+            number.offset = walk.offsetOf(number.at);
+            // Up to the first character that no number holds.
+            std::size_t end = number.offset;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                         text[end] == '+' || text[end] == '-' || text[end] == '_'))
+                ++end;
+            number.written = text.substr(number.offset, end - number.offset);
+        }
+    }
+
+    // The number's text as the file writes it, underscores and all; empty
+    // for a node that is no number.
+    std::string_view written(const toml::node& node) const {
+        const Number* number = find(startOf(node.source()));
+        return number == nullptr ? std::string_view() : number->written;
+    }
+    // The byte at which it begins.
+    std::size_t offset(const toml::node& node) const {
+        const Number* number = find(startOf(node.source()));
+        return number == nullptr ? 0 : number->offset;
+    }
+
+private:
+    struct Number {
+        SourcePosition at;
+        std::size_t offset = 0;
+        std::string_view written;
+    };
+
+    static bool before(SourcePosition a, SourcePosition b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    }
+
+    void collect(const toml::node& node) {
+        if (const toml::table* table = node.as_table()) {
+            for (auto&& [key, value] : *table) collect(value);
+        } else if (const toml::array* array = node.as_array()) {
+            for (const toml::node& value : *array) collect(value);
+        } else if (node.is_integer() || node.is_floating_point()) {
+            numbers_.push_back({startOf(node.source()), 0, {}});
+        }
+    }
+
+    const Number* find(SourcePosition at) const {
+        const auto found =
+            std::lower_bound(numbers_.begin(), numbers_.end(), at,
+                             [](const Number& number, SourcePosition p) { return before(number.at, p); });
+        if (found == numbers_.end() || found->at.line != at.line || found->at.column != at.column) return nullptr;
+        return &*found;
+    }
+
+    std::vector<Number> numbers_;
+};
+
 // The keys of a table, and the faults of its reading in the order of the
 // file.
 class TableReader {
 public:
-    TableReader(const toml::table& table, std::string prefix, std::string_view text, CaseFile& caseFile,
+    TableReader(const toml::table& table, std::string prefix, const NumberTexts& numbers, CaseFile& caseFile,
                 std::vector<std::pair<SourcePosition, std::string>>& faults)
-        : table_(table), prefix_(std::move(prefix)), text_(text), caseFile_(caseFile), faults_(faults) {}
+        : table_(table), prefix_(std::move(prefix)), numbers_(numbers), caseFile_(caseFile), faults_(faults) {}
 
     // Every key of the table must be one of these.
     void onlyKeys(std::initializer_list<std::string_view> known) {
         for (auto&& [key, node] : table_) {
             const bool isKnown = std::find(known.begin(), known.end(), key.str()) != known.end();
-            if (!isKnown) fault(startOf(key.source()), "unknown key '" + std::string(key.str()) + "'");
+            if (!isKnown) fault(startOf(key.source()), "unknown key " + quotedName(key.str()));
         }
     }
 
@@ -73,7 +170,7 @@ public:
         if (const auto* integer = node.as_integer()) return static_cast<float>(integer->get());
         if (const auto* real = node.as_floating_point()) {
             if (!std::isfinite(real->get())) return notFinite(node, what);
-            return std::strtof(numberText(node.source()).c_str(), nullptr);
+            return std::strtof(numberText(node).c_str(), nullptr);
         }
         fault(startOf(node.source()), what + " must be a number");
         return std::nullopt;
@@ -114,6 +211,8 @@ public:
 
     void fault(SourcePosition at, std::string message) { faults_.emplace_back(at, std::move(message)); }
 
+    const NumberTexts& numbers() const { return numbers_; }
+
     // The key's name as a study gives it: "soil.2.phi".
     std::string name(std::string_view key) const {
         return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
@@ -128,33 +227,17 @@ private:
     }
 
     // The text of a number in the file, without the underscores that TOML
-    // allows between its digits. Its column counts characters, not bytes.
-    std::string numberText(const toml::source_region& region) const {
-        std::size_t at = 0;
-        for (auto line = region.begin.line; line > 1 && at < text_.size(); --line) {
-            at = text_.find('\n', at);
-            at = at == std::string_view::npos ? text_.size() : at + 1;
-        }
-        const auto continuation = [this](std::size_t i) {
-            return (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80;
-        };
-        for (auto column = region.begin.column; column > 1 && at < text_.size(); --column) {
-            ++at;
-            while (at < text_.size() && continuation(at)) ++at;
-        }
+    // allows between its digits.
+    std::string numberText(const toml::node& node) const {
         std::string number;
-        for (; at < text_.size(); ++at) {
-            const char c = text_[at];
-            if (c == '_') continue;
-            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-')) break;
-            number += c;
-        }
+        for (const char c : numbers_.written(node))
+            if (c != '_') number += c;
         return number;
     }
 
     const toml::table& table_;
     const std::string prefix_;
-    const std::string_view text_;
+    const NumberTexts& numbers_;
     CaseFile& caseFile_;
     std::vector<std::pair<SourcePosition, std::string>>& faults_;
 };
@@ -173,13 +256,27 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
         caseFile.positions[key] = startOf(length.source());
         caseFile.trialLengths.push_back(reader.singleOf(length, key).value_or(0.0f));
     }
+    // Two lengths that read as one number written with a decimal comma,
+    // [12,8]: whole digits, then the comma and one digit, nothing between.
+    const NumberTexts& numbers = reader.numbers();
+    for (std::size_t i = 0; i + 1 < lengths->size() && caseFile.trialLengthsWithComma == 0; ++i) {
+        const toml::node& first = *lengths->get(i);
+        const toml::node& second = *lengths->get(i + 1);
+        const std::string_view whole = numbers.written(first), decimal = numbers.written(second);
+        const auto digits = [](std::string_view text) {
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        if (digits(whole) && digits(decimal) && decimal.size() == 1 &&
+            numbers.offset(second) == numbers.offset(first) + whole.size() + 1)
+            caseFile.trialLengthsWithComma = static_cast<int>(i + 1);
+    }
 }
 
-static void readSoil(const toml::table& table, int number, std::string_view text, CaseFile& caseFile,
+static void readSoil(const toml::table& table, int number, const NumberTexts& numbers, CaseFile& caseFile,
                      std::vector<std::pair<SourcePosition, std::string>>& faults) {
     const std::string prefix = "soil." + std::to_string(number);
     caseFile.positions[prefix] = startOf(table.source());
-    TableReader reader(table, prefix, text, caseFile, faults);
+    TableReader reader(table, prefix, numbers, caseFile, faults);
     reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp", "cu"});
     CaseSoil soil;
     if (const auto name = reader.text("name"))
@@ -204,9 +301,9 @@ static void readSoil(const toml::table& table, int number, std::string_view text
     caseFile.soils.push_back(soil);
 }
 
-static void readTop(const toml::table& top, std::string_view text, CaseFile& caseFile,
+static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile& caseFile,
                     std::vector<std::pair<SourcePosition, std::string>>& faults) {
-    TableReader reader(top, "", text, caseFile, faults);
+    TableReader reader(top, "", numbers, caseFile, faults);
     reader.onlyKeys({"title", "anchor_depth", "excavation_depth", "water_depth_behind", "water_depth_front",
                      "surcharge", "surcharge_permanent", "trial_lengths", "earth_pressure", "delta_active",
                      "delta_passive", "soil",
@@ -254,7 +351,28 @@ static void readTop(const toml::table& top, std::string_view text, CaseFile& cas
         return;
     }
     int number = 0;
-    for (const toml::node& soil : *tables) readSoil(*soil.as_table(), ++number, text, caseFile, faults);
+    for (const toml::node& soil : *tables) readSoil(*soil.as_table(), ++number, numbers, caseFile, faults);
+}
+
+// A syntax error at a comma that stands between digits, as in phi = 30,5:
+// the number written with a decimal comma, said so at its place (moved
+// back to where the number begins); empty for any other error.
+static std::string decimalComma(std::string_view text, SourcePosition& at) {
+    const std::size_t comma = TextWalk(text).offsetOf(at);
+    const auto digit = [&text](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    };
+    if (comma >= text.size() || text[comma] != ',' || comma == 0 || !digit(comma - 1) || !digit(comma + 1)) return "";
+    std::size_t start = comma;
+    while (start > 0 && digit(start - 1)) --start;
+    if (start > 0 && (text[start - 1] == '-' || text[start - 1] == '+')) --start;
+    std::size_t end = comma + 1;
+    while (digit(end)) ++end;
+    const std::string_view number = text.substr(start, end - start);
+    at.column -= static_cast<int>(comma - start);  // the digits and sign are one byte a character
+    std::string point(number);
+    point[comma - start] = '.';
+    return std::string(number) + ": the decimal separator is the point (" + point + ")";
 }
 
 CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
@@ -262,17 +380,21 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     CaseFile& caseFile = reading.caseFile;
     caseFile.path = path;
     caseFile.text = std::string(text);
-    const auto prefix = [&path](SourcePosition at) {
-        return path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
+    const auto prefix = [shown = messageText(path)](SourcePosition at) {
+        return shown + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
     };
 
     toml::parse_result parsed = toml::parse(std::string_view(caseFile.text), std::string_view(path));
     if (!parsed) {
-        reading.faults.push_back(prefix(startOf(parsed.error().source())) + std::string(parsed.error().description()));
+        SourcePosition at = startOf(parsed.error().source());
+        std::string fault = decimalComma(caseFile.text, at);
+        if (fault.empty()) fault = messageText(parsed.error().description());
+        reading.faults.push_back(prefix(at) + fault);
         return reading;
     }
     std::vector<std::pair<SourcePosition, std::string>> faults;
-    readTop(parsed.table(), caseFile.text, caseFile, faults);
+    const NumberTexts numbers(parsed.table(), caseFile.text);
+    readTop(parsed.table(), numbers, caseFile, faults);
     // The rules of the values are for a record whose keys are all there.
     if (faults.empty()) {
         for (const CaseFault& fault : checkCase(caseFile))
@@ -282,6 +404,14 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
         return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.column < b.first.column;
     });
     for (const auto& [at, message] : faults) reading.faults.push_back(prefix(at) + message);
+    if (const int first = caseFile.trialLengthsWithComma; first > 0 && reading.faults.empty()) {
+        const std::string whole = csvNumber(caseFile.trialLengths[first - 1]);
+        const std::string decimal = csvNumber(caseFile.trialLengths[first]);
+        reading.warnings.push_back(prefix(positionOf(caseFile, "trial_lengths." + std::to_string(first))) +
+                                   "trial_lengths: " + whole + "," + decimal + " was read as two trial lengths, " +
+                                   whole + " m and " + decimal + " m; the decimal separator is the point (" + whole +
+                                   "." + decimal + ")");
+    }
     return reading;
 }
 

@@ -15,9 +15,14 @@ SourcePosition positionOf(const CaseFile& caseFile, const std::string& key);
 
 // The file read and checked. Faults are "path:line:column: message", in
 // the order of the file; when there is any, the record is not to be used.
+// Warnings, in the same form, are of what the file holds that is legal but
+// seldom meant (two trial lengths written as one with a decimal comma).
+// The path in front of the place is written as messageText (io/streams.h)
+// writes a text from a file.
 struct CaseFileReading {
     CaseFile caseFile;
     std::vector<std::string> faults;
+    std::vector<std::string> warnings;
 };
 
 // Reads the case file at path. A file that cannot be read is one fault

@@ -2,6 +2,8 @@
 
 #include "analysis/numbers.h"
 #include "case/earth_pressure.h"
+#include "case/layer_thickness.h"
+#include "text/written_decimal.h"
 
 namespace palancola {
 
@@ -32,7 +34,9 @@ SoilCoefficients soilCoefficients(const CaseFile& caseFile, const CaseSoil& soil
     k.kpInclined = coulombPassive(phi, deltaPassive);
     k.ka = static_cast<float>(horizontalComponent(k.kaInclined, deltaActive));
     k.kp = static_cast<float>(horizontalComponent(k.kpInclined, deltaPassive));
-    k.passiveFrictionHigh = deltaPassive > phi / 3.0;
+    // δp above φ′/3 as the file writes them: δp 6 with φ′ 18 is no more
+    // than a third, and neither is δp 5.4 with φ′ 16.2.
+    k.passiveFrictionHigh = writtenProductExceeds(deltaPassive, 3, phi);
     return k;
 }
 
@@ -53,7 +57,7 @@ struct LayerMaker {
     void add(const CaseSoil& soil, const SoilCoefficients& k, float bottom) {
         const bool excavated = bottom <= caseFile.excavationDepth;
         SoilLayer layer;
-        layer.thickness = toSingle(Extended(bottom) - top);
+        layer.thickness = layerThickness(bottomDepthAt(profile, realIndex(count)), top, bottom);
         layer.cohesion = soil.cu ? *soil.cu : soil.c;
         layer.activeCoefficient = k.ka;
         layer.passiveCoefficient = excavated ? 0.0f : k.kp;

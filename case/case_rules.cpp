@@ -6,7 +6,9 @@
 
 #include "analysis/problem.h"
 #include "case/case_records.h"
+#include "io/streams.h"
 #include "text/csv_number.h"
+#include "text/written_decimal.h"
 
 namespace palancola {
 
@@ -70,7 +72,7 @@ private:
         for (std::size_t i = 0; i < c_.soils.size(); ++i) {
             const CaseSoil& s = c_.soils[i];
             const std::string soil = "soil." + std::to_string(i + 1);
-            const std::string name = soil + " (" + s.name + ")";
+            const std::string name = soil + " (" + messageText(s.name) + ")";
             if (!(s.bottom > top))
                 fault(soil + ".bottom",
                       name + ": bottom = " + text(s.bottom) + " must lie below " +
@@ -134,14 +136,18 @@ private:
         for (std::size_t i = 0; i < c_.soils.size(); ++i) {
             const CaseSoil& s = c_.soils[i];
             if (!s.phi) continue;
-            const std::string name = "soil." + std::to_string(i + 1) + " (" + s.name + ")";
+            const std::string name = "soil." + std::to_string(i + 1) + " (" + messageText(s.name) + ")";
             for (const auto& [key, delta] :
                  {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
                 if (*delta > *s.phi)
                     fault(key,
                           std::string(key) + " = " + text(*delta) + " exceeds phi = " + text(*s.phi) + " of " + name);
             }
-            if (std::isnan(soilCoefficients(c_, s).kp))
+            // 1 − (the root of Kp)² = cos(φ′ + δp)·cos φ′ / cos δp: the
+            // root stays below 1 only while φ′ + δp < 90°. Decided on the
+            // angles as written, so that 45° and 45°, whose root is 1 and
+            // comes out a hair below it in double, have no Kp either.
+            if (writtenSumReaches(*s.phi, *c_.deltaPassive, 90.0) || std::isnan(soilCoefficients(c_, s).kp))
                 fault("delta_passive", "Coulomb gives no Kp for phi = " + text(*s.phi) + " of " + name +
                                            " with delta_passive = " + text(*c_.deltaPassive));
         }

@@ -93,14 +93,46 @@ static std::string controlEscape(unsigned char c) {
     return octal;
 }
 
+// The bytes of the character at the start of text when a terminal shows it
+// as it is: a printable ASCII character, or a well-formed UTF-8 sequence of
+// a character from U+00A0 on. 0 for a control character (C0, DEL, and the
+// C1 codes U+0080 to U+009F, which some terminals obey) and for a byte that
+// begins no UTF-8 sequence; the shell writes each of those bytes as an
+// escape.
+static std::size_t shownLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range: no overlong form, no surrogate
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        if (lead == 0xC2) low = 0xA0;  // C2 80 to C2 9F are the C1 codes
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    }
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
 std::string quotedName(std::string_view name) {
-    // Runs of plain characters in '...', of control characters in $'...';
-    // a quote between them as \'.
+    // Runs of characters shown as they are in '...', of the others' bytes
+    // in $'...'; a quote between them as \'.
     enum { outside, plain, control } state = outside;
     std::string text;
-    for (const char c : name) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        const bool isControl = byte < 0x20 || byte == 0x7F;
+    for (std::size_t at = 0; at < name.size();) {
+        const char c = name[at];
+        const std::size_t length = shownLength(name.substr(at));
+        const bool isControl = length == 0;
         if (c == '\'' || (isControl ? state != control : state != plain)) {
             if (state != outside) text += '\'';
             state = outside;
@@ -110,15 +142,25 @@ std::string quotedName(std::string_view name) {
         } else if (isControl) {
             if (state == outside) text += "$'";
             state = control;
-            text += controlEscape(byte);
+            text += controlEscape(static_cast<unsigned char>(c));
         } else {
             if (state == outside) text += '\'';
             state = plain;
-            text += c;
+            text.append(name.substr(at, length));
         }
+        at += isControl ? 1 : length;
     }
     if (state != outside) text += '\'';
     return text.empty() ? "''" : text;
+}
+
+std::string messageText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = shownLength(text.substr(at));
+        if (length == 0) return quotedName(text);
+        at += length;
+    }
+    return std::string(text);
 }
 
 void say(std::string_view text) {

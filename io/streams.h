@@ -30,8 +30,16 @@ ssize_t readSome(int fd, unsigned char* buffer, std::size_t size);
 // A file name as a message shows it: in single quotes, a quote in it as \'
 // and a control character (a line feed, say) as $'\n', the way GNU tools
 // quote names, so that the message stays one line and the name can be
-// pasted into a shell.
+// pasted into a shell. Bytes that are no UTF-8, and the C1 codes, are
+// written as escapes too.
 std::string quotedName(std::string_view name);
+
+// A text from a file or an argument inside a message (a soil's name, the
+// path of a case file before its line and column): as it is when every
+// character of it shows as itself, else quoted as quotedName quotes it, so
+// that no control character reaches the terminal and the message stays one
+// line.
+std::string messageText(std::string_view text);
 
 // "palancola: <text>" on standard error, in one write: the one voice in
 // which the program tells of anything. A line that standard error cannot

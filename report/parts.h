@@ -8,6 +8,7 @@
 #include "analysis/piles.h"
 #include "analysis/result_warnings.h"
 #include "analysis/results.h"
+#include "analysis/unusual_values.h"
 #include "case/case_records.h"
 #include "design/design.h"
 #include "text/answer_extra.h"
@@ -30,13 +31,23 @@ std::string enteredText(float value);
 // The depth of the anchor's node, the last node above the anchor.
 float anchorNodeDepth(const AnalysisResults& results);
 
+// What the warnings of a run are about, beside its results: the answers
+// that were not wholly their number, the values outside the usual ranges,
+// the case file (none for the dialogue) and the trials the input gives.
+struct RunWarnings {
+    const std::vector<AnswerWarning>& answers;
+    const std::vector<UnusualValue>& unusualValues;
+    const CaseFile* caseFile;
+    int trials;
+};
+
 // The data as entered; the basis of the calculation; the results: the
 // warnings and the tables; the drawings.
 std::string inputSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results);
 std::string resultSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
-                          const std::vector<AnswerWarning>& answerWarnings);
+                          const RunWarnings& warnings);
 std::string warningBox(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
-                       const std::vector<AnswerWarning>& answers);
+                       const RunWarnings& run);
 std::string basisBlock(const AnalysisResults& results);
 // The style element of the printed pages' margins and of the parts above.
 std::string pageStyle(const std::string& project, const std::string& runTime, const std::string& program);

@@ -25,6 +25,7 @@ p { margin: 1mm 0; }
 .note { font-size: 7.5pt; color: #333; }
 table { border-collapse: collapse; break-inside: avoid; }
 th, td { border: 0.25mm solid #999; padding: 0.3mm 1.5mm; vertical-align: top; }
+#case-soils td, #design-soils td { overflow-wrap: anywhere; }
 thead th { background: #eee; text-align: center; vertical-align: bottom; font-weight: 600; }
 tbody th { background: #f6f6f6; text-align: left; font-weight: normal; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; }
@@ -168,7 +169,8 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     html += basisBlock(results);
     if (design) html += designBasisNote(*design);
     html += "</section>\n<section class=\"sheet\">\n";
-    html += resultSection(problem, profile, results, header.answerWarnings);
+    html += resultSection(problem, profile, results,
+                          {header.answerWarnings, header.unusualValues, header.caseFile, header.trials});
     html += "</section>\n<section class=\"sheet\">\n";
     html += drawingSection(problem, profile, results, design);
     if (design) {

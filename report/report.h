@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/piles.h"
 #include "analysis/results.h"
+#include "analysis/unusual_values.h"
 #include "case/case_records.h"
 #include "design/design.h"
 #include "text/answer_extra.h"
@@ -40,6 +42,11 @@ struct ReportHeader {
     const CaseRecords* caseRecords = nullptr;
     // Answers that were not wholly the number taken from them.
     std::vector<AnswerWarning> answerWarnings;
+    // Values entered outside the ranges in which such walls are built.
+    std::vector<UnusualValue> unusualValues;
+    // The trial piles the input gives: three from the dialogue, those of a
+    // case file; the others are not warned of.
+    int trials = TRIAL_COUNT;
 };
 
 // With a design, its checks follow the results and its marks go into the

@@ -210,9 +210,9 @@ std::string inputSection(const ProblemData& problem, const SoilProfile& profile,
 }
 
 std::string resultSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
-                          const std::vector<AnswerWarning>& answerWarnings) {
+                          const RunWarnings& warnings) {
     std::string html = "<h2>2. Risultati</h2>\n";
-    html += warningBox(problem, profile, results, answerWarnings);
+    html += warningBox(problem, profile, results, warnings);
     html += "<h3>I valori dei riquadri a video (caratteristici)</h3>\n";
     appendBlockValues(html, results);
     html += "<p class=\"note\">";

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "analysis/numbers.h"
@@ -204,6 +205,53 @@ TEST(CaseRecords, NumbersAreReadFromTheirTextAsTheDialogueReadsThem) {
     EXPECT_EQ(inline_.soils[0].bottom, 5.5f);
     EXPECT_EQ(inline_.soils[0].c, 0.5f);
     EXPECT_TRUE(sameBits(*inline_.soils[0].ka, std::strtof("0.10000001266598701477050781250001", nullptr)));
+    // After a byte order mark, which the parser does not count as a column.
+    EXPECT_EQ(parsed("\xEF\xBB\xBF" + THREE_SOILS.substr(THREE_SOILS.find("anchor_depth"))).anchorDepth, 1.5f);
+}
+
+// A layer ends on the single of its bottom wherever some thickness makes
+// the analysis's running sum land there; a thickness that lands already is
+// kept. The floor at 1.2 m and soils to 6.362 and 9.126 m: the second layer
+// has no thickness that lands (its sums fall on ties that round away), the
+// third lands with 2.7640007, the nearest to 2.764 of those that do.
+TEST(CaseRecords, EachLayerEndsOnTheSingleOfItsBottomWhereAThicknessLandsThere) {
+    CaseFile caseFile;
+    caseFile.excavationDepth = 1.2f;
+    caseFile.soils = {{"a", 6.362f, 18, 20, 0, 30.0, {}, {}, {}}, {"b", 9.126f, 18, 20, 0, 30.0, {}, {}, {}}};
+    const CaseRecords records = caseRecords(caseFile);
+    EXPECT_EQ(records.profile.layers[2].thickness, toSingle(Extended(6.362f) - 1.2f));
+    EXPECT_EQ(records.profile.layers[3].thickness, 2.7640007f);
+    EXPECT_EQ(records.profile.bottomDepth[3], 9.126f);
+
+    // Random walls of up to four soils, depths of three decimals: each
+    // layer against every single within 64 ulps of its depths' difference.
+    std::mt19937 draws(25);
+    for (int wall = 0; wall < 2000; ++wall) {
+        CaseFile c;
+        float depth = 0;
+        for (int i = 0, soils = 1 + static_cast<int>(draws() % 4); i < soils; ++i) {
+            depth = std::strtof(std::to_string(depth + 0.5 + (draws() % 10000) / 1000.0).c_str(), nullptr);
+            c.soils.push_back({"s", depth, 18, 20, 0, 30.0, {}, {}, {}});
+        }
+        c.excavationDepth = c.soils.size() > 1 ? c.soils[0].bottom : 0.0f;
+        const CaseRecords r = caseRecords(c);
+        float top = 0;
+        for (int layer = 1; layer <= static_cast<int>(r.problem.layerCount); ++layer) {
+            const float bottom = c.soils[static_cast<std::size_t>(layer - 1)].bottom;
+            const float above = r.profile.bottomDepth[layer - 1], today = toSingle(Extended(bottom) - top);
+            const auto lands = [&](float t) { return toSingle(Extended(above) + t) == bottom; };
+            bool any = false;
+            float t = today;
+            for (int i = 0; i < 64; ++i) t = std::nextafter(t, 0.0f);
+            for (int i = 0; i < 128; ++i, t = std::nextafter(t, INFINITY)) any = any || lands(t);
+            SCOPED_TRACE("wall " + std::to_string(wall) + ", layer " + std::to_string(layer));
+            EXPECT_EQ(r.profile.bottomDepth[layer] == bottom, any);
+            if (lands(today)) {
+                EXPECT_EQ(r.profile.layers[layer].thickness, today);
+            }
+            top = bottom;
+        }
+    }
 }
 
 TEST(EarthPressure, CoefficientsAsInTheTables) {
@@ -262,6 +310,13 @@ const FaultCase FAULTS[] = {
     {"name = \"sabbia\"", "name = 3", "wall.toml:18:8: soil.2.name must be a text in quotes"},
     {"gamma = 18.0", "gamma = \"18\"", "wall.toml:20:9: soil.2.gamma must be a number"},
     {"c = 5.0", "c = inf", "wall.toml:30:5: soil.3.c must be a finite number"},
+    // A decimal comma, said at the number; a control character of a name
+    // or a key written as the shell writes it.
+    {"phi = 30", "phi = 30,5", "wall.toml:23:7: 30,5: the decimal separator is the point (30.5)"},
+    {"kp = 2.3712", "kp = -2,3712", "wall.toml:32:6: -2,3712: the decimal separator is the point (-2.3712)"},
+    {"phi = 30", "\"\\u001b[1m\" = 30", "wall.toml:23:1: unknown key $'\\033''[1m'"},
+    {"name = \"sabbia\"\nbottom = 10.0", "name = \"sab\\nbia\"\nbottom = 1.0",
+     "wall.toml:19:10: soil.2 ('sab'$'\\n''bia'): bottom = 1 must lie below the bottom above (2 m)"},
     {"trial_lengths = [13.0, 14]", "trial_lengths = [13.0, 14, 15, 16]",
      "wall.toml:6:17: trial_lengths holds 3 values at most"},
     {"trial_lengths = [13.0, 14]", "trial_lengths = 13",
@@ -347,6 +402,35 @@ TEST(CaseFile, TablesReadElsewhereAreAcceptedAsTheyAre) {
     // Such a table must be a table.
     EXPECT_EQ(parseCaseFile("design = 3\n" + THREE_SOILS, "wall.toml").faults[0],
               "wall.toml:1:10: design must be a table, [design]");
+}
+
+// Two trial lengths that read as one number written with a decimal comma:
+// a warning of the file, with the place of the first.
+TEST(CaseFile, TwoTrialLengthsThatReadAsADecimalComma) {
+    const struct {
+        const char* lengths;
+        const char* warning;
+    } cases[] = {
+        {"[12,8]",
+         "wall.toml:6:18: trial_lengths: 12,8 was read as two trial lengths, 12 m and 8 m; the decimal separator is "
+         "the point (12.8)"},
+        {"[9, 12,8]",
+         "wall.toml:6:21: trial_lengths: 12,8 was read as two trial lengths, 12 m and 8 m; the decimal separator is "
+         "the point (12.8)"},
+        {"[12, 8]", nullptr},
+        {"[12,18]", nullptr},
+        {"[12.0,8]", nullptr},
+        {"[12,8.0]", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string text = THREE_SOILS;
+        text.replace(text.find("[13.0, 14]"), 10, c.lengths);
+        const CaseFileReading reading = parseCaseFile(text, "wall.toml");
+        EXPECT_EQ(reading.warnings.size(), c.warning ? 1u : 0u) << c.lengths;
+        if (c.warning && !reading.warnings.empty()) {
+            EXPECT_EQ(reading.warnings[0], c.warning);
+        }
+    }
 }
 
 TEST(CaseFile, AFileThatCannotBeRead) {

@@ -50,7 +50,7 @@ TEST(CaseRows, EachCellTheValueItNames) {
     const AnalysisResults results = analyse(wall.data, wall.profile);
 
     std::string row;
-    EXPECT_TRUE(appendCaseRow(row, 17, wall.data, wall.profile, results));
+    EXPECT_TRUE(appendCaseRow(row, 17, wall.data, wall.profile, results, TRIAL_COUNT, {}));
     const std::vector<std::string> got = cells(row);
     ASSERT_EQ(got.size(), 51u);
     EXPECT_EQ(got[0], "17");

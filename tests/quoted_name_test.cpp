@@ -25,7 +25,12 @@ TEST(QuotedName, ControlCharactersAndQuotesAreWrittenAsTheShellWritesThem) {
         {"it's", "'it'\\''s'"},
         {"'", "\\'"},
         {"'\n'", "\\'$'\\n'\\'"},
-        {"profondità", "'profondità'"},  // bytes of UTF-8 as they are
+        {"profondità", "'profondità'"},                      // bytes of UTF-8 as they are
+        {"a\302\233b", "'a'$'\\302\\233''b'"},               // C1 CSI, which some terminals obey
+        {"\377\340a", "$'\\377\\340''a'"},                   // no UTF-8
+        {"\xe2\x82", "$'\\342\\202'"},                       // a sequence cut short
+        {"\xed\xa0\x80", "$'\\355\\240\\200'"},              // a surrogate
+        {"\xc2\xa0\xe2\x82\xac", "'\xc2\xa0\xe2\x82\xac'"},  // no-break space, euro sign
     };
     for (const auto& c : cases) {
         const std::string quoted = quotedName(c.name);
@@ -34,9 +39,26 @@ TEST(QuotedName, ControlCharactersAndQuotesAreWrittenAsTheShellWritesThem) {
     }
 }
 
+// A text from a file in a message: as it is unless a character of it would
+// not show as itself.
+TEST(QuotedName, AMessageTextIsQuotedOnlyWhereItMustBe) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"sabbia limosa", "sabbia limosa"},
+        {"it's", "it's"},
+        {"", ""},
+        {"argilla è", "argilla è"},
+        {"sab\nbia", "'sab'$'\\n''bia'"},
+        {"\x1b[31mrosso\a", "$'\\033''[31mrosso'$'\\a'"},
+        {"wall\xc2\x9b.toml", "'wall'$'\\302\\233''.toml'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(messageText(c.text), c.shown) << c.text;
+}
+
 // The shell reads the quoted text back as the name itself.
 TEST(QuotedName, TheShellReadsItBackAsTheName) {
-    const std::string name = "a'b\n\x01 c$d";
+    const std::string name = "a'b\n\x01 c$d\xc2\x9b\xff";
     const std::string command = "printf %s " + quotedName(name);
     FILE* shell = popen(("bash -c \"$(cat <<'END'\n" + command + "\nEND\n)\"").c_str(), "r");
     ASSERT_NE(shell, nullptr);

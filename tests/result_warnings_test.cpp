@@ -15,15 +15,16 @@
 
 #include "analysis/analysis.h"
 #include "tests/worked_example.h"
+#include "text/result_format.h"
 
 using namespace palancola;
 
 namespace {
 
-std::string codes(const Wall& wall) {
+std::string codes(const Wall& wall, int trials = TRIAL_COUNT) {
     const auto results = std::make_unique<AnalysisResults>(analyse(wall.data, wall.profile));
     std::string text;
-    for (const ResultWarning& w : resultWarnings(wall.data, wall.profile, *results)) {
+    for (const ResultWarning& w : resultWarnings(wall.data, wall.profile, *results, trials)) {
         if (!text.empty()) text += ' ';
         text += (w.pile >= 0 ? std::to_string(w.pile) : w.side == Side::left ? "left" : "right");
         text += ':';
@@ -83,6 +84,32 @@ TEST(ResultWarnings, OnHandMadeWalls) {
         {"a layer not entered", oneLayer, "0:no_embedment 1:beyond_profile 2:beyond_profile 3:beyond_profile"},
     };
     for (const Case& c : cases) EXPECT_EQ(codes(c.wall), c.codes) << c.name;
+}
+
+// A case file may give fewer trials than three: those it does not give are
+// not looked at.
+TEST(ResultWarnings, TrialsNotGivenAreNotLookedAt) {
+    const Wall wall = workedExampleWall(6.0f, 20.0f, 1.5f);
+    EXPECT_EQ(codes(wall, 2), "1:negative_toe_force 2:beyond_profile");
+    EXPECT_EQ(codes(wall, 0), "");
+}
+
+// A length or a force too wide for the field: the values that the result
+// mask shows behind a "%", singles on both sides of its two edges.
+TEST(ResultWarnings, AFieldOverflowIsAValueTheMaskShowsBehindAPercent) {
+    for (const float edge : {10000.0f, -1000.0f}) {
+        float value = edge;
+        for (int i = 0; i < 3000; ++i) value = std::nextafter(value, 0.0f);
+        for (int i = 0; i < 6000; ++i, value = std::nextafter(value, 2 * edge))
+            ASSERT_EQ(overflowsResultField(value), formatResultValue(value).find('%') != std::string::npos) << value;
+    }
+    for (const float value : {0.0f, 1e7f, -1e6f, 3e38f, INFINITY, -INFINITY, NAN})
+        EXPECT_EQ(overflowsResultField(value), formatResultValue(value).find('%') != std::string::npos) << value;
+    Wall centimetres = workedExampleWall(840.0f, 780.0f, 720.0f);
+    centimetres.data.anchorDepth = 150;
+    setLayer(centimetres.profile, 1.0f, {500, 0, 0.33f, 3.0f, 0, 0, 10000, 18, 20, 10000});
+    setLayer(centimetres.profile, 2.0f, {1000, 0, 0.3f, 3.3f, 18, 20, 10000, 18, 20, 10000});
+    EXPECT_EQ(codes(centimetres), "0:field_overflow 1:field_overflow 2:field_overflow 3:field_overflow");
 }
 
 }  // namespace

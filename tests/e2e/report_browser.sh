@@ -12,7 +12,9 @@
 #    the report's name when there is none), the date, the program's version
 #    and "pagina n di N" (read by pdftotext);
 #  - the page carries its input (the answers, or the case file), which runs
-#    again to the same output.
+#    again to the same output;
+#  - long words of the header and of a case file's soils wrap inside their
+#    cells;
 #  - no printed page starts with the tail of a part begun on the page
 #    before: each starts with a heading or a long table's repeated head.
 # The same for the report of each example's case file, which shows its
@@ -177,6 +179,17 @@ python3 "$page_tool" probe "$work/long.html" "$work/long.probe.html"
 browse --window-size=900,1200 --dump-dom "file://$work/long.probe.html" >"$work/long.dom.html" ||
     fail "long header: the browser did not give the page"
 python3 "$page_tool" header-fits "$work/long.dom.html" || fail "long header: the page in the browser"
+
+# A soil's name of 10 kB without a blank: it wraps inside its cell, and the
+# table of soils stays on its sheet.
+name=$(head -c 10000 /dev/zero | tr '\0' 'a')
+sed "s/^name = \"sabbia\"/name = \"$name\"/" "$examples/quay_wall.toml" >"$work/long_name.toml"
+"$program" --case "$work/long_name.toml" --report "$work/long_name.html" >/dev/null ||
+    fail "long name: the report was not written"
+python3 "$page_tool" probe "$work/long_name.html" "$work/long_name.probe.html"
+browse --window-size=900,1200 --dump-dom "file://$work/long_name.probe.html" >"$work/long_name.dom.html" ||
+    fail "long name: the browser did not give the page"
+python3 "$page_tool" soils-fit "$work/long_name.dom.html" || fail "long name: the page in the browser"
 
 if [ "$failures" != 0 ]; then
     echo "--- browser log:" >&2

@@ -14,10 +14,11 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # Standard error without the warnings of the results (no embedment, a
-# negative toe force, water tables that differ, ...), which a test of
-# something else may leave to results_warnings.sh.
+# negative toe force, water tables that differ, ...) and of the values
+# outside the ranges of such walls, which a test of something else may
+# leave to results_warnings.sh.
 without_result_warnings() {
-    grep -av -E '^palancola: warning: (optimized pile|first trial|second trial|third trial|the water table)[ :]' || true
+    grep -av -E '^palancola: warning: ((optimized pile|first trial|second trial|third trial|the water table)[ :]|.*: check its unit$)' || true
 }
 
 # expect_warning_box <report> <item>...: the report's box Avvertenze holds

@@ -32,6 +32,8 @@ PROBE = """<script>
   document.querySelectorAll('table.signatures th, table.signatures td').forEach(function (cell) {
     lines.push('signature-cell ' + box(cell));
   });
+  var soils = document.getElementById('case-soils');
+  if (soils) lines.push('soils-table ' + box(soils) + ' ' + box(soils.closest('.sheet')));
   var drawings = document.querySelector('svg.drawings');
   if (drawings) lines.push('sheet ' + box(drawings.closest('.sheet')));
   document.querySelectorAll('g.panel').forEach(function (panel) {
@@ -213,6 +215,21 @@ def header_fits(dom_path):
     return []
 
 
+def soils_fit(dom_path):
+    """The table of a case file's soils inside its sheet."""
+    probe = probed(dom_path)
+    if probe is None:
+        return ['the probe did not run: no measurements in the DOM']
+    found = [tuple(int(v) for v in words[1:]) for words in probe if words[0] == 'soils-table']
+    if not found:
+        return ['no table of soils']
+    left, _, width, _, sheet_left, _, sheet_width, _ = found[0]
+    if left < sheet_left or left + width > sheet_left + sheet_width:
+        return ['the table of soils (%d to %d) leaves its sheet (%d to %d)' %
+                (left, left + width, sheet_left, sheet_left + sheet_width)]
+    return []
+
+
 def check(dom_path, screenshot, pdf, transcript, drawings_png=None):
     problems = []
     dom = open(dom_path, encoding='utf-8').read()
@@ -366,7 +383,12 @@ if __name__ == '__main__':
             print(problem, file=sys.stderr)
         sys.exit(1 if problems else 0)
     else:
-        problems = header_fits(sys.argv[2]) if sys.argv[1] == 'header-fits' else check(*sys.argv[2:])
+        if sys.argv[1] == 'header-fits':
+            problems = header_fits(sys.argv[2])
+        elif sys.argv[1] == 'soils-fit':
+            problems = soils_fit(sys.argv[2])
+        else:
+            problems = check(*sys.argv[2:])
         for problem in problems:
             print(problem, file=sys.stderr)
         sys.exit(1 if problems else 0)
