@@ -79,7 +79,8 @@ struct CaseFile {
     std::vector<CaseSoil> soils;         // from the top down
     // Where each key was given, by its name as a study names it:
     // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
-    // soil's table); "design" for the table that the design checks read.
+    // soil's table); "design" and "seismic" for the tables that the design
+    // checks read.
     std::map<std::string, SourcePosition> positions;
 };
 
@@ -109,6 +110,6 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path);
 
 // The TOML tables of the file that other parts of the program read and
 // check themselves: the case reader accepts them as they are.
-constexpr std::string_view TABLES_READ_ELSEWHERE[] = {"design"};
+constexpr std::string_view TABLES_READ_ELSEWHERE[] = {"design", "seismic"};
 
 }  // namespace palancola

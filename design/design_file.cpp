@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "analysis/piles.h"
+#include "design/seismic_file.h"
 #include "design/toml_table.h"
 #include "io/file_text.h"
 #include "io/streams.h"
@@ -193,9 +194,23 @@ static std::optional<DesignInputs> designOfText(std::string_view text, const std
                 throw TableError{tablePosition(path, key.source()) +
                                  "a design file holds the [design] table alone, not '" + std::string(key.str()) + "'"};
     const toml::node* design = document.table().get("design");
-    if (design == nullptr) return std::nullopt;
-    if (!design->is_table()) throw TableError{tablePosition(path, design->source()) + "design must be a table"};
-    return DesignTable(*design->as_table(), path, !alone).read();
+    const toml::node* seismic = alone ? nullptr : document.table().get("seismic");
+    if (seismic && !seismic->is_table())
+        throw TableError{tablePosition(path, seismic->source()) + "seismic must be a table, [seismic]"};
+    std::optional<DesignInputs> inputs;
+    if (design != nullptr) {
+        if (!design->is_table()) throw TableError{tablePosition(path, design->source()) + "design must be a table"};
+        inputs = DesignTable(*design->as_table(), path, !alone).read();
+    }
+    // The seismic check is a combination of the code's basis.
+    if (seismic) {
+        if (!inputs || inputs->approach != DesignApproach::ntc2018)
+            throw TableError{tablePosition(path, seismic->source()) +
+                             "[seismic] needs approach = \"NTC2018\" in [design]"};
+        inputs->seismic =
+            readSeismicTable(*seismic->as_table(), path, document.table()["excavation_depth"].value<double>());
+    }
+    return inputs;
 }
 
 // No table of design inputs takes a mebibyte.
