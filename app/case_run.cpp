@@ -9,6 +9,7 @@
 #include "case/case_records.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "design/seismic_case.h"
 #include "dialogue/answers.h"
 #include "dialogue/result_screens.h"
 #include "io/streams.h"
@@ -50,6 +51,10 @@ int runCase(const CommandLine& commandLine) {
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
     if (!readCaseDesign(caseFile.text, caseFile.path, designInputs)) return 1;
+    if (const std::string fault = designInputs ? seismicFault(caseFile, *designInputs) : ""; !fault.empty()) {
+        say(fault);
+        return 1;
+    }
 
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);

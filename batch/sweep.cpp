@@ -12,6 +12,7 @@
 #include "case/case_rules.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "design/seismic_case.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -117,6 +118,10 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     // The design of the case's own [design] table, for every line.
     std::optional<DesignInputs> design;
     if (!readCaseDesign(reading.caseFile.text, caseFile, design)) return 1;
+    if (const std::string fault = design ? seismicFault(reading.caseFile, *design) : ""; !fault.empty()) {
+        say(fault);
+        return 1;
+    }
     // The base without its text and the places of its keys, which the
     // messages of a study do not name: each case copies it.
     CaseFile base = reading.caseFile;
