@@ -13,6 +13,9 @@
 
 namespace palancola {
 
+// Westergaard's 7/8, exact in a single.
+constexpr float WESTERGAARD_FACTOR = 0.875f;
+
 namespace {
 
 // One side of the wall in one layer: its water table, and the weight of a
@@ -86,10 +89,19 @@ struct NodePressures {
 //
 // A surcharge on the retained side is that side's vertical stress at the
 // top of the wall, from which the weight of the slices grows; the front has
-// none.
-template <typename AtNode>
-static void marchDownProfile(const ProblemData& problem, const SoilProfile& profile, float sliceHeight,
-                             AtNode&& atNode) {
+// none. Water in front shaken by an earthquake pulls on the wall: the
+// front's water pressure there is less by Westergaard's hydrodynamic
+// pressure, which the effective stress does not see.
+//
+// A march without that water is made apart, so that it costs every static
+// analysis nothing; each march is a function of its own, taking its
+// atNode by value, as the one march before it was: inlined twice into its
+// caller, the x87 code of the march takes 3 instructions a node more.
+template <bool frontWaterShaken, typename AtNode>
+[[gnu::noinline]] static void marchNodes(const ProblemData& problem, const SoilProfile& profile, float sliceHeight,
+                                         AtNode atNode) {
+    const float frontWaterKh = problem.frontWaterKh;
+    const float waterSurface = problem.frontWaterSurface, waterFloor = problem.frontWaterFloor;
     SideAtNode left, right;
     right.verticalStress = problem.surchargeRight;
     long layerIndex = 1;
@@ -114,8 +126,28 @@ static void marchDownProfile(const ProblemData& problem, const SoilProfile& prof
             toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
         if (!(activePressure >= 0.0f)) activePressure = 0.0f;  // active pressure is cut at zero
 
-        atNode(node, layerIndex, NodePressures{left.porePressure, passivePressure, right.porePressure, activePressure});
+        if constexpr (frontWaterShaken) {
+            float poreLeft = left.porePressure;
+            if (depth >= waterSurface && depth <= waterFloor)
+                poreLeft =
+                    toSingle(Extended(left.porePressure) -
+                             Extended(WESTERGAARD_FACTOR) * frontWaterKh * WATER_UNIT_WEIGHT *
+                                 sqrtl((Extended(waterFloor) - waterSurface) * (Extended(depth) - waterSurface)));
+            atNode(node, layerIndex, NodePressures{poreLeft, passivePressure, right.porePressure, activePressure});
+        } else {
+            atNode(node, layerIndex,
+                   NodePressures{left.porePressure, passivePressure, right.porePressure, activePressure});
+        }
     }
+}
+
+template <typename AtNode>
+static void marchDownProfile(const ProblemData& problem, const SoilProfile& profile, float sliceHeight,
+                             AtNode&& atNode) {
+    if (problem.frontWaterKh != 0.0f)
+        marchNodes<true>(problem, profile, sliceHeight, atNode);
+    else
+        marchNodes<false>(problem, profile, sliceHeight, atNode);
 }
 
 static float sliceHeightOf(float depthOfProfile) { return toSingle(Extended(depthOfProfile) / SLICE_COUNT); }

@@ -16,6 +16,15 @@ struct ProblemData {
     // top of the wall: that side's vertical stress there. The dialogue asks
     // for none; a case file gives it.
     float surchargeRight = 0;  // kN/m2
+    // Under an earthquake, water standing in front of the wall above the
+    // floor pulls on it (Westergaard): its pressure on the front is less by
+    // 7/8·kh·γw·√(h·z), z below the water's surface and h its depth down to
+    // the floor, at the nodes from the surface to the floor. kh 0, as the
+    // dialogue and every static analysis give it, leaves the water's
+    // pressure as it is.
+    float frontWaterKh = 0;
+    float frontWaterSurface = 0;  // m below the top of the wall
+    float frontWaterFloor = 0;    // m below the top of the wall
 };
 
 struct SoilLayer {

@@ -14,7 +14,7 @@ namespace palancola {
 
 struct SidePressures {
     float earthLeft[NODE_COUNT] = {};   // kN/m2, passive: (sigma_v - u) Kp + 2c sqrt(Kp)
-    float poreLeft[NODE_COUNT] = {};    // kN/m2
+    float poreLeft[NODE_COUNT] = {};    // kN/m2, less the hydrodynamic pressure of water shaken in front
     float earthRight[NODE_COUNT] = {};  // kN/m2, active: (sigma_v - u) Ka - 2c sqrt(Ka), at least 0
     float poreRight[NODE_COUNT] = {};   // kN/m2
     int layer[NODE_COUNT] = {};         // the layer the node takes its soil from; 0 at node 0

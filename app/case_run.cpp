@@ -11,6 +11,7 @@
 #include "case/unusual_case_values.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "design/seismic_case.h"
 #include "dialogue/answers.h"
 #include "dialogue/result_screens.h"
 #include "io/streams.h"
@@ -61,6 +62,10 @@ int runCase(const CommandLine& commandLine) {
     if (designInputs && !shown)
         warn("the [design] table of " + quotedName(caseFile.path) +
              " is not checked: its checks are shown by --report or --diagrams");
+    if (const std::string fault = designInputs ? seismicFault(caseFile, *designInputs) : ""; !fault.empty()) {
+        say(fault);
+        return 1;
+    }
 
     const std::time_t analysedAt = std::time(nullptr);
     const AnalysisResults results = analyse(records.problem, records.profile);

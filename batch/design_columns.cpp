@@ -65,6 +65,14 @@ static const Column COLUMNS[] = {
     value("design_anchor_axial_comb2_kN", &DesignValues::anchorAxialComb2_kN),
     value("design_moment_comb1_kNm", &DesignValues::momentComb1_kNm),
     value("design_moment_comb2_kNm", &DesignValues::momentComb2_kNm),
+    value("design_slv_kh_active", &DesignValues::slvKhActive),
+    value("design_slv_kh_passive", &DesignValues::slvKhPassive),
+    value("design_slv_theoretical_length_m", &DesignValues::slvTheoreticalLength_m),
+    value("design_slv_anchor_axial_kN", &DesignValues::slvAnchorAxial_kN),
+    value("design_slv_moment_kNm", &DesignValues::slvMoment_kNm),
+    value("design_slv_shear_kN", &DesignValues::slvShear_kN),
+    value("design_slv_free_length_m", &DesignValues::slvFreeLength_m),
+    status("design_slv_status", &DesignValues::slv),
 };
 
 std::string designColumnsHeader() {
@@ -83,7 +91,10 @@ void appendDesignCells(std::string& row, const DesignValues& values) {
             if (const std::optional<double>& value = values.*column.value) appendCsvDouble(row, *value);
         } else if (column.governing) {
             const int governing = (values.*column.outcome).governing;
-            if (governing > 0) row += static_cast<char>('0' + governing);
+            if (governing == SEISMIC_COMBINATION)
+                row += "SLV";
+            else if (governing > 0)
+                row += static_cast<char>('0' + governing);
         } else if (const std::optional<CheckStatus>& status = (values.*column.outcome).status) {
             row += statusText(*status);
         }

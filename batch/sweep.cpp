@@ -14,6 +14,7 @@
 #include "case/unusual_case_values.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "design/seismic_case.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -124,6 +125,10 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     // The design of the case's own [design] table, for every line.
     std::optional<DesignInputs> design;
     if (!readCaseDesign(reading.caseFile.text, messageText(caseFile), design)) return 1;
+    if (const std::string fault = design ? seismicFault(reading.caseFile, *design) : ""; !fault.empty()) {
+        say(fault);
+        return 1;
+    }
     // The base without its text and the places of its keys, which the
     // messages of a study do not name: each case copies it.
     CaseFile base = reading.caseFile;

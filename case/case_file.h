@@ -82,7 +82,8 @@ struct CaseFile {
     int trialLengthsWithComma = 0;
     // Where each key was given, by its name as a study names it:
     // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
-    // soil's table); "design" for the table that the design checks read.
+    // soil's table); "design" and "seismic" for the tables that the design
+    // checks read.
     std::map<std::string, SourcePosition> positions;
 };
 
@@ -95,6 +96,6 @@ struct CaseFault {
 
 // The TOML tables of the file that other parts of the program read and
 // check themselves: the case reader accepts them as they are.
-constexpr std::string_view TABLES_READ_ELSEWHERE[] = {"design"};
+constexpr std::string_view TABLES_READ_ELSEWHERE[] = {"design", "seismic"};
 
 }  // namespace palancola

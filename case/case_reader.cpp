@@ -308,7 +308,7 @@ static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile
                      "surcharge", "surcharge_permanent", "trial_lengths", "earth_pressure", "delta_active",
                      "delta_passive", "soil",
                      // Tables read elsewhere: accepted here as they are.
-                     TABLES_READ_ELSEWHERE[0]});
+                     TABLES_READ_ELSEWHERE[0], TABLES_READ_ELSEWHERE[1]});
     if (const auto title = reader.text("title")) caseFile.title = *title;
     caseFile.anchorDepth = reader.required("anchor_depth");
     caseFile.excavationDepth = reader.required("excavation_depth");

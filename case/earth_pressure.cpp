@@ -37,6 +37,25 @@ double coulombPassive(double phiDegrees, double deltaDegrees) {
     return std::cos(phi) * std::cos(phi) / (std::cos(delta) * below * below);
 }
 
+// √(sin(φ′ + δ) · sin(φ′ − θ) / cos(δ + θ)), the root of both forms of
+// Mononobe–Okabe; no value where φ′ − θ is below 0.
+static double mononobeOkabeRoot(double phi, double delta, double theta) {
+    return std::sqrt(std::sin(phi + delta) * std::sin(phi - theta) / std::cos(delta + theta));
+}
+
+double mononobeOkabeActive(double phiDegrees, double deltaDegrees, double thetaDegrees) {
+    const double phi = radians(phiDegrees), delta = radians(deltaDegrees), theta = radians(thetaDegrees);
+    const double below = 1.0 + mononobeOkabeRoot(phi, delta, theta);
+    return std::cos(phi - theta) * std::cos(phi - theta) / (std::cos(theta) * std::cos(delta + theta) * below * below);
+}
+
+double mononobeOkabePassive(double phiDegrees, double thetaDegrees) {
+    const double phi = radians(phiDegrees), theta = radians(thetaDegrees);
+    const double below = 1.0 - mononobeOkabeRoot(phi, 0.0, theta);
+    if (!(below > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+    return std::cos(phi - theta) * std::cos(phi - theta) / (std::cos(theta) * std::cos(theta) * below * below);
+}
+
 double horizontalComponent(double coefficient, double deltaDegrees) {
     return coefficient * std::cos(radians(deltaDegrees));
 }

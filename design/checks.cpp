@@ -105,6 +105,30 @@ double toeExcessPorePressure_kPa(double headDifference_m, double frontPath_m, do
     return double(WATER_UNIT_WEIGHT) * headDifference_m * frontPath_m / wholePath_m;
 }
 
+// The floor of kh (§7.11.6.3.1).
+constexpr double LEAST_SEISMIC_FACTORS = 0.2;
+
+double seismicCoefficient(double peakAcceleration_g, double alpha, double beta) {
+    const double factors = alpha * beta;
+    return (factors <= LEAST_SEISMIC_FACTORS ? LEAST_SEISMIC_FACTORS : factors) * peakAcceleration_g;
+}
+
+static double degrees(double radians) {
+    constexpr double PI = 3.14159265358979323846;
+    return radians * 180.0 / PI;
+}
+
+double seismicAngle_deg(double kh) { return degrees(std::atan(kh)); }
+
+double imperviousSeismicAngle_deg(double kh, double saturatedWeight_kN_m3) {
+    const double water = WATER_UNIT_WEIGHT;
+    return degrees(std::atan(saturatedWeight_kN_m3 / (saturatedWeight_kN_m3 - water) * kh));
+}
+
+double seismicFreeLength_m(double staticFreeLength_m, double peakAcceleration_g) {
+    return staticFreeLength_m * (1.0 + 1.5 * peakAcceleration_g);
+}
+
 double deflection_mm(float deflectionSum, float sliceHeight_m, double stiffness_kNm2_per_m) {
     const double h = sliceHeight_m;
     return h * h / 4.0 * deflectionSum / stiffness_kNm2_per_m * 1e3;

@@ -97,6 +97,23 @@ double requiredFreeLength_m(double toeDepth_m, double anchorDepth_m, double incl
 // weight of Terzaghi's prism in front of the wall, gamma' · D.
 double toeExcessPorePressure_kPa(double headDifference_m, double frontPath_m, double wholePath_m);
 
+// NTC 2018 §7.11.6.3.1, formula 7.11.9: the horizontal seismic coefficient
+// of a wall, kh = α·β·a_max/g, where α·β ≤ 0.2 held at kh = 0.2·a_max/g.
+// The passive side takes α = 1: α reduces the active thrust alone.
+double seismicCoefficient(double peakAcceleration_g, double alpha, double beta);
+
+// The angle by which the pseudo-static force turns the soil's weight from
+// the vertical, tan θ = kh (kv = 0), above the water table. Below it the
+// soil is taken as impervious: its water moves with it, so the inertia of
+// the saturated weight acts on the buoyant weight, tan θ = γsat/(γsat − γw)
+// · kh (as EN 1998-5 Annex E sets it out). γsat above γw.
+double seismicAngle_deg(double kh);
+double imperviousSeismicAngle_deg(double kh, double saturatedWeight_kN_m3);
+
+// NTC 2018 §7.11.6.4, formula 7.11.12: the anchor's free length under the
+// earthquake, L_e = L_s·(1 + 1.5·a_max/g), from the static one L_s.
+double seismicFreeLength_m(double staticFreeLength_m, double peakAcceleration_g);
+
 // The elastic line of the fixed-earth test in millimetres: its work sum is
 // -4 / h² times the double integral of the moment from the toe, so the
 // deflection -(1/EI) times that integral is h² / 4 times the sum over EI,

@@ -9,6 +9,7 @@
 #include "case/case_records.h"
 #include "design/case_design.h"
 #include "design/checks.h"
+#include "design/seismic_case.h"
 #include "text/decimal_text.h"
 
 namespace palancola {
@@ -16,6 +17,11 @@ namespace palancola {
 const char ENTERED_COEFFICIENTS[] =
     "Ka e Kp sono dati come numeri: la combinazione 2 divide tan φ′ e c′ per i loro coefficienti e richiede i terreni "
     "dati per φ′ (file di caso)";
+
+std::string combinationLabel(int number) {
+    if (number == SEISMIC_COMBINATION) return "SLV";
+    return number == 0 ? std::string() : "comb. " + std::to_string(number);
+}
 
 const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
 
@@ -42,7 +48,7 @@ struct AnalysedCase {
 
 // The case of a combination analysed; none, and why, where its floor or
 // its layers leave the method's profile.
-static std::shared_ptr<const AnalysedCase> analysedCase(CaseFile caseFile, std::string& missing) {
+static std::shared_ptr<const AnalysedCase> analysedCase(CaseFile caseFile, std::string& missing, double frontWaterKh) {
     const float last = caseFile.soils.empty() ? 0.0f : caseFile.soils.back().bottom;
     if (!(caseFile.excavationDepth < last)) {
         missing = "il fondo scavo abbassato (" + decimalText(caseFile.excavationDepth, 3) +
@@ -57,6 +63,7 @@ static std::shared_ptr<const AnalysedCase> analysedCase(CaseFile caseFile, std::
                   " del metodo";
         return nullptr;
     }
+    if (frontWaterKh > 0) shakeFrontWater(analysed->caseFile, frontWaterKh, analysed->records.problem);
     analysed->results = analyse(analysed->records.problem, analysed->records.profile);
     return analysed;
 }
@@ -132,7 +139,8 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
                              " m abbassa il fondo degli strati di un file di caso: con Ka e Kp del dialogo non si "
                              "applica";
     const bool lowered = out.overdigMissing.empty() && overdig > 0;
-    const double floor = excavationDepth_m.value_or(0.0) + (lowered ? overdig : 0.0);
+    const double dig = lowered ? overdig : 0.0;
+    const double floor = excavationDepth_m.value_or(0.0) + dig;
 
     const double permanent = caseFile ? caseFile->surchargePermanent : 0.0;
     const double variable = caseFile ? caseFile->surchargeVariable : 0.0;
@@ -154,12 +162,12 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
         c.profile = &wall.profile;
         c.results = &wall.results;
     };
-    auto analyseCase = [&](CombinationValues& c, std::optional<CaseFile> analysed) {
+    // A combination's case on the floor lowered, its surcharge factored.
+    auto analyseCase = [&](CombinationValues& c, std::optional<CaseFile> analysed, double frontWaterKh = 0.0) {
         if (!analysed) return;
-        *analysed = loweredFloor(*analysed, lowered ? overdig : 0.0);
         analysed->surchargePermanent = static_cast<float>(c.surcharge_kPa);
         analysed->surchargeVariable = 0.0f;
-        std::shared_ptr<const AnalysedCase> owned = analysedCase(std::move(*analysed), c.missing);
+        std::shared_ptr<const AnalysedCase> owned = analysedCase(std::move(*analysed), c.missing, frontWaterKh);
         if (!owned) return;
         c.caseFile = &owned->caseFile;
         c.problem = &owned->records.problem;
@@ -181,7 +189,7 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
         asGiven(*first);
         first->caseFile = caseFile;
     } else {
-        analyseCase(*first, *caseFile);
+        analyseCase(*first, loweredFloor(*caseFile, dig));
     }
 
     if (ntc) {
@@ -190,7 +198,33 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
         if (!caseFile)
             second->missing = ENTERED_COEFFICIENTS;
         else
-            analyseCase(*second, factoredStrength(*caseFile, in.gammaPhi, in.gammaC, in.gammaCu, second->missing));
+            analyseCase(*second, factoredStrength(loweredFloor(*caseFile, dig), in.gammaPhi, in.gammaC, in.gammaCu,
+                                                  second->missing));
+    }
+
+    // The seismic combination (§7.11.1): every partial factor 1, the soil
+    // as entered, the surcharge q_G + psi2·q_Q (§2.5.3).
+    if (ntc && in.seismic) {
+        const SeismicInputs& seismic = *in.seismic;
+        const SeismicSides sides = seismicSides(seismic);
+        out.seismicSides = sides;
+        CombinationValues* slv =
+            combination("SLV", SEISMIC_COMBINATION, 1.0, 1.0, 1.0, permanent + seismic.psi2.value_or(0.0) * variable);
+        const double height = excavationDepth_m.value_or(0.0);
+        if (!caseFile)
+            slv->missing = "l'analisi sismica richiede un file di caso: φ′ dei terreni e le falde";
+        else if (variable > 0 && !seismic.psi2)
+            slv->missing =
+                "manca psi2 (ψ₂ del sovraccarico variabile q_Q = " + decimalText(variable, 2) + " kPa, tab. 2.5.I)";
+        else if (seismic.displacement_m && *seismic.displacement_m > 0.005 * height)
+            slv->missing = "u_s = " + decimalText(*seismic.displacement_m, 3) +
+                           " m supera 0,005·H = " + decimalText(0.005 * height, 3) + " m (§7.11.6.3.1)";
+        else {
+            // The water in front is shaken as the front's soil is, without α.
+            std::optional<CaseFile> shaken = seismicCase(loweredFloor(*caseFile, dig), sides, out.seismicSoils);
+            slv->missing = out.seismicSoils.missing;
+            analyseCase(*slv, std::move(shaken), sides.khPassive);
+        }
     }
     for (CombinationValues& c : out.analysed)
         if (c.results) pileValues(c, in);

@@ -1,7 +1,8 @@
 // The analyses of a design's ultimate combinations and the designed pile's
 // values in each: the floor lowered by the over-dig, the surcharge as each
 // combination factors it, the soil's strength as each combination takes
-// it, and the effects times each combination's factor.
+// it, and the effects times each combination's factor; with an earthquake,
+// the seismic combination (SLV) after them.
 #pragma once
 #include <memory>
 #include <optional>
@@ -12,12 +13,21 @@
 #include "case/case_file.h"
 #include "case/case_records.h"
 #include "design/design_inputs.h"
+#include "design/seismic_case.h"
 
 namespace palancola {
 
 // Why combination 2 is not analysed when Ka and Kp were given as numbers:
 // it needs the soil's phi' to divide tan phi' by its factor.
 extern const char ENTERED_COEFFICIENTS[];
+
+// The number of the seismic combination (SLV) among the combinations,
+// after the two of the static ones.
+constexpr int SEISMIC_COMBINATION = 3;
+
+// A combination as the rows name it: "comb. 1", "comb. 2", "SLV"; empty
+// for the one combination without a basis.
+std::string combinationLabel(int number);
 
 // The name of the pile designed, as the report names it.
 const char* designedPileName(int pile);
@@ -36,7 +46,7 @@ struct DesignedWall {
 // pile's values in it, its effects factored.
 struct CombinationValues {
     std::string name;
-    int number = 0;  // 1 or 2; 0 without a basis
+    int number = 0;  // 1 or 2, SEISMIC_COMBINATION at SLV; 0 without a basis
     double effectFactor = 1;
     double strengthFactor = 1;  // on tan phi' and c'
     double cuFactor = 1;        // on cu
@@ -71,9 +81,13 @@ struct CombinationValues {
 };
 
 struct Combinations {
-    std::vector<CombinationValues> analysed;  // one without a basis, two under NTC 2018
+    std::vector<CombinationValues> analysed;  // one without a basis, two under NTC 2018, then SLV
     std::optional<double> overdig_m;          // Δa, when it can be had
     std::string overdigMissing;               // why the floor could not be lowered
+    // With an earthquake: each side's kh, and each soil's coefficients of
+    // the seismic analysis (none where it was not made).
+    std::optional<SeismicSides> seismicSides;
+    SeismicSoils seismicSoils;
 };
 
 // H is the floor the checks take, given or from the layers; none when

@@ -5,8 +5,10 @@
 
 #include "analysis/piles.h"
 #include "analysis/side_pressures.h"
+#include "design/anchor_resistance.h"
 #include "design/checks.h"
 #include "design/combinations.h"
+#include "design/seismic_checks.h"
 #include "text/decimal_text.h"
 
 namespace palancola {
@@ -52,7 +54,11 @@ struct Design {
     std::string ultimateMissing;
 
     bool ntc() const { return in.approach == DesignApproach::ntc2018; }
+    bool seismic() const { return ntc() && in.seismic; }
     const std::vector<CombinationValues>& combinations() const { return out.combinations; }
+    // The free length of the static analyses, or why there is none.
+    std::optional<double> staticFreeLength_m;
+    std::string freeLengthMissing;
 };
 
 // The combination whose effect is the largest, and the effect; none where
@@ -64,9 +70,12 @@ struct Governing {
 
 }  // namespace
 
-static std::optional<Governing> governing(const Design& d, std::optional<double> CombinationValues::*effect) {
+// Over every combination, or over the static ones alone.
+static std::optional<Governing> governing(const Design& d, std::optional<double> CombinationValues::*effect,
+                                          bool withSeismic = true) {
     std::optional<Governing> largest;
     for (const CombinationValues& c : d.combinations()) {
+        if (!withSeismic && c.number == SEISMIC_COMBINATION) continue;
         const std::optional<double>& value = c.*effect;
         if (!value) return std::nullopt;
         if (!largest || *value > largest->value) largest = Governing{&c, *value};
@@ -74,9 +83,10 @@ static std::optional<Governing> governing(const Design& d, std::optional<double>
     return largest;
 }
 
-// "comb. 1" and "comb. 2"; the one combination without a basis has no name.
+// "comb. 1: ", "comb. 2: ", "SLV: "; the one combination without a basis
+// has no name.
 static std::string shortName(const CombinationValues& c) {
-    return c.number == 0 ? std::string() : "comb. " + std::to_string(c.number) + ": ";
+    return c.number == 0 ? std::string() : combinationLabel(c.number) + ": ";
 }
 
 // One value in each combination, as "comb. 1: T = 430.59 kN; comb. 2: ...".
@@ -92,9 +102,17 @@ static std::string eachCombination(const Design& d, const char* symbol, std::opt
     return text;
 }
 
+// The design effect as the combinations give it: "max(γG1·M₁, M₂)", with
+// an earthquake "max(γG1·M₁, M₂, M_SLV)"; "M" without a basis.
+static std::string envelopeOf(const Design& d, const std::string& symbol) {
+    if (!d.ntc()) return symbol;
+    return "max(γG1·" + symbol + "₁, " + symbol + "₂" + (d.seismic() ? ", " + symbol + "_SLV" : std::string()) + ")";
+}
+
 static std::string governingText(const Design& d, const Governing& g) {
     if (!d.ntc()) return "";
-    return "; governa la combinazione " + std::to_string(g.combination->number);
+    const int number = g.combination->number;
+    return "; governa la combinazione " + (number == SEISMIC_COMBINATION ? "SLV" : std::to_string(number));
 }
 
 static CheckOutcome outcomeOf(const CheckRow& row, const std::optional<Governing>& g) {
@@ -136,10 +154,11 @@ static void addExcavation(Design& d) {
 
 static void addOverdig(Design& d, const Combinations& combinations) {
     const char* title = "Approfondimento del fondo scavo Δa (SLU)";
-    const std::string formula = d.in.overdigRule == OverdigRule::code
-                                    ? "Δa = min(0,10·(H − a), 0,50 m), a la profondità dell'ancoraggio (NTC 2018 "
-                                      "§6.5.2.2); le analisi SLU prendono il fondo a H + Δa, la deformata H"
-                                    : "Δa dato (overdig); le analisi SLU prendono il fondo a H + Δa, la deformata H";
+    std::string formula = d.in.overdigRule == OverdigRule::code
+                              ? "Δa = min(0,10·(H − a), 0,50 m), a la profondità dell'ancoraggio (NTC 2018 "
+                                "§6.5.2.2); le analisi SLU prendono il fondo a H + Δa, la deformata H"
+                              : "Δa dato (overdig); le analisi SLU prendono il fondo a H + Δa, la deformata H";
+    if (d.seismic()) formula += "; l'analisi SLV come le analisi SLU";
     if (!combinations.overdigMissing.empty()) {
         d.out.rows.push_back(notChecked(title, formula, combinations.overdigMissing));
         return;
@@ -160,12 +179,13 @@ static void addSurcharge(Design& d) {
                   "per γG1 (γQ = " +
                       decimalText(d.in.gammaQ, 2) +
                       "), combinazione 2 q_G + γQ,A2·q_Q (γQ,A2 = " + decimalText(d.in.gammaQA2, 2) +
-                      "); la deformata q_G + q_Q (tab. 6.2.I)"
+                      "); la deformata q_G + q_Q (tab. 6.2.I)" +
+                      (d.seismic() ? std::string("; SLV q_G + ψ₂·q_Q (§2.5.3)") : std::string())
                 : "uniforme sul lato trattenuto dalla testa, q_G + q_Q in ogni analisi";
     std::string values = "q_G = " + decimalText(c->surchargePermanent, 2) +
                          " kPa, q_Q = " + decimalText(c->surchargeVariable, 2) + " kPa (caratteristici)";
     for (const CombinationValues& comb : d.combinations())
-        values += "; " + (comb.number == 0 ? std::string("analizzato") : "comb. " + std::to_string(comb.number)) +
+        values += "; " + (comb.number == 0 ? std::string("analizzato") : combinationLabel(comb.number)) +
                   ": q = " + decimalText(comb.surcharge_kPa, 2) + " kPa";
     d.out.rows.push_back(computed("Sovraccarico", formula, values));
 }
@@ -274,44 +294,6 @@ static void addEmbedment(Design& d) {
     d.out.rows.push_back(row);
 }
 
-// The design resistance of one anchor: given, or from the pull-out
-// resistances of the investigation (NTC 2018 §6.6.2). Why there is none.
-struct AnchorResistance {
-    std::optional<double> design_kN;
-    std::string how;
-    std::string missing;
-};
-
-static AnchorResistance anchorResistance(const DesignInputs& in) {
-    AnchorResistance r;
-    if (in.anchorResistance_kN) {
-        r.design_kN = in.anchorResistance_kN;
-        r.how = "R_ad = " + decimalText(*in.anchorResistance_kN, 2) + " kN (dato, valore di progetto)";
-        return r;
-    }
-    if (!in.anchorPulloutMean_kN || !in.anchorPulloutMin_kN || !in.investigationProfiles) {
-        r.missing =
-            "manca la resistenza del tirante: anchor_resistance (di progetto), o anchor_pullout_mean, "
-            "anchor_pullout_min e investigation_profiles";
-        return r;
-    }
-    const bool ntc = in.approach == DesignApproach::ntc2018;
-    if (ntc && in.anchorLife == AnchorLife::unspecified) {
-        r.missing = "manca anchor_life (\"temporary\" o \"permanent\") per γR (tab. 6.6.I)";
-        return r;
-    }
-    const CorrelationFactors xi = ntc ? pulloutCorrelationFactors(*in.investigationProfiles) : CorrelationFactors{1, 1};
-    const double gammaR = ntc ? anchorResistanceFactor(in.anchorLife == AnchorLife::permanent) : 1.0;
-    const double characteristic = characteristicPullout_kN(*in.anchorPulloutMean_kN, *in.anchorPulloutMin_kN, xi);
-    r.design_kN = characteristic / gammaR;
-    r.how = "R_ak = min(" + decimalText(*in.anchorPulloutMean_kN, 1) + "/" + decimalText(xi.onMean, 2) + ", " +
-            decimalText(*in.anchorPulloutMin_kN, 1) + "/" + decimalText(xi.onLeast, 2) +
-            ") = " + decimalText(characteristic, 2) + " kN (n = " + std::to_string(*in.investigationProfiles) +
-            ", ξa3, ξa4 tab. 6.6.III); R_ad = R_ak/γR = " + decimalText(*r.design_kN, 2) +
-            " kN (γR = " + decimalText(gammaR, 2) + ", tab. 6.6.I, calcolato)";
-    return r;
-}
-
 static void addAnchor(Design& d) {
     const DesignInputs& in = d.in;
     DesignValues& v = d.out.values;
@@ -319,7 +301,7 @@ static void addAnchor(Design& d) {
     const std::string formula =
         "per singolo tirante: orizzontale A·s, assiale T = A·s / cos α, verticale T·sin α; "
         "T_d = " +
-        std::string(d.ntc() ? "max(γG1·T₁, T₂)" : "T") + " ≤ R_ad, s = " + decimalText(in.anchorSpacing_m, 2) +
+        envelopeOf(d, "T") + " ≤ R_ad, s = " + decimalText(in.anchorSpacing_m, 2) +
         " m, α = " + decimalText(in.anchorInclination_deg, 1) + "°";
     const std::optional<Governing> force = governing(d, &CombinationValues::anchorForce_kN);
     for (const CombinationValues& c : d.combinations()) {
@@ -423,37 +405,55 @@ static std::optional<double> leastPhi(const CaseFile& caseFile, double top_m, do
 static void addFreeLength(Design& d) {
     const DesignInputs& in = d.in;
     const char* title = "Ancoraggio, lunghezza libera";
-    const char* formula =
+    std::string formula =
         "dal paramento al piano attivo che sale dal piede teorico a 45° + φ′/2, lungo il tirante: "
         "L_l = (L₀ − a) / (cos α·tan(45° + φ′/2) + sin α), φ′ il minore dei terreni tra l'ancoraggio e il piede";
-    const std::optional<Governing> length = governing(d, &CombinationValues::requiredLength_m);
+    if (d.seismic())
+        formula +=
+            "; L₀ delle combinazioni statiche; allo SLV L_e = L_l·(1 + 1,5·a_max/g) (NTC 2018 §7.11.6.4, "
+            "7.11.12)";
+    auto unchecked = [&](const std::string& missing) {
+        d.out.rows.push_back(notChecked(title, formula, missing));
+        d.freeLengthMissing = missing;
+    };
+    // The free length is the static analyses'; the earthquake lengthens it.
+    const std::optional<Governing> length = governing(d, &CombinationValues::requiredLength_m, false);
     const CombinationValues* toe = length ? length->combination : nullptr;
     if (!toe || !toe->theoreticalLength_m) {
-        d.out.rows.push_back(
-            notChecked(title, formula, d.ultimateMissing.empty() ? "manca il piede teorico" : d.ultimateMissing));
+        unchecked(d.ultimateMissing.empty() ? "manca il piede teorico" : d.ultimateMissing);
         return;
     }
     if (!d.wall.caseFile) {
-        d.out.rows.push_back(notChecked(title, formula, "richiede φ′ dei terreni (file di caso)"));
+        unchecked("richiede φ′ dei terreni (file di caso)");
         return;
     }
     std::string missing;
     const double anchor = d.wall.problem.anchorDepth;
     const std::optional<double> phi = leastPhi(*d.wall.caseFile, anchor, *toe->theoreticalLength_m, missing);
     if (!phi) {
-        d.out.rows.push_back(notChecked(title, formula, missing));
+        unchecked(missing);
         return;
     }
     const double required = requiredFreeLength_m(*toe->theoreticalLength_m, anchor, in.anchorInclination_deg, *phi);
+    d.staticFreeLength_m = required;
     CheckRow row;
     row.title = title;
     row.formula = formula;
     row.values = "L₀ = " + decimalText(*toe->theoreticalLength_m, 3) + " m" +
-                 (toe->number ? " (comb. " + std::to_string(toe->number) + ")" : std::string()) +
+                 (toe->number ? " (" + combinationLabel(toe->number) + ")" : std::string()) +
                  ", φ′ = " + decimalText(*phi, 1) + "° (caratteristico), L_l = " + decimalText(required, 2) + " m";
+    // With an earthquake the longer L_e is the length to have.
+    double longest = required;
+    const char* symbol = "L_l";
+    if (d.seismic()) {
+        longest = seismicFreeLength_m(required, in.seismic->peakAcceleration_g);
+        symbol = "L_e";
+        row.values += "; SLV: L_e = " + decimalText(longest, 2) +
+                      " m (a_max = " + decimalText(in.seismic->peakAcceleration_g, 3) + " g)";
+    }
     if (in.anchorFreeLength_m) {
-        row.limit = "L_l ≤ " + decimalText(*in.anchorFreeLength_m, 2) + " m (anchor_free_length)";
-        row.utilisation = required / *in.anchorFreeLength_m;
+        row.limit = std::string(symbol) + " ≤ " + decimalText(*in.anchorFreeLength_m, 2) + " m (anchor_free_length)";
+        row.utilisation = longest / *in.anchorFreeLength_m;
         row.status = limitStatus(*row.utilisation);
     } else {
         row.status = CheckStatus::computed;
@@ -470,7 +470,7 @@ static void addBending(Design& d) {
     DesignValues& v = d.out.values;
     const char* requiredTitle = "Flessione, modulo di resistenza richiesto";
     const std::string requiredFormula =
-        "M_Ed = " + std::string(d.ntc() ? "max(γG1·M₁, M₂)" : "M") +
+        "M_Ed = " + envelopeOf(d, "M") +
         ", M di ogni combinazione il maggiore di M⁺ e |M⁻| del palo; W_req = M_Ed·γM0 / (βB·fy), γM0 = " +
         decimalText(in.gammaM0, 2) + ", βB = " + decimalText(in.betaB, 2) + " (EN 1993-5 §5.2.2)";
     const char* resistanceTitle = "Flessione, resistenza della sezione";
@@ -560,7 +560,7 @@ static void addShear(Design& d) {
     const DesignInputs& in = d.in;
     DesignValues& v = d.out.values;
     const char* title = "Taglio";
-    const std::string formula = "V_Ed = " + std::string(d.ntc() ? "max(γG1·V₁, V₂)" : "V") +
+    const std::string formula = "V_Ed = " + envelopeOf(d, "V") +
                                 ", V di ogni combinazione il massimo |V| dalla testa al piede teorico (a favore di "
                                 "sicurezza: verso il piede il taglio sale alla forza sostitutiva); V_Rd = A_v·fy / "
                                 "(√3·γM0) (EN 1993-5 §5.2.2)";
@@ -586,8 +586,7 @@ static void addShear(Design& d) {
     row.values = eachCombination(d, "V", &CombinationValues::designShear_kN, 3, "kN/m") +
                  "; V_Ed = " + decimalText(shear->value, 3) + " kN/m" + governingText(d, *shear) + "; all'ancoraggio " +
                  decimalText(above, 3) + " kN/m sopra, " + decimalText(pile.shear[below], 3) + " kN/m sotto (" +
-                 (g.number == 0 ? "caratteristici" : "comb. " + std::to_string(g.number) + ", senza coefficiente") +
-                 ")";
+                 (g.number == 0 ? "caratteristici" : combinationLabel(g.number) + ", senza coefficiente") + ")";
     if (!d.ultimateMissing.empty()) {
         row.status = CheckStatus::notChecked;
         row.note = d.ultimateMissing;
@@ -725,10 +724,44 @@ static void addDeflection(Design& d) {
             " mm " + direction(*v.topDeflection_mm) + " (valori caratteristici, terreno come inserito)"));
 }
 
+// The seismic combination's own checks, which take the static free length
+// and the anchor's resistance from the rest of the design.
+static void addSeismic(Design& d, Combinations& combinations) {
+    const CombinationValues& slv = d.combinations().back();
+    std::string missing;
+    if (!combinations.overdigMissing.empty())
+        missing = combinations.overdigMissing;
+    else if (!d.out.values.excavationDepth_m)
+        missing = "manca il fondo scavo H";
+    else if (!slv.missing.empty())
+        missing = "non analizzata: " + slv.missing;
+    else
+        missing = whyNoDesign(pileAt(*slv.results, d.in.pile), d.in.pile);
+    const SeismicChecks checks{d.in,
+                               slv,
+                               *combinations.seismicSides,
+                               missing,
+                               anchorResistance(d.in),
+                               d.staticFreeLength_m,
+                               d.freeLengthMissing,
+                               d.wall.results.profileDepth};
+    SeismicValues values = seismicChecks(checks);
+    DesignValues& v = d.out.values;
+    v.slvKhActive = checks.sides.khActive;
+    v.slvKhPassive = checks.sides.khPassive;
+    v.slvTheoreticalLength_m = slv.theoreticalLength_m;
+    v.slvAnchorAxial_kN = values.anchorAxial_kN;
+    v.slvMoment_kNm = slv.designMoment_kNm;
+    v.slvShear_kN = slv.designShear_kN;
+    v.slvFreeLength_m = values.freeLength_m;
+    v.slv.status = values.status;
+    d.out.seismic = SeismicOutcome{checks.sides, std::move(combinations.seismicSoils), std::move(values.rows)};
+}
+
 DesignOutcome designWall(const DesignInputs& inputs, const DesignedWall& wall) {
     DesignOutcome out;
     out.inputs = inputs;
-    Design d{inputs, wall, out, ""};
+    Design d{inputs, wall, out, "", std::nullopt, ""};
     addExcavation(d);
     Combinations combinations = analyseCombinations(inputs, wall, out.values.excavationDepth_m);
     d.ultimateMissing = ultimateMissing(combinations, inputs.pile);
@@ -745,6 +778,7 @@ DesignOutcome designWall(const DesignInputs& inputs, const DesignedWall& wall) {
     addShear(d);
     addHeave(d);
     addDeflection(d);
+    if (d.seismic()) addSeismic(d, combinations);
     return out;
 }
 

@@ -7,6 +7,8 @@
 //   soil ÷ M2,       floor H + Δa, q_G + γQ,A2·q_Q  ──> combination 2: effects × 1  ───┤
 //                                   every ultimate check: the larger of the two  <──┘
 //   (without a basis one analysis, floor H + Δa, q_G + q_Q, every factor 1)
+//   with an earthquake, Mononobe–Okabe, floor H + Δa, q_G + ψ₂·q_Q ──> SLV: effects × 1,
+//                                   in the envelope beside the two, and its own checks
 //   soil as entered, floor H, q_G + q_Q ──> elastic line × 1/EI ──> deflection (SLE)
 #pragma once
 #include <optional>
@@ -15,32 +17,11 @@
 
 #include "analysis/results.h"
 #include "case/case_file.h"
+#include "design/check_row.h"
 #include "design/combinations.h"
 #include "design/design_inputs.h"
 
 namespace palancola {
-
-enum class CheckStatus { computed, ok, notOk, notChecked };
-
-// One row of the checks: what is checked, by which formula, the values, the
-// limit, the utilisation and the outcome; for a check that could not be
-// made, what is missing.
-struct CheckRow {
-    std::string title;
-    std::string formula;
-    std::string values;
-    std::string limit;  // empty where the row gives a value without a limit
-    std::optional<double> utilisation;
-    CheckStatus status = CheckStatus::notChecked;
-    std::string note;  // what is missing, or what the engineer must look at
-};
-
-// An ultimate check's outcome in a study row: its status, and the
-// combination whose effect governs (1 or 2; 0 without a basis).
-struct CheckOutcome {
-    std::optional<CheckStatus> status;
-    int governing = 0;
-};
 
 // The values of the checks, each absent where it was not checked. The
 // design values are the governing combination's.
@@ -80,6 +61,17 @@ struct DesignValues {
     std::optional<double> maxDeflection_mm;
     std::optional<double> maxDeflectionDepth_m;
     std::optional<double> topDeflection_mm;
+    // The seismic combination's own values (SLV), each absent where it was
+    // not analysed; the anchor's per anchor along the tendon, the free
+    // length L_e under the earthquake.
+    std::optional<double> slvKhActive;
+    std::optional<double> slvKhPassive;
+    std::optional<double> slvTheoreticalLength_m;
+    std::optional<double> slvAnchorAxial_kN;
+    std::optional<double> slvMoment_kNm;
+    std::optional<double> slvShear_kN;
+    std::optional<double> slvFreeLength_m;
+    CheckOutcome slv;  // the checks of the seismic combination together
 };
 
 // The pressures of each side at a depth a checker starts from.
@@ -90,12 +82,22 @@ struct PressureRow {
     float earthLeft = 0, poreLeft = 0, earthRight = 0, poreRight = 0, net = 0;
 };
 
+// The seismic check (SLV): each side's kh, each soil's coefficients, and
+// the checks of the seismic combination alone, whose outcome together is
+// DesignValues::slv.
+struct SeismicOutcome {
+    SeismicSides sides;
+    SeismicSoils soils;
+    std::vector<CheckRow> rows;
+};
+
 struct DesignOutcome {
     DesignInputs inputs;
     bool excavationDerived = false;               // H from the layers, not given
-    std::vector<CombinationValues> combinations;  // one without a basis, two under NTC 2018
+    std::vector<CombinationValues> combinations;  // one without a basis, two under NTC 2018, then SLV
     std::vector<CheckRow> rows;
     DesignValues values;
+    std::optional<SeismicOutcome> seismic;  // with an earthquake
 };
 
 // The design: its basis, the values of the combinations, the checks.

@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "analysis/piles.h"
-#include "case/toml.h"
+#include "design/seismic_file.h"
+#include "design/toml_table.h"
 #include "io/file_text.h"
 #include "io/streams.h"
 
@@ -13,42 +14,58 @@ namespace palancola {
 
 namespace {
 
-// Why a value of the table cannot be taken: where, and what.
-struct TableError {
-    std::string text;
-};
-
-}  // namespace
-
-static std::string position(const std::string& path, const toml::source_region& where) {
-    return path + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
-}
-
-namespace {
-
 class DesignTable {
 public:
     // In a case file the floor is the case's own excavation_depth.
-    DesignTable(const toml::table& table, std::string path, bool inCase)
-        : table_(table), path_(std::move(path)), inCase_(inCase) {}
+    DesignTable(const toml::table& table, const std::string& path, bool inCase)
+        : table_(table, path, "design"), inCase_(inCase) {}
 
     DesignInputs read() {
         DesignInputs in;
-        for (auto&& [key, node] : table_) {
-            const std::string name(key.str());
-            if (!known(name)) fail(key.source(), "unknown key '" + name + "' in [design]");
-        }
+        table_.onlyKeys({"approach",
+                         "gamma_G1",
+                         "gamma_Q",
+                         "gamma_Q_A2",
+                         "gamma_phi",
+                         "gamma_c",
+                         "gamma_cu",
+                         "pile",
+                         "excavation_depth",
+                         "overdig",
+                         "embedment_rule",
+                         "embedment_fraction",
+                         "length_step",
+                         "pile_length",
+                         "anchor_spacing",
+                         "anchor_inclination",
+                         "anchor_life",
+                         "anchor_resistance",
+                         "anchor_pullout_mean",
+                         "anchor_pullout_min",
+                         "investigation_profiles",
+                         "anchor_steel_resistance",
+                         "anchor_free_length",
+                         "fy",
+                         "gamma_M0",
+                         "beta_B",
+                         "section_class",
+                         "W",
+                         "A_v",
+                         "EI",
+                         "gamma_dst",
+                         "gamma_stb"});
         if (const toml::node* node = table_.get("approach")) {
-            const std::string approach = text(*node, "approach");
+            const std::string approach = table_.text(*node, "approach");
             if (approach == "NTC2018")
                 in.approach = DesignApproach::ntc2018;
             else if (approach != "none")
-                fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
+                table_.fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
         }
         const bool ntc = in.approach == DesignApproach::ntc2018;
         for (const char* factor : NTC_FACTORS)
             if (const toml::node* node = table_.get(factor); node && !ntc)
-                fail(node->source(), std::string("design.") + factor + " applies only with approach = \"NTC2018\"");
+                table_.fail(node->source(),
+                            std::string("design.") + factor + " applies only with approach = \"NTC2018\"");
         // The factors the basis sets where the table gives none.
         if (ntc) {
             in.gammaM0 = 1.05;  // NTC 2018 §4.2.4.1.1
@@ -63,91 +80,86 @@ public:
         factor("gamma_c", in.gammaC);
         factor("gamma_cu", in.gammaCu);
         factor("gamma_dst", in.gammaDst);
-        if (const toml::node* node = table_.get("gamma_stb")) {
-            in.gammaStb = value(*node, "gamma_stb");
-            if (!(in.gammaStb > 0 && in.gammaStb <= 1))
-                fail(node->source(), "design.gamma_stb must lie above 0 and at most 1");
-        }
+        table_.fraction("gamma_stb", in.gammaStb);
         if (const toml::node* node = table_.get("pile")) {
-            const std::string pile = text(*node, "pile");
+            const std::string pile = table_.text(*node, "pile");
             in.pile = -1;
             for (int i = 0; i < PILE_COUNT; ++i)
                 if (pile == PILES[i].key) in.pile = i;
             if (in.pile < 0)
-                fail(node->source(), "design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"");
+                table_.fail(node->source(), "design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"");
         }
         if (const toml::node* node = table_.get("embedment_rule")) {
-            const std::string rule = text(*node, "embedment_rule");
+            const std::string rule = table_.text(*node, "embedment_rule");
             if (rule == "floor")
                 in.embedmentRule = EmbedmentRule::floor;
             else if (rule != "blum")
-                fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
+                table_.fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
         }
         if (const toml::node* node = table_.get("overdig")) {
             if (node->is_string()) {
-                if (text(*node, "overdig") != "ntc")
-                    fail(node->source(), "design.overdig must be \"ntc\" or a depth in metres");
+                if (table_.text(*node, "overdig") != "ntc")
+                    table_.fail(node->source(), "design.overdig must be \"ntc\" or a depth in metres");
                 in.overdigRule = OverdigRule::code;
             } else {
                 in.overdigRule = OverdigRule::given;
-                number("overdig", in.overdig_m, true, 5, "5 m");
+                table_.number("overdig", in.overdig_m, true, 5, "5 m");
             }
         }
         if (const toml::node* node = table_.get("anchor_life")) {
-            const std::string life = text(*node, "anchor_life");
+            const std::string life = table_.text(*node, "anchor_life");
             if (life == "temporary")
                 in.anchorLife = AnchorLife::temporary;
             else if (life == "permanent")
                 in.anchorLife = AnchorLife::permanent;
             else
-                fail(node->source(), "design.anchor_life must be \"temporary\" or \"permanent\"");
+                table_.fail(node->source(), "design.anchor_life must be \"temporary\" or \"permanent\"");
         }
         if (const toml::node* node = table_.get("excavation_depth"); node && inCase_)
-            fail(node->source(), "design.excavation_depth: the floor is the case's excavation_depth");
-        optionalNumber("excavation_depth", in.excavationDepth_m, 100, "100 m");
-        number("embedment_fraction", in.embedmentFraction, true, 1, "1");
-        positive("length_step", in.lengthStep_m, 5, "5 m");
-        optionalPositive("pile_length", in.pileLength_m, 100, "100 m");
-        positive("anchor_spacing", in.anchorSpacing_m, 20, "20 m");
+            table_.fail(node->source(), "design.excavation_depth: the floor is the case's excavation_depth");
+        table_.optionalNumber("excavation_depth", in.excavationDepth_m, 100, "100 m");
+        table_.number("embedment_fraction", in.embedmentFraction, true, 1, "1");
+        table_.positive("length_step", in.lengthStep_m, 5, "5 m");
+        table_.optionalPositive("pile_length", in.pileLength_m, 100, "100 m");
+        table_.positive("anchor_spacing", in.anchorSpacing_m, 20, "20 m");
         if (const toml::node* node = table_.get("anchor_inclination")) {
-            number("anchor_inclination", in.anchorInclination_deg, true, 90, "90");
-            if (!(in.anchorInclination_deg < 90)) fail(node->source(), "design.anchor_inclination must be below 90");
+            table_.number("anchor_inclination", in.anchorInclination_deg, true, 90, "90");
+            if (!(in.anchorInclination_deg < 90))
+                table_.fail(node->source(), "design.anchor_inclination must be below 90");
         }
-        optionalPositive("anchor_resistance", in.anchorResistance_kN, 1e5, "100000 kN");
-        optionalPositive("anchor_pullout_mean", in.anchorPulloutMean_kN, 1e5, "100000 kN");
-        optionalPositive("anchor_pullout_min", in.anchorPulloutMin_kN, 1e5, "100000 kN");
-        in.investigationProfiles = wholeNumber("investigation_profiles", 1, 1000);
-        optionalPositive("anchor_steel_resistance", in.anchorSteelResistance_kN, 1e5, "100000 kN");
-        optionalPositive("anchor_free_length", in.anchorFreeLength_m, 100, "100 m");
+        table_.optionalPositive("anchor_resistance", in.anchorResistance_kN, 1e5, "100000 kN");
+        table_.optionalPositive("anchor_pullout_mean", in.anchorPulloutMean_kN, 1e5, "100000 kN");
+        table_.optionalPositive("anchor_pullout_min", in.anchorPulloutMin_kN, 1e5, "100000 kN");
+        in.investigationProfiles = table_.wholeNumber("investigation_profiles", 1, 1000);
+        table_.optionalPositive("anchor_steel_resistance", in.anchorSteelResistance_kN, 1e5, "100000 kN");
+        table_.optionalPositive("anchor_free_length", in.anchorFreeLength_m, 100, "100 m");
         const bool pullout = in.anchorPulloutMean_kN || in.anchorPulloutMin_kN || in.investigationProfiles;
         if (in.anchorResistance_kN && pullout)
-            fail(table_.get("anchor_resistance")->source(),
-                 "design.anchor_resistance is the design resistance given: not beside anchor_pullout_mean, "
-                 "anchor_pullout_min and investigation_profiles, from which it is calculated");
+            table_.fail(table_.get("anchor_resistance")->source(),
+                        "design.anchor_resistance is the design resistance given: not beside anchor_pullout_mean, "
+                        "anchor_pullout_min and investigation_profiles, from which it is calculated");
         if (pullout && !(in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && in.investigationProfiles))
-            fail(table_.source(),
-                 "design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together");
+            table_.fail(table_.table().source(),
+                        "design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together");
         if (in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && *in.anchorPulloutMin_kN > *in.anchorPulloutMean_kN)
-            fail(table_.get("anchor_pullout_min")->source(), "design.anchor_pullout_min is above anchor_pullout_mean");
+            table_.fail(table_.get("anchor_pullout_min")->source(),
+                        "design.anchor_pullout_min is above anchor_pullout_mean");
         if (const toml::node* node = table_.get("fy")) {
-            optionalPositive("fy", in.yieldStrength_MPa, 1000, "1000 MPa");
-            if (*in.yieldStrength_MPa < 100) fail(node->source(), "design.fy must be at least 100 MPa");
+            table_.optionalPositive("fy", in.yieldStrength_MPa, 1000, "1000 MPa");
+            if (*in.yieldStrength_MPa < 100) table_.fail(node->source(), "design.fy must be at least 100 MPa");
         }
         factor("gamma_M0", in.gammaM0);
-        if (const toml::node* node = table_.get("beta_B")) {
-            in.betaB = value(*node, "beta_B");
-            if (!(in.betaB > 0 && in.betaB <= 1)) fail(node->source(), "design.beta_B must lie above 0 and at most 1");
-        }
+        table_.fraction("beta_B", in.betaB);
         if (const toml::node* node = table_.get("section_class")) {
-            in.sectionClass = wholeNumber("section_class", 1, 4);
+            in.sectionClass = table_.wholeNumber("section_class", 1, 4);
             if (*in.sectionClass == 4)
-                fail(node->source(),
-                     "design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this program "
-                     "does not do");
+                table_.fail(node->source(),
+                            "design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this "
+                            "program does not do");
         }
-        optionalPositive("W", in.sectionModulus_cm3, 1e5, "100000 cm3/m");
-        optionalPositive("A_v", in.shearArea_cm2, 1e4, "10000 cm2/m");
-        optionalPositive("EI", in.stiffness_kNm2, 1e7, "10000000 kNm2/m");
+        table_.optionalPositive("W", in.sectionModulus_cm3, 1e5, "100000 cm3/m");
+        table_.optionalPositive("A_v", in.shearArea_cm2, 1e4, "10000 cm2/m");
+        table_.optionalPositive("EI", in.stiffness_kNm2, 1e7, "10000000 kNm2/m");
         return in;
     }
 
@@ -155,107 +167,16 @@ private:
     static constexpr const char* NTC_FACTORS[] = {"gamma_G1", "gamma_Q",  "gamma_Q_A2", "gamma_phi",
                                                   "gamma_c",  "gamma_cu", "gamma_dst",  "gamma_stb"};
 
-    static bool known(const std::string& name) {
-        static const char* const KEYS[] = {"approach",
-                                           "gamma_G1",
-                                           "gamma_Q",
-                                           "gamma_Q_A2",
-                                           "gamma_phi",
-                                           "gamma_c",
-                                           "gamma_cu",
-                                           "pile",
-                                           "excavation_depth",
-                                           "overdig",
-                                           "embedment_rule",
-                                           "embedment_fraction",
-                                           "length_step",
-                                           "pile_length",
-                                           "anchor_spacing",
-                                           "anchor_inclination",
-                                           "anchor_life",
-                                           "anchor_resistance",
-                                           "anchor_pullout_mean",
-                                           "anchor_pullout_min",
-                                           "investigation_profiles",
-                                           "anchor_steel_resistance",
-                                           "anchor_free_length",
-                                           "fy",
-                                           "gamma_M0",
-                                           "beta_B",
-                                           "section_class",
-                                           "W",
-                                           "A_v",
-                                           "EI",
-                                           "gamma_dst",
-                                           "gamma_stb"};
-        for (const char* key : KEYS)
-            if (name == key) return true;
-        return false;
-    }
-
-    [[noreturn]] void fail(const toml::source_region& where, const std::string& message) const {
-        throw TableError{position(path_, where) + message};
-    }
-
-    std::string text(const toml::node& node, const char* key) const {
-        if (!node.is_string()) fail(node.source(), std::string("design.") + key + " must be a string");
-        return std::string(*node.value<std::string_view>());
-    }
-
-    double value(const toml::node& node, const char* key) const {
-        if (!node.is_number()) fail(node.source(), std::string("design.") + key + " must be a number");
-        const double number = *node.value<double>();
-        if (!std::isfinite(number)) fail(node.source(), std::string("design.") + key + " must be finite");
-        return number;
-    }
-
-    // A number from a floor (0 allowed, or above 0) up to a bound, the
-    // bound allowed: no value outside the range in which walls are built.
-    void number(const char* key, double& into, bool zeroAllowed, double bound, const char* boundText) const {
-        const toml::node* node = table_.get(key);
-        if (!node) return;
-        const double number = value(*node, key);
-        if (zeroAllowed ? !(number >= 0) : !(number > 0))
-            fail(node->source(),
-                 std::string("design.") + key + (zeroAllowed ? " must be at least 0" : " must be above 0"));
-        if (number > bound) fail(node->source(), std::string("design.") + key + " must be at most " + boundText);
-        into = number;
-    }
-    void positive(const char* key, double& into, double bound, const char* boundText) const {
-        number(key, into, false, bound, boundText);
-    }
+    // A partial factor: from 1 to 3.
     void factor(const char* key, double& into) const {
         const toml::node* node = table_.get(key);
         if (!node) return;
-        into = value(*node, key);
-        if (!(into >= 1)) fail(node->source(), std::string("design.") + key + " must be at least 1");
-        if (into > 3) fail(node->source(), std::string("design.") + key + " must be at most 3");
-    }
-    void optionalNumber(const char* key, std::optional<double>& into, double bound, const char* boundText) const {
-        if (!table_.get(key)) return;
-        double number = 0;
-        this->number(key, number, true, bound, boundText);
-        into = number;
-    }
-    void optionalPositive(const char* key, std::optional<double>& into, double bound, const char* boundText) const {
-        if (!table_.get(key)) return;
-        double number = 0;
-        positive(key, number, bound, boundText);
-        into = number;
-    }
-    std::optional<int> wholeNumber(const char* key, int least, int most) const {
-        const toml::node* node = table_.get(key);
-        if (!node) return std::nullopt;
-        if (!node->is_integer()) fail(node->source(), std::string("design.") + key + " must be a whole number");
-        const long long number = *node->value<long long>();
-        if (number < least || number > most)
-            fail(node->source(), std::string("design.") + key + " must be from " + std::to_string(least) + " to " +
-                                     std::to_string(most));
-        return static_cast<int>(number);
+        into = table_.value(*node, key);
+        if (!(into >= 1)) table_.fail(node->source(), std::string("design.") + key + " must be at least 1");
+        if (into > 3) table_.fail(node->source(), std::string("design.") + key + " must be at most 3");
     }
 
-    const toml::table& table_;
-    std::string path_;
+    TomlTable table_;
     bool inCase_;
 };
 
@@ -266,16 +187,30 @@ private:
 static std::optional<DesignInputs> designOfText(std::string_view text, const std::string& path, bool alone) {
     const toml::parse_result document = toml::parse(text, path);
     if (!document)
-        throw TableError{position(path, document.error().source()) + std::string(document.error().description())};
+        throw TableError{tablePosition(path, document.error().source()) + std::string(document.error().description())};
     if (alone)
         for (auto&& [key, node] : document.table())
             if (key.str() != "design")
-                throw TableError{position(path, key.source()) + "a design file holds the [design] table alone, not '" +
-                                 std::string(key.str()) + "'"};
+                throw TableError{tablePosition(path, key.source()) +
+                                 "a design file holds the [design] table alone, not '" + std::string(key.str()) + "'"};
     const toml::node* design = document.table().get("design");
-    if (design == nullptr) return std::nullopt;
-    if (!design->is_table()) throw TableError{position(path, design->source()) + "design must be a table"};
-    return DesignTable(*design->as_table(), path, !alone).read();
+    const toml::node* seismic = alone ? nullptr : document.table().get("seismic");
+    if (seismic && !seismic->is_table())
+        throw TableError{tablePosition(path, seismic->source()) + "seismic must be a table, [seismic]"};
+    std::optional<DesignInputs> inputs;
+    if (design != nullptr) {
+        if (!design->is_table()) throw TableError{tablePosition(path, design->source()) + "design must be a table"};
+        inputs = DesignTable(*design->as_table(), path, !alone).read();
+    }
+    // The seismic check is a combination of the code's basis.
+    if (seismic) {
+        if (!inputs || inputs->approach != DesignApproach::ntc2018)
+            throw TableError{tablePosition(path, seismic->source()) +
+                             "[seismic] needs approach = \"NTC2018\" in [design]"};
+        inputs->seismic =
+            readSeismicTable(*seismic->as_table(), path, document.table()["excavation_depth"].value<double>());
+    }
+    return inputs;
 }
 
 // No table of design inputs takes a mebibyte.

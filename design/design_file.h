@@ -33,9 +33,10 @@ namespace palancola {
 // FILE:LINE:COLUMN: ...") when it returns none.
 std::optional<DesignInputs> readDesignFile(const std::string& path);
 
-// The [design] table of a case file's text, beside the case's own keys:
-// none when the file has no such table. False when the table has a fault,
-// which has then been said on standard error.
+// The [design] table of a case file's text, beside the case's own keys,
+// with the earthquake of its [seismic] table (seismic_file.h): none when
+// the file has no [design] table. False when a table has a fault, which
+// has then been said on standard error.
 bool readCaseDesign(std::string_view text, const std::string& path, std::optional<DesignInputs>& design);
 
 }  // namespace palancola

@@ -29,6 +29,25 @@ enum class OverdigRule { code, given };
 // The anchor's design life, which sets its partial factor on resistance.
 enum class AnchorLife { unspecified, temporary, permanent };
 
+// The earthquake of the life-safety limit state (SLV), NTC 2018 §7.11, from
+// the [seismic] table of a case file: the site's peak acceleration a_max =
+// S_S·S_T·a_g (§7.11.6.3.1, formula 7.11.10; S_S of the subsoil category,
+// table 3.2.IV, S_T of the topography, table 3.2.V), or a_max as given; α
+// for the deformability of the soils (Fig. 7.11.2) and β for the
+// displacement u_s the wall may take (Fig. 7.11.3), both as the engineer
+// reads them from the figures; ψ2 of the variable surcharge in the seismic
+// combination (§2.5.3, table 2.5.I), which has no default.
+struct SeismicInputs {
+    std::optional<double> groundAcceleration_g;  // a_g, in g; none where a_max is given
+    double stratigraphicFactor = 1.0;            // S_S
+    double topographicFactor = 1.0;              // S_T
+    double peakAcceleration_g = 0.0;             // a_max, in g
+    double alpha = 1.0;
+    double beta = 1.0;
+    std::optional<double> displacement_m;  // u_s
+    std::optional<double> psi2;
+};
+
 struct DesignInputs {
     DesignApproach approach = DesignApproach::none;
     // NTC 2018 partial factors: on the permanent actions (table 6.2.I, A1),
@@ -77,6 +96,9 @@ struct DesignInputs {
     // Heave (HYD): on the destabilising and the stabilising action.
     double gammaDst = 1.0;  // 1.3 under NTC 2018 unless given
     double gammaStb = 1.0;  // 0.9 under NTC 2018 unless given
+
+    // The seismic check (SLV), under NTC 2018 only; none without it.
+    std::optional<SeismicInputs> seismic;
 };
 
 }  // namespace palancola

@@ -69,6 +69,13 @@ std::string designSoils(const DesignOutcome& design, const CaseRecords* caseReco
 // What the calculation does not check.
 std::string limitsBox();
 
+// The seismic check (SLV) of a design that has one: the action, each
+// soil's coefficients, the seismic values and checks, and its curves
+// beside those of the wall as entered (results); the soils' static Ka and
+// Kp from the case's records.
+std::string seismicSection(const DesignOutcome& design, const AnalysisResults& results, const CaseFile* caseFile,
+                           const CaseRecords* records);
+
 // The input the run was computed from, as a link that downloads it from
 // the page itself under its name, and the command that runs it again;
 // empty when there are no bytes.

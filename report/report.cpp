@@ -177,6 +177,10 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
         html += "</section>\n<section class=\"sheet\">\n";
         html += checksSection(*design, header.caseRecords);
     }
+    if (design && design->seismic) {
+        html += "</section>\n<section class=\"sheet\">\n";
+        html += seismicSection(*design, results, header.caseFile, header.caseRecords);
+    }
     html += "</section>\n</body>\n</html>\n";
     return html;
 }
