@@ -252,7 +252,8 @@ private:
 
 // The messages of an analysed block's bad lines, then its rows on standard
 // output. False when the rows could not be written.
-static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
+static bool writeBlock(const Block& block, RowOutput& output, const StudySettings& settings, bool& anyFault,
+                       long& cases, long& warned) {
     std::string rows;
     std::vector<std::string> messages;
     for (const Case& c : block.cases) {
@@ -263,7 +264,9 @@ static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, lo
         anyFault = true;
         messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
     }
-    return output.write(rows, messages);
+    if (!output.write(rows, messages)) return false;
+    if (settings.rowsWritten) settings.rowsWritten(rows);
+    return true;
 }
 
 // The bytes of the study still to read, when it is a regular file.
@@ -274,7 +277,7 @@ static unsigned long long bytesToRead(int fd) {
     return at >= 0 && at < status.st_size ? static_cast<unsigned long long>(status.st_size - at) : 0;
 }
 
-static int runOn(int fd, const std::string& name, int jobs, long firstLine, const sigset_t& stopSignals,
+static int runOn(int fd, const std::string& name, int jobs, const StudySettings& settings, const sigset_t& stopSignals,
                  const CaseLines& lines) {
     Progress progress(progressWanted(), bytesToRead(fd));
     std::string header = lines.headerStart + caseRowsHeader();
@@ -285,8 +288,9 @@ static int runOn(int fd, const std::string& name, int jobs, long firstLine, cons
     }
     RowOutput output(stopSignals, progress);
     if (!output.write(header)) return 1;
+    if (settings.rowsWritten) settings.rowsWritten(header);
 
-    StudyInput input(fd, firstLine);
+    StudyInput input(fd, settings.firstLine);
     const std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
     Block blocks[2];
     Block* current = &blocks[0];
@@ -313,7 +317,7 @@ static int runOn(int fd, const std::string& name, int jobs, long firstLine, cons
         readBlock(input, *next, maxCases);
         crew.finish();
         if (!next->cases.empty()) startCrew(*next);
-        if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;
+        if (!writeBlock(*current, output, settings, anyFault, cases, warned)) return 1;
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
@@ -345,7 +349,7 @@ static sigset_t holdStopSignals() {
 int runStudyOn(int fd, const std::string& name, const StudySettings& settings, const CaseLines& lines) {
     const int jobs = settings.jobs > 0 ? settings.jobs : availableProcessors();
     const sigset_t stopSignals = holdStopSignals();
-    const int status = runOn(fd, name, jobs, settings.firstLine, stopSignals, lines);
+    const int status = runOn(fd, name, jobs, settings, stopSignals, lines);
     // A signal that came as the study ended acts now.
     pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     return status;

@@ -23,6 +23,9 @@ struct StudySettings {
     int jobs = 0;                        // threads that analyse; 0 for the processors available
     long firstLine = 1;                  // the number of the first line of the input
     std::optional<DesignInputs> design;  // the checks each row of the dialogue's answers ends with, when asked for
+    // Told what went out on standard output, once it has: the header line,
+    // then the rows of each block, in order; for a page that draws them.
+    std::function<void(std::string_view rows)> rowsWritten;
 };
 
 // Writes the CSV to standard output and a line on standard error for every
