@@ -21,19 +21,25 @@ svg .leader { stroke: #555; stroke-width: 0.8; }
 svg .extreme-value.halo { paint-order: stroke; stroke: #fff; stroke-width: 4px; stroke-linejoin: round; }
 )";
 
-std::string pageStyle(const ReportHeader& header) {
-    std::string css = "<style>";
-    css += PARTS_STYLE;
-    css += "@page {\n  @bottom-left { content: ";
-    std::string left = header.project.empty() ? "Palancola: relazione di calcolo" : header.project;
-    if (header.runTime.size() >= 10) left += " · " + header.runTime.substr(0, 10);  // the date
+std::string marginStyle(const std::string& left, const std::string& program) {
+    std::string css = "@page {\n  @bottom-left { content: ";
     appendCssString(css, left);
     css += "; font: 7pt sans-serif; color: #444; }\n  @bottom-center { content: ";
-    appendCssString(css, header.program);
+    appendCssString(css, program);
     css +=
         "; font: 7pt sans-serif; color: #444; }\n"
         "  @bottom-right { content: \"pagina \" counter(page) \" di \" counter(pages); font: 7pt sans-serif; "
-        "color: #444; }\n}\n</style>";
+        "color: #444; }\n}\n";
+    return css;
+}
+
+std::string pageStyle(const ReportHeader& header) {
+    std::string css = "<style>";
+    css += PARTS_STYLE;
+    std::string left = header.project.empty() ? "Palancola: relazione di calcolo" : header.project;
+    if (header.runTime.size() >= 10) left += " · " + header.runTime.substr(0, 10);  // the date
+    css += marginStyle(left, header.program);
+    css += "</style>";
     return css;
 }
 
