@@ -113,7 +113,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         CASE,
         ANSWERS,
         SAVE_ANSWERS,
-        DESIGN
+        DESIGN,
+        STUDY_REPORT,
+        NEW_CASE
     };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
@@ -136,6 +138,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         // The design checks of the dialogue's outputs or a study's rows; a
         // case file holds its own.
         {"design", required_argument, nullptr, DESIGN},
+        // A study's rows drawn; a case file to begin from.
+        {"study-report", required_argument, nullptr, STUDY_REPORT},
+        {"new-case", required_argument, nullptr, NEW_CASE},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
@@ -144,8 +149,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
     const char* studyOption = nullptr;    // -j or --first-line, which need --batch
     const char* answersOption = nullptr;  // --answers, which needs --case and nothing else
     const char* designOption = nullptr;   // --design, which needs an output that shows the checks
-    opterr = 0;                           // the messages are the program's own
-    for (;;) {
+    const char* newCaseOption = nullptr;  // --new-case, which stands alone
+    int options = 0;
+    opterr = 0;  // the messages are the program's own
+    for (;; ++options) {
         optarg = nullptr;
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
@@ -225,6 +232,24 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.designFile = optarg;
             designOption = given;
             break;
+        case STUDY_REPORT:
+        case NEW_CASE:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            if (option == NEW_CASE) {
+                line.newCaseFile = optarg;
+                newCaseOption = given;
+                break;
+            }
+            if (!line.studyReportFile.empty()) {
+                line.mode = usageError("more than one --study-report file:", optarg);
+                return line;
+            }
+            line.studyReportFile = optarg;
+            studyOption = given;  // it needs --batch
+            break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: {
             // An unknown letter may stand among others in one element (-qx).
@@ -233,6 +258,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             return line;
         }
         }
+    }
+    // A case file to begin from is all the program then does.
+    if (newCaseOption != nullptr) {
+        line.mode = options == 1 && optind == argc ? Mode::newCase : usageError("option stands alone:", newCaseOption);
+        return line;
     }
     // The header texts belong to the report: without one they would be lost.
     if (headerOption != nullptr && line.outputs.reportFile.empty()) {
@@ -294,7 +324,21 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     // A study reads one file at most.
     if (optind < argc && line.batchFile.empty()) line.batchFile = argv[optind++];
-    if (optind < argc) line.mode = usageError("more than one file of cases:", argv[optind]);
+    if (optind < argc) {
+        line.mode = usageError("more than one file of cases:", argv[optind]);
+        return line;
+    }
+    // The study's page is written after the study: it must not take the
+    // place of what the study reads, nor of a standard stream.
+    const std::string& page = line.studyReportFile;
+    const auto reads = [&page](const std::string& input) {
+        return !input.empty() && input != "-" && sameOutputFile(page, input);
+    };
+    if (page.empty()) return line;
+    if (reads(line.caseFile) || reads(line.batchFile))
+        line.mode = usageError("the study's page in a file the study reads:", page);
+    else if (const char* stream = standardStreamTakenBy(page))
+        line.mode = usageError("an output file that is " + std::string(stream) + ":", page);
     return line;
 }
 

@@ -5,10 +5,10 @@
 #include "analysis/analysis.h"
 #include "app/case_run.h"
 #include "app/command_line.h"
+#include "app/new_case.h"
 #include "app/outputs.h"
 #include "app/result_messages.h"
-#include "batch/study.h"
-#include "batch/sweep.h"
+#include "app/study_run.h"
 #include "console/standard_console.h"
 #include "design/design.h"
 #include "design/design_file.h"
@@ -26,11 +26,10 @@ int main(int argc, char** argv) {
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
     case Mode::caseFile: return runCase(commandLine);
+    case Mode::newCase: return writeNewCase(commandLine.newCaseFile);
     case Mode::batch:
         // A study of a case file's keys checks the design of the case's own table.
-        if (!commandLine.caseFile.empty())
-            return runSweep(commandLine.caseFile,
-                            {commandLine.batchFile, commandLine.jobs, commandLine.firstLine, std::nullopt});
+        if (!commandLine.caseFile.empty()) return runBatch(commandLine, std::nullopt);
         break;
     case Mode::dialogue: break;
     }
@@ -38,8 +37,7 @@ int main(int argc, char** argv) {
     // costs no dialogue.
     std::optional<DesignInputs> design;
     if (!commandLine.designFile.empty() && !(design = readDesignFile(commandLine.designFile))) return 1;
-    if (commandLine.mode == Mode::batch)
-        return runStudy({commandLine.batchFile, commandLine.jobs, commandLine.firstLine, design});
+    if (commandLine.mode == Mode::batch) return runBatch(commandLine, design);
 
     // The answers as typed go into the report and the answers file.
     StandardConsole console(!commandLine.outputs.reportFile.empty() || !commandLine.outputs.answersFile.empty());
