@@ -20,6 +20,23 @@ grep -q '^Usage: palancola' "$work/help.out" || fail "help: no usage line"
 [ -s "$work/help.err" ] && fail "help: wrote to standard error"
 [ "$(wc -l <"$work/help.out")" -le 24 ] || fail "help: longer than a screen"
 
+# The help ends with its three examples, which run as they stand where
+# their inputs are: the dialogue's answers and a design file, a column of
+# φ′ for the study.
+tail -n 3 "$work/help.out" | grep -c '^  palancola ' | grep -qx 3 || fail "help: not three examples at its end"
+mkdir "$work/examples"
+printf '%s\n' '[design]' 'approach = "NTC2018"' 'anchor_resistance = 400' >"$work/examples/design.toml"
+printf '%s\n' soil.1.phi 28 30 32 >"$work/examples/phi.csv"
+"$program" --new-case "$work/examples/wall.toml" && "$program" --case "$work/examples/wall.toml" --answers >"$work/examples/wall.in"
+rm "$work/examples/wall.toml"
+while read -r example; do
+    (cd "$work/examples" && PATH=$(dirname "$program"):$PATH bash -c "$example" >/dev/null 2>&1) ||
+        fail "help: the example '$example' fails"
+done < <(tail -n 3 "$work/help.out")
+for output in wall.toml wall.html rows.csv phi.html; do
+    [ -s "$work/examples/$output" ] || fail "help: the examples write no $output"
+done
+
 check version 0 --version
 grep -qx 'palancola [0-9][0-9.]*' "$work/version.out" || fail "version: $(cat "$work/version.out")"
 
