@@ -120,7 +120,8 @@ static std::string headerPart(const StudyPageHeader& header, const StudyRows& ro
         const long good = static_cast<long>(rows.cases()) - rows.errorRows();
         appendRow(html, "Casi NON OK",
                   escapeHtml(std::to_string(notOk) + " dei " + std::to_string(good) + " casi senza errore (" +
-                             share(notOk, good) + "), in almeno una verifica"));
+                             share(notOk, good) + "), in almeno una verifica; " + std::to_string(rows.uncheckedRows()) +
+                             " con almeno una verifica non fatta (\"non verificato\")"));
     }
     appendRow(html, "Disegno", drawingText(rows, curves));
     html += "</tbody>\n</table>\n<p class=\"note\">";

@@ -104,6 +104,7 @@ void StudyRows::readRow(std::string_view line) {
     const std::size_t row = notOk_.size();
     std::string_view error, warnings;
     unsigned char notOk = 0;
+    bool unchecked = false;
     for (StudyOutput& output : outputs_) {
         output.values.push_back(std::numeric_limits<float>::quiet_NaN());
         output.leftOut.push_back(LeftOut::errorRow);
@@ -130,6 +131,7 @@ void StudyRows::readRow(std::string_view line) {
         }
         case Role::status:
             if (trimmed(cell) == "NON OK") notOk |= static_cast<unsigned char>(role.index);
+            if (trimmed(cell) == "non verificato") unchecked = true;
             break;
         case Role::error: error = trimmed(cell); break;
         case Role::warnings: warnings = trimmed(cell); break;
@@ -146,6 +148,7 @@ void StudyRows::readRow(std::string_view line) {
         return;
     }
     if (!warnings.empty()) ++warnedRows_;
+    if (unchecked) ++uncheckedRows_;
     const bool pileNoDesign = !design_ && optimizedNoDesign(warnings);
     for (StudyOutput& output : outputs_) output.leftOut[row] = LeftOut::notChecked;
     for (const auto& [index, cell] : cells_) {

@@ -61,6 +61,7 @@ public:
     std::size_t cases() const { return notOk_.size(); }  // rows, good or not
     long errorRows() const { return errorRows_; }
     long warnedRows() const { return warnedRows_; }
+    long uncheckedRows() const { return uncheckedRows_; }  // good cases with a check "non verificato"
     bool error(std::size_t row) const { return rowError_[row]; }
     // The checks of each row that are NON OK; 0 for a row with an error.
     unsigned char notOk(std::size_t row) const { return notOk_[row]; }
@@ -87,6 +88,7 @@ private:
     std::vector<bool> rowError_;
     long errorRows_ = 0;
     long warnedRows_ = 0;
+    long uncheckedRows_ = 0;
     bool governingSeen_ = false;
     std::string partial_;                                          // a line not yet ended
     std::vector<std::pair<std::size_t, std::string_view>> cells_;  // the outputs' cells of the row being read

@@ -130,6 +130,7 @@ TEST(StudyRows, DesignValuesAndStatuses) {
     EXPECT_EQ(output(rows, "design_shear_utilisation").leftOut[0], LeftOut::notChecked);
     EXPECT_EQ(rows.notOk(0), anchorCheck);
     EXPECT_EQ(rows.notOk(1), 0);
+    EXPECT_EQ(rows.uncheckedRows(), 1);  // the shear of the first
     for (const StudyOutput& o : rows.outputs()) {
         EXPECT_EQ(o.leftOut[1], LeftOut::notChecked) << o.column.name;
         EXPECT_EQ(o.leftOut[2], LeftOut::errorRow) << o.column.name;
