@@ -130,8 +130,8 @@ static void appendNothingDrawn(std::string& svg, const Plot& plot, const char* w
                " class=\"missing\"", why);
 }
 
-// The figure around a chart: the counts for the test in its attributes, the
-// caption's words for the reader.
+// The figure around a chart: the counts in its attributes, for a tool that
+// reads the page, and in the caption's words.
 static std::string figure(const std::string& svg, const Counts& counts, std::size_t cases, const std::string& caption) {
     std::string html;
     appendSvg(html,
@@ -152,7 +152,8 @@ static std::string figure(const std::string& svg, const Counts& counts, std::siz
          "valore che non è un progetto (non finito, o palo senza soluzione nel profilo o con forza al piede negativa)",
          "valori che non sono un progetto (non finiti, o palo senza soluzione nel profilo o con forza al piede "
          "negativa)");
-    part(counts.notChecked, "valore non verificato (cella vuota)", "valori non verificati (celle vuote)");
+    part(counts.notChecked, "valore non verificato (cella vuota: verifica non fatta, o palo che non è un progetto)",
+         "valori non verificati (celle vuote: verifica non fatta, o palo che non è un progetto)");
     part(counts.noKey, "caso senza un numero per la chiave", "casi senza un numero per la chiave");
     appendEscaped(html, (caption.empty() ? "" : " ") + std::string("Nel grafico ") + std::to_string(counts.drawn) +
                             " dei " + std::to_string(cases) + " casi" +

@@ -6,7 +6,8 @@
 //
 // Each chart's group (g.panel) says how its drawing reads back: data-x and
 // data-y give two positions and the values there ("left right low high",
-// "bottom top low high"); the browser test reads the curves through them.
+// "bottom top low high"), so that a tool can read the curves' values from
+// the page itself.
 #pragma once
 #include <string>
 #include <vector>
