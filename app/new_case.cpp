@@ -29,7 +29,7 @@ trial_lengths = [10.0, 10.4, 10.8]  # m: 0 to 3 trial piles beside the optimized
 # delta_passive = 10.0      # degrees: wall friction in front (above φ′/3 it warns)
 
 [[soil]]                    # one table a soil, from the top down
-name = "sabbia"
+name = "sabbia"             # its name, in the report and the messages
 bottom = 20.0               # m: the depth of the soil's bottom
 gamma = 18.0                # kN/m3: dry unit weight
 gamma_sat = 20.0            # kN/m3: saturated unit weight
