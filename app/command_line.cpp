@@ -19,29 +19,29 @@ namespace palancola {
 
 static const char USAGE[] =
     "Usage: palancola [OPTION]...\n"
-    "  or:  palancola --batch [-j N] [--output ROWS.csv] [FILE]\n"
-    "  or:  palancola --case FILE [--answers | --batch SWEEP.csv | OPTION...]\n"
+    "  or:  palancola --case FILE [--answers | OPTION...]\n"
+    "  or:  palancola [--case FILE] --batch [CASES] [--output F] [--study-report F]\n"
     "Design an anchored sheet-pile wall in layered soil by the Blum method with\n"
-    "fixed earth support. Without options the program asks its questions in\n"
-    "Italian at the terminal, or reads the answers from standard input.\n"
-    "The dialogue's output is the same with or without the report's options.\n"
+    "fixed earth support. Without options it asks its questions, in Italian.\n"
     "\n"
-    "      --diagrams FILE   after the run, write the diagrams of every node (CSV)\n"
+    "      --case FILE       a case file (TOML); with --batch, the base CASES vary\n"
+    "      --new-case FILE   write a case file to begin from: a wall of dry sand\n"
     "      --report FILE     after the run, write the calculation report (HTML)\n"
-    "      --project TEXT    the project, in the report's header\n"
-    "      --author TEXT     who computed it, in the report's header\n"
-    "      --checker TEXT    who checked it, in the report's header\n"
+    "      --diagrams FILE   after the run, write the diagrams of every node (CSV)\n"
+    "      --project, --author, --checker TEXT   the report's header texts\n"
     "      --design FILE     the design checks of FILE's [design] table (TOML)\n"
-    "      --batch [FILE]    a CSV row for each case line of FILE or standard input\n"
-    "  -j, --jobs=N          analyse on N threads (default: every processor)\n"
-    "      --first-line=N    number the first line of the input N (default 1)\n"
-    "      --output FILE     the rows to FILE, put in place once the study is whole\n"
-    "      --case FILE       the wall of a case file (TOML): its result blocks\n"
     "      --answers         with --case: the dialogue's answers for it instead\n"
     "      --save-answers FILE  keep the dialogue's answers, as typed, in FILE\n"
+    "      --batch [CASES]   a study: a CSV row for each line of CASES (or stdin)\n"
+    "      --study-report FILE  with --batch: the study drawn, a page (HTML)\n"
+    "      --output FILE     with --batch: the rows in FILE, once the study is whole\n"
+    "  -j, --jobs=N, --first-line=N  threads (default: all); the first line's number\n"
     "      --help, --version show this help, or the version, and exit\n"
-    "\n"
-    "Exit status: 0 on success, 1 when the work failed, 2 for a usage error.\n";
+    "Exit status: 0 on success, 1 when the work failed, 2 for a usage error.\n"
+    "Examples: a new case file and its report, a design, a study and its picture:\n"
+    "  palancola --new-case wall.toml; palancola --case wall.toml --report wall.html\n"
+    "  palancola --design design.toml --report wall.html < wall.in\n"
+    "  palancola --case wall.toml --batch phi.csv --study-report phi.html > rows.csv\n";
 
 void printUsage() { writeBytes(STDOUT_FILENO, USAGE); }
 
@@ -146,7 +146,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         ANSWERS,
         SAVE_ANSWERS,
         DESIGN,
-        OUTPUT
+        OUTPUT,
+        STUDY_REPORT,
+        NEW_CASE
     };
     static const option OPTIONS[] = {
         {"help", no_argument, nullptr, HELP},
@@ -170,6 +172,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         // The design checks of the dialogue's outputs or a study's rows; a
         // case file holds its own.
         {"design", required_argument, nullptr, DESIGN},
+        // A study's rows drawn; a case file to begin from.
+        {"study-report", required_argument, nullptr, STUDY_REPORT},
+        {"new-case", required_argument, nullptr, NEW_CASE},
         {nullptr, 0, nullptr, 0},
     };
     CommandLine line;
@@ -178,8 +183,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
     const char* studyOption = nullptr;    // -j, --first-line or --output, which need --batch
     const char* answersOption = nullptr;  // --answers, which needs --case and nothing else
     const char* designOption = nullptr;   // --design, which needs an output that shows the checks
-    opterr = 0;                           // the messages are the program's own
-    for (;;) {
+    const char* newCaseOption = nullptr;  // --new-case, which stands alone
+    int options = 0;
+    opterr = 0;  // the messages are the program's own
+    for (;; ++options) {
         optarg = nullptr;
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
@@ -271,6 +278,24 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.designFile = optarg;
             designOption = given;
             break;
+        case STUDY_REPORT:
+        case NEW_CASE:
+            if (*optarg == '\0') {
+                line.mode = usageError("option needs a file name:", given);
+                return line;
+            }
+            if (option == NEW_CASE) {
+                line.newCaseFile = optarg;
+                newCaseOption = given;
+                break;
+            }
+            if (!line.studyReportFile.empty()) {
+                line.mode = usageError("more than one --study-report file:", optarg);
+                return line;
+            }
+            line.studyReportFile = optarg;
+            studyOption = given;  // it needs --batch
+            break;
         case ':': line.mode = usageError("option needs an argument:", given); return line;
         default: {
             // An unknown letter may stand among others in one element (-qx).
@@ -279,6 +304,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             return line;
         }
         }
+    }
+    // A case file to begin from is all the program then does.
+    if (newCaseOption != nullptr) {
+        line.mode = options == 1 && optind == argc ? Mode::newCase : usageError("option stands alone:", newCaseOption);
+        return line;
     }
     // The header texts belong to the report: without one they would be lost.
     if (headerOption != nullptr && line.outputs.reportFile.empty()) {
@@ -350,6 +380,20 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
     }
     line.mode = checkInputsKept(line);
+    if (line.mode == Mode::usageError) return line;
+    // The study's page is written after the study: it must not take the
+    // place of what the study reads, nor of a standard stream, nor of its rows.
+    const std::string& page = line.studyReportFile;
+    const auto reads = [&page](const std::string& input) {
+        return !input.empty() && input != "-" && sameOutputFile(page, input);
+    };
+    if (page.empty()) return line;
+    if (reads(line.caseFile) || reads(line.batchFile))
+        line.mode = usageError("the study's page in a file the study reads:", page);
+    else if (!line.rowsFile.empty() && sameOutputFile(page, line.rowsFile))
+        line.mode = usageError("one output file for two outputs:", page);
+    else if (const char* stream = standardStreamTakenBy(page))
+        line.mode = usageError("an output file that is " + std::string(stream) + ":", page);
     return line;
 }
 

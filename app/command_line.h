@@ -5,7 +5,7 @@
 
 namespace palancola {
 
-enum class Mode { dialogue, batch, caseFile, help, version, usageError };
+enum class Mode { dialogue, batch, caseFile, newCase, help, version, usageError };
 
 // The files written after the dialogue has run to its end, and the texts of
 // the report's header; each empty when not given.
@@ -29,6 +29,9 @@ struct CommandLine {
     // --output: the file that takes a study's rows once it has ended whole;
     // empty for standard output.
     std::string rowsFile;
+    // --study-report: the study's rows drawn, one HTML page; empty when not
+    // given.
+    std::string studyReportFile;
     // --case: the case file of the wall (with --batch, the base of a study
     // whose file of cases is a CSV of keys); --answers: print the dialogue's
     // answers for it instead of its results.
@@ -38,6 +41,8 @@ struct CommandLine {
     // --design: the file whose [design] table asks for the design checks
     // of the report, the diagrams and the study rows; empty when not given.
     std::string designFile;
+    // --new-case: the file to write a case file to begin from into.
+    std::string newCaseFile;
 };
 
 // Reads the options. A usage error has been reported on standard error by

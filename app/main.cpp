@@ -5,6 +5,7 @@
 #include "analysis/analysis.h"
 #include "app/case_run.h"
 #include "app/command_line.h"
+#include "app/new_case.h"
 #include "app/outputs.h"
 #include "app/result_messages.h"
 #include "app/study_run.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     case Mode::version: printVersion(); return 0;
     case Mode::usageError: return 2;
     case Mode::caseFile: return runCase(commandLine);
+    case Mode::newCase: return writeNewCase(commandLine.newCaseFile);
     case Mode::batch:
         // A study of a case file's keys checks the design of the case's own table.
         if (!commandLine.caseFile.empty()) return runStudyCommand(commandLine, std::nullopt);

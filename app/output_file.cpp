@@ -499,6 +499,53 @@ void GrowingOutputFile::drop() {
     temporaryName_.clear();
 }
 
+// A new file under a name that nothing holds: the text whole in a
+// temporary file beside it, then a second name for that file, which the
+// system gives only where the name is free. A file system without hard
+// links takes the file made under its name alone, and removed again if
+// the text cannot be written whole.
+static int makeNewFile(int folder, const std::string& name, std::string_view text) {
+    std::string temporary;
+    const int fd = openTemporary(folder, name, temporary);
+    if (fd < 0) return errno;
+    int error = fchmod(fd, newFileMode()) != 0 ? errno : 0;
+    if (error == 0) error = writeWhole(fd, text);
+    if (close(fd) != 0 && error == 0) error = errno;
+    int linkError = 0;
+    if (error == 0 && linkat(folder, temporary.c_str(), folder, name.c_str(), 0) != 0) linkError = errno;
+    unlinkat(folder, temporary.c_str(), 0);
+    if (error != 0) return error;
+    if (linkError != EPERM && linkError != EOPNOTSUPP) return linkError;
+    const int alone = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (alone < 0) return errno;
+    error = writeWhole(alone, text);
+    if (close(alone) != 0 && error == 0) error = errno;
+    if (error != 0) unlinkat(folder, name.c_str(), 0);
+    return error;
+}
+
+bool writeNewFile(const char* what, const std::string& path, std::string_view text) {
+    struct stat taken;
+    int error = lstat(path.c_str(), &taken) == 0 ? EEXIST : 0;
+    const std::string name = nameOf(path);
+    if (error == 0 && name.empty()) error = EISDIR;
+    const int folder = error != 0 ? -1 : open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (error == 0 && folder < 0) error = errno;
+    if (folder >= 0) {
+        const sigset_t ending = endingSignals();
+        sigset_t before;
+        pthread_sigmask(SIG_BLOCK, &ending, &before);
+        error = makeNewFile(folder, name, text);
+        if (error == 0 && fsync(folder) != 0 && errno != EINVAL) error = errno;
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        close(folder);
+    }
+    if (error == 0) return true;
+    say("cannot write the " + std::string(what) + " to " + quotedName(path) + ": " +
+        (error == EEXIST ? "it exists, and is not replaced" : std::strerror(error)));
+    return false;
+}
+
 bool sameOutputFile(const std::string& first, const std::string& second) {
     const Target a = resolve(first);
     const Target b = resolve(second);

@@ -82,6 +82,12 @@ private:
     bool rewritten_ = false;     // the file is rewritten in place at keep()
 };
 
+// Writes text as a new file at path, which nothing may hold yet (no file,
+// no folder, no link, even one that leads nowhere): a name that is taken
+// is refused, in one line on standard error, as is any other failure, and
+// it returns false. Never a half file under the name, nor one replaced.
+bool writeNewFile(const char* what, const std::string& path, std::string_view text);
+
 // For the command line, before any work: whether two paths lead to one file
 // (a device such as /dev/null or a terminal, which takes one text after the
 // other, aside), whether it exists yet or not.

@@ -16,7 +16,7 @@ namespace palancola {
 #error "the build defines PALANCOLA_VERSION"
 #endif
 
-static std::string localTime(std::time_t time) {
+std::string localTime(std::time_t time) {
     std::tm parts{};
     char text[64];
     if (localtime_r(&time, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &parts) == 0)

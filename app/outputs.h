@@ -29,6 +29,10 @@ struct RunInput {
     int trials = TRIAL_COUNT;
 };
 
+// The date and time as the files give them: "2026-11-01 14:03:22 +0100";
+// empty when the local time cannot be had.
+std::string localTime(std::time_t time);
+
 // Writes each file asked for; false when one of them could not be written,
 // which has then been said on standard error. A failure does not keep the
 // other files from being written. With a design, the report holds its

@@ -1,11 +1,48 @@
 #include "app/study_run.h"
 
+#include <ctime>
+
 #include "app/output_file.h"
+#include "app/outputs.h"
 #include "batch/study.h"
 #include "batch/sweep.h"
+#include "case/case_reader.h"
+#include "design/design_file.h"
 #include "io/streams.h"
+#include "report/study_report.h"
+#include "report/study_rows.h"
 
 namespace palancola {
+
+#ifndef PALANCOLA_VERSION
+#error "the build defines PALANCOLA_VERSION"
+#endif
+
+// The page of --study-report, once the study is over: the rows as they
+// went out, the base case or the design file, the basis.
+static bool writeStudyPage(const CommandLine& commandLine, const std::optional<DesignInputs>& design,
+                           const StudyRows& rows, std::time_t startedAt) {
+    StudyPageHeader header;
+    header.program = "palancola " PALANCOLA_VERSION;
+    header.runTime = localTime(startedAt);
+    header.casesFile = commandLine.batchFile == "-" ? "" : commandLine.batchFile;
+    CaseFileReading base;
+    std::optional<DesignInputs> caseDesign;
+    if (!commandLine.caseFile.empty()) {
+        // The base as the study read it, for its name, its title and the
+        // basis of its [design] table.
+        base = readCaseFile(commandLine.caseFile);
+        if (base.faults.empty()) {
+            header.baseCase = &base.caseFile;
+            if (readCaseDesign(base.caseFile.text, base.caseFile.path, caseDesign) && caseDesign)
+                header.basis = caseDesign->approach;
+        }
+    } else if (design) {
+        header.designFile = commandLine.designFile;
+        header.basis = design->approach;
+    }
+    return writeOutputFile("study report", commandLine.studyReportFile, renderStudyReport(header, rows));
+}
 
 int runStudyCommand(const CommandLine& commandLine, const std::optional<DesignInputs>& design) {
     StudySettings settings;
@@ -15,16 +52,25 @@ int runStudyCommand(const CommandLine& commandLine, const std::optional<DesignIn
     settings.design = design;
     // Made before any case is read, so that a file that cannot be written
     // costs no study; dropped unless the study ends whole.
-    std::optional<GrowingOutputFile> rows;
+    std::optional<GrowingOutputFile> rowsFile;
     if (!commandLine.rowsFile.empty()) {
-        rows.emplace("rows", commandLine.rowsFile);
-        if (!rows->open()) return 1;
-        settings.rows.fd = rows->fd();
+        rowsFile.emplace("rows", commandLine.rowsFile);
+        if (!rowsFile->open()) return 1;
+        settings.rows.fd = rowsFile->fd();
         settings.rows.cannotWrite = "cannot write the rows to " + quotedName(commandLine.rowsFile);
-        settings.rows.keep = [&rows] { return rows->keep(); };
-        settings.rows.drop = [&rows] { rows->drop(); };
+        settings.rows.keep = [&rowsFile] { return rowsFile->keep(); };
+        settings.rows.drop = [&rowsFile] { rowsFile->drop(); };
     }
-    return commandLine.caseFile.empty() ? runStudy(settings) : runSweep(commandLine.caseFile, settings);
+    // The page draws the rows as they went out: it reads them as they do.
+    StudyRows rows;
+    const bool page = !commandLine.studyReportFile.empty();
+    if (page) settings.rowsWritten = [&rows](std::string_view text) { rows.read(text); };
+    const std::time_t startedAt = std::time(nullptr);
+    int status = commandLine.caseFile.empty() ? runStudy(settings) : runSweep(commandLine.caseFile, settings);
+    // Nothing was computed (a fault of the base case, a key it has not, no
+    // header written): no page either.
+    if (page && rows.started() && !writeStudyPage(commandLine, design, rows, startedAt)) status = 1;
+    return status;
 }
 
 }  // namespace palancola

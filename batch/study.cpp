@@ -327,7 +327,13 @@ private:
 // The messages of an analysed block's bad lines, then its rows, up to its
 // first case left undone. False when the rows could not be written. Where
 // the memory to join the rows cannot be had, each goes out on its own.
-static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, long& cases, long& warned) {
+// Each piece of rows written goes to the page that draws them, if any.
+static bool writeBlock(const Block& block, RowOutput& output, const StudySettings& settings, bool& anyFault,
+                       long& cases, long& warned) {
+    const auto written = [&settings](std::string_view rows) {
+        if (settings.rowsWritten) settings.rowsWritten(rows);
+        return true;
+    };
     std::size_t done = 0;
     std::vector<std::string> messages;
     unsigned long long bytes = 0;
@@ -346,12 +352,14 @@ static bool writeBlock(const Block& block, RowOutput& output, bool& anyFault, lo
         for (std::size_t k = 0; k < done; ++k) rows += block.cases[k].row;
     } catch (const std::bad_alloc&) {
         if (done > 0 && !output.write(block.cases[0].row, messages, 1, block.cases[0].input.bytes)) return false;
+        if (done > 0) written(block.cases[0].row);
         for (std::size_t k = 1; k < done; ++k) {
             if (!output.write(block.cases[k].row, {}, 1, block.cases[k].input.bytes)) return false;
+            written(block.cases[k].row);
         }
         return true;
     }
-    return output.write(rows, messages, count, bytes);
+    return output.write(rows, messages, count, bytes) && written(rows);
 }
 
 // The size of the study and where its cases begin, when it is a regular
@@ -382,6 +390,7 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
     }
     RowOutput output(stopSignals, settings.rows, progress, reach);
     if (!output.write(header)) return 1;
+    if (settings.rowsWritten) settings.rowsWritten(header);
 
     StudyInput input(reader, settings.firstLine);
     std::size_t maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -442,7 +451,7 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
         readBlock(input, *next, maxCases, reach);
         const bool analysed = finishBlock(*current);
         if (analysed && !next->cases.empty()) startCrew(*next);
-        if (!writeBlock(*current, output, anyFault, cases, warned)) return 1;
+        if (!writeBlock(*current, output, settings, anyFault, cases, warned)) return 1;
         if (!analysed) return outOfMemory();
         std::swap(current, next);
     }

@@ -43,6 +43,9 @@ struct StudySettings {
     int jobs = 0;                        // threads that analyse; 0 for the processors available
     long firstLine = 1;                  // the number of the first line of the input
     std::optional<DesignInputs> design;  // the checks each row of the dialogue's answers ends with, when asked for
+    // Told what went out as rows, once it has: the header line, then the
+    // rows of each block, in order; for a page that draws them.
+    std::function<void(std::string_view rows)> rowsWritten;
     RowsFile rows;
 };
 

@@ -30,6 +30,22 @@ Axis roundAxis(double min, double max, int ticks) {
     return axis;
 }
 
+Axis spanAxis(double min, double max, int ticks) {
+    Axis axis;
+    if (max - min == 0.0) {
+        // A step of about a tenth of the value (1 about zero), and a step
+        // more on either side.
+        axis.step = min == 0.0 ? 1.0 : roundStep(std::fabs(min) / 10);
+        axis.low = std::floor(min / axis.step) * axis.step - axis.step;
+        axis.high = std::ceil(max / axis.step) * axis.step + axis.step;
+        return axis;
+    }
+    axis.step = roundStep((max - min) / std::max(ticks, 1));
+    axis.low = std::floor(min / axis.step) * axis.step;
+    axis.high = std::ceil(max / axis.step) * axis.step;
+    return axis;
+}
+
 std::string tickLabel(double value, double step) {
     if (std::fabs(value) < step / 2) return "0";
     char text[32];

@@ -17,6 +17,10 @@ struct Axis {
 // that are not finite are the caller's to leave out; an empty range (both
 // zero) gives the axis from -1 to 1.
 Axis roundAxis(double min, double max, int ticks);
+// The same over [min, max] alone, zero left out where it lies outside: the
+// axis of a value that a study varies, or of a distribution. A single
+// value gets a step or more on either side.
+Axis spanAxis(double min, double max, int ticks);
 
 // A tick's number with as many decimals as the step needs, "0" for zero
 // (never "-0"), an exponent form for values beyond a million or steps

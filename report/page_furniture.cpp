@@ -20,19 +20,25 @@ svg .leader { stroke: #555; stroke-width: 0.8; }
 svg .extreme-value.halo { paint-order: stroke; stroke: #fff; stroke-width: 4px; stroke-linejoin: round; }
 )";
 
-std::string pageStyle(const std::string& project, const std::string& runTime, const std::string& program) {
-    std::string css = "<style>";
-    css += PARTS_STYLE;
-    css += "@page {\n  @bottom-left { content: ";
-    std::string left = project.empty() ? "Palancola: relazione di calcolo" : project;
-    if (runTime.size() >= 10) left += " · " + runTime.substr(0, 10);  // the date
+std::string marginStyle(const std::string& left, const std::string& program) {
+    std::string css = "@page {\n  @bottom-left { content: ";
     appendCssString(css, left);
     css += "; font: 7pt sans-serif; color: #444; }\n  @bottom-center { content: ";
     appendCssString(css, program);
     css +=
         "; font: 7pt sans-serif; color: #444; }\n"
         "  @bottom-right { content: \"pagina \" counter(page) \" di \" counter(pages); font: 7pt sans-serif; "
-        "color: #444; }\n}\n</style>";
+        "color: #444; }\n}\n";
+    return css;
+}
+
+std::string pageStyle(const std::string& project, const std::string& runTime, const std::string& program) {
+    std::string css = "<style>";
+    css += PARTS_STYLE;
+    std::string left = project.empty() ? "Palancola: relazione di calcolo" : project;
+    if (runTime.size() >= 10) left += " · " + runTime.substr(0, 10);  // the date
+    css += marginStyle(left, program);
+    css += "</style>";
     return css;
 }
 

@@ -49,8 +49,13 @@ std::string resultSection(const ProblemData& problem, const SoilProfile& profile
 std::string warningBox(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,
                        const RunWarnings& run);
 std::string basisBlock(const AnalysisResults& results);
+// The style of the page: its sheets, tables and drawings.
+extern const char REPORT_STYLE[];
 // The style element of the printed pages' margins and of the parts above.
 std::string pageStyle(const std::string& project, const std::string& runTime, const std::string& program);
+// The printed pages' margins alone: the text at the left (the project and
+// the date), the program in the middle, "pagina n di N" at the right.
+std::string marginStyle(const std::string& left, const std::string& program);
 // With a design, its marks: the excavation floor, the zero-pressure point,
 // the theoretical and the design toe, and the elastic line in millimetres.
 std::string drawingSection(const ProblemData& problem, const SoilProfile& profile, const AnalysisResults& results,

@@ -10,7 +10,7 @@ namespace palancola {
 
 // On screen, each part is a sheet of A4 paper; in print, each sheet starts
 // a page and the page margins take the place of the sheet's.
-static const char STYLE[] = R"(
+extern const char REPORT_STYLE[] = R"(
 @page { size: A4; margin: 12mm; }
 * { box-sizing: border-box; }
 html { background: #e6e6e6; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -152,7 +152,7 @@ std::string renderReport(const ReportHeader& header, const ProblemData& problem,
     appendEscaped(html, header.project.empty() ? "Palancola: relazione di calcolo"
                                                : "Palancola: relazione di calcolo, " + header.project);
     html += "</title>\n<style>";
-    html += STYLE;
+    html += REPORT_STYLE;
     if (design) html += DESIGN_STYLE;
     html += "</style>\n";
     html += pageStyle(header.project, header.runTime, header.program);

@@ -20,11 +20,29 @@ grep -q '^Usage: palancola' "$work/help.out" || fail "help: no usage line"
 [ -s "$work/help.err" ] && fail "help: wrote to standard error"
 [ "$(wc -l <"$work/help.out")" -le 24 ] || fail "help: longer than a screen"
 
+# The help ends with its three examples, which run as they stand where
+# their inputs are: the dialogue's answers and a design file, a column of
+# φ′ for the study.
+tail -n 3 "$work/help.out" | grep -c '^  palancola ' | grep -qx 3 || fail "help: not three examples at its end"
+mkdir "$work/examples"
+printf '%s\n' '[design]' 'approach = "NTC2018"' 'anchor_resistance = 400' >"$work/examples/design.toml"
+printf '%s\n' soil.1.phi 28 30 32 >"$work/examples/phi.csv"
+"$program" --new-case "$work/examples/wall.toml" && "$program" --case "$work/examples/wall.toml" --answers >"$work/examples/wall.in"
+rm "$work/examples/wall.toml"
+while read -r example; do
+    (cd "$work/examples" && PATH=$(dirname "$program"):$PATH bash -c "$example" >/dev/null 2>&1) ||
+        fail "help: the example '$example' fails"
+done < <(tail -n 3 "$work/help.out")
+for output in wall.toml wall.html rows.csv phi.html; do
+    [ -s "$work/examples/$output" ] || fail "help: the examples write no $output"
+done
+
 check version 0 --version
 grep -qx 'palancola [0-9][0-9.]*' "$work/version.out" || fail "version: $(cat "$work/version.out")"
 
 for case in "unknown --frobnicate" "short -q" "argument-refused --version=2" "no-file --report" \
-    "empty-file --diagrams=" "header-without-report --project=Banchina"; do
+    "empty-file --diagrams=" "header-without-report --project=Banchina" \
+    "study-page-without-study --study-report=page.html" "empty-new-case --new-case="; do
     set -- $case
     check "$1" 2 "$2"
     [ -s "$work/$1.out" ] && fail "$1: a question was asked or something written on standard output"
@@ -37,6 +55,15 @@ done
 check report-in-a-study 2 --batch --report="$work/r.html"
 grep -q "^palancola: .*--report" "$work/report-in-a-study.err" || fail "report in a study: $(head -n 1 "$work/report-in-a-study.err")"
 [ -s "$work/report-in-a-study.out" ] && fail "report in a study: something written on standard output"
+
+# A study's page in place of the file the study reads: refused before it
+# is read.
+printf '%s\n' '1.5 10.0 10.4 10.8 2 6 0 0.333 0 0 0 100 18 20 100 14 0 0.333 3.0 18 20 100 18 20 100' >"$work/cases.txt"
+cp "$work/cases.txt" "$work/cases.before"
+check page-over-cases 2 --batch "$work/cases.txt" --study-report "$work/cases.txt"
+grep -q "^palancola: the study's page in a file the study reads: " "$work/page-over-cases.err" ||
+    fail "page over the cases: $(head -n 1 "$work/page-over-cases.err")"
+cmp -s "$work/cases.txt" "$work/cases.before" || fail "page over the cases: the cases were changed"
 
 # --help whose output cannot be written: a failure, said on standard error.
 status=0
