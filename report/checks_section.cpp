@@ -243,7 +243,9 @@ std::string designBasisNote(const DesignOutcome& design) {
     appendEscaped(html, std::string("I risultati e i diagrammi che seguono sono i valori caratteristici dell'analisi. "
                                     "Le verifiche di progetto sono nella sezione 4, con la base ") +
                             (design.inputs.approach == DesignApproach::ntc2018
-                                 ? "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1)."
+                                 ? (design.seismic ? "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1) e "
+                                                     "combinazione sismica SLV (sezione 5)."
+                                                   : "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1).")
                                  : "\"none\": ogni coefficiente vale 1 e anche quei valori sono caratteristici."));
     html += "</p>\n";
     return html;
@@ -261,7 +263,7 @@ std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRe
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
                   "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
     html += "</p>\n";
-    html += limitsBox();
+    html += limitsBox(design.seismic.has_value());
     for (const CombinationValues& c : design.combinations) appendPressures(html, c);
     return html;
 }

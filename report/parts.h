@@ -72,7 +72,7 @@ std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRe
 // combination 2, side by side; empty without a combination 2 of a case.
 std::string designSoils(const DesignOutcome& design, const CaseRecords* caseRecords);
 // What the calculation does not check.
-std::string limitsBox();
+std::string limitsBox(bool seismicChecked);
 
 // The seismic check (SLV) of a design that has one: the action, each
 // soil's coefficients, the seismic values and checks, and its curves
