@@ -81,6 +81,10 @@ std::string limitsBox(bool seismicChecked);
 std::string seismicSection(const DesignOutcome& design, const AnalysisResults& results, const CaseFile* caseFile,
                            const CaseRecords* records);
 
+// A table of a file's keys: key, value, meaning, its head and its rows.
+void appendKeyTableHead(std::string& html, const char* id);
+void appendKeyRow(std::string& html, const char* key, const std::string& value, const char* meaning);
+
 // The input the run was computed from, as a link that downloads it from
 // the page itself under its name, and the command that runs it again;
 // empty when there are no bytes.
