@@ -27,7 +27,7 @@ void AnswerStream::warnNow(AnswerWarning warning) {
     warnings_.push_back(std::move(warning));
 }
 
-Answer AnswerStream::answer(std::string_view question) {
+Answer AnswerStream::answer(std::string_view question, int layer) {
     const long line = position_.lineNumber();
     const long linesEnded = position_.linesEnded();
     Field field = nextField();
@@ -38,7 +38,7 @@ Answer AnswerStream::answer(std::string_view question) {
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
     const FieldValue value = convertField(field);
     const AnswerExtra extra = fieldExtra(field, value);
-    if (extra != AnswerExtra::none) warnNow(answerWarning(line, question, field.text, value.value, extra));
+    if (extra != AnswerExtra::none) warnNow(answerWarning(line, question, field.text, value.value, extra, layer));
     return {std::move(field), value.value};
 }
 
