@@ -49,7 +49,7 @@ void printUsage() { writeBytes(STDOUT_FILENO, USAGE); }
 void printVersion() { writeBytes(STDOUT_FILENO, "palancola " PALANCOLA_VERSION "\n"); }
 
 static Mode usageError(const std::string& message, const std::string& what) {
-    say(fill(tr("%s %s\nTry 'palancola --help' for more information."), {message, quotedName(what)}));
+    say(placed(tr("%s %s\nTry 'palancola --help' for more information."), {message, quotedName(what)}));
     return Mode::usageError;
 }
 
@@ -76,7 +76,7 @@ static Mode checkOutputFiles(const OutputRequest& outputs) {
     for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile}) {
         if (path->empty()) continue;
         if (const char* stream = standardStreamTakenBy(*path))
-            return usageError(fill(tr("an output file that is %s:"), {stream}), *path);
+            return usageError(placed(tr("an output file that is %s:"), {stream}), *path);
     }
     return Mode::dialogue;
 }
@@ -109,10 +109,10 @@ static Mode checkInputsKept(const CommandLine& line) {
         for (const std::string* output :
              {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile, &line.rowsFile}) {
             if (!output->empty() && sameOutputFile(*output, *input.path))
-                return usageError(fill(tr("an output file that is %s:"), {input.what}), *output);
+                return usageError(placed(tr("an output file that is %s:"), {input.what}), *output);
         }
         if (sameAsStandardOutput(*input.path))
-            return usageError(fill(tr("standard output goes to %s:"), {input.what}), *input.path);
+            return usageError(placed(tr("standard output goes to %s:"), {input.what}), *input.path);
     }
     if (studyOfInput && line.rowsFile.empty() && standardOutputIsInput())
         return usageError(tr("standard output goes to the file of cases:"), "/dev/stdin");
@@ -207,7 +207,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             std::string& file = option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile;
             if (!file.empty()) {
                 const char* name = option == DIAGRAMS ? "--diagrams" : "--report";
-                line.mode = usageError(fill(tr("more than one %s file:"), {name}), optarg);
+                line.mode = usageError(placed(tr("more than one %s file:"), {name}), optarg);
                 return line;
             }
             file = optarg;
@@ -377,7 +377,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     if (!line.rowsFile.empty()) {
         if (const char* stream = standardStreamTakenBy(line.rowsFile)) {
-            line.mode = usageError(fill(tr("an output file that is %s:"), {stream}), line.rowsFile);
+            line.mode = usageError(placed(tr("an output file that is %s:"), {stream}), line.rowsFile);
             return line;
         }
     }
@@ -395,7 +395,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     else if (!line.rowsFile.empty() && sameOutputFile(page, line.rowsFile))
         line.mode = usageError(tr("one output file for two outputs:"), page);
     else if (const char* stream = standardStreamTakenBy(page))
-        line.mode = usageError(fill(tr("an output file that is %s:"), {stream}), page);
+        line.mode = usageError(placed(tr("an output file that is %s:"), {stream}), page);
     return line;
 }
 

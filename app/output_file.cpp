@@ -399,7 +399,7 @@ static std::string writeFile(const std::string& path, std::string_view text) {
 bool writeOutputFile(const char* what, const std::string& path, std::string_view text) {
     const std::string failure = writeFile(path, text);
     if (failure.empty()) return true;
-    say(fill(tr("cannot write the %s to %s: %s"), {what, quotedName(path), failure}));
+    say(placed(tr("cannot write the %s to %s: %s"), {what, quotedName(path), failure}));
     return false;
 }
 
@@ -412,7 +412,7 @@ GrowingOutputFile::~GrowingOutputFile() {
 }
 
 bool GrowingOutputFile::fail(const std::string& why) {
-    say(fill(tr("cannot write the %s to %s: %s"), {what_, quotedName(path_), why}));
+    say(placed(tr("cannot write the %s to %s: %s"), {what_, quotedName(path_), why}));
     return false;
 }
 
@@ -543,8 +543,9 @@ bool writeNewFile(const char* what, const std::string& path, std::string_view te
         close(folder);
     }
     if (error == 0) return true;
-    say(fill(tr("cannot write the %s to %s: %s"),
-             {what, quotedName(path), error == EEXIST ? tr("it exists, and is not replaced") : std::strerror(error)}));
+    say(placed(
+        tr("cannot write the %s to %s: %s"),
+        {what, quotedName(path), error == EEXIST ? tr("it exists, and is not replaced") : std::strerror(error)}));
     return false;
 }
 

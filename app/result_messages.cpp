@@ -24,19 +24,19 @@ static std::string tableText(const WaterTable& table) {
     std::string layers;
     for (std::size_t i = 0; i < table.layers.size(); ++i)
         layers += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
-    return fill(trn("%s m in layer %s", "%s m in layers %s", table.layers.size()), {csvNumber(table.depth), layers});
+    return placed(trn("%s m in layer %s", "%s m in layers %s", table.layers.size()), {csvNumber(table.depth), layers});
 }
 
 static std::string waterTableText(const ResultWarning& warning) {
     std::string others;
     for (std::size_t i = 0; i < warning.others.size(); ++i)
-        others += (i > 0 ? fill(tr(" and at %s"), {tableText(warning.others[i])}) : tableText(warning.others[i]));
-    return fill(warning.side == Side::left
-                    ? tr("the water table on the left side is at %s but at %s; the method takes "
-                         "each layer's own table, so check that one table was not meant")
-                    : tr("the water table on the right side is at %s but at %s; the method takes "
-                         "each layer's own table, so check that one table was not meant"),
-                {tableText(warning.first), others});
+        others += (i > 0 ? placed(tr(" and at %s"), {tableText(warning.others[i])}) : tableText(warning.others[i]));
+    return placed(warning.side == Side::left
+                      ? tr("the water table on the left side is at %s but at %s; the method takes "
+                           "each layer's own table, so check that one table was not meant")
+                      : tr("the water table on the right side is at %s but at %s; the method takes "
+                           "each layer's own table, so check that one table was not meant"),
+                  {tableText(warning.first), others});
 }
 
 std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem,
@@ -44,25 +44,25 @@ std::string resultWarningText(const ResultWarning& warning, const ProblemData& p
     if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
     const std::string pile =
         warning.pile > 0
-            ? fill(tr("%s (%s m)"), {pileTitle(warning.pile), csvNumber(problem.trialLengths[warning.pile - 1])})
+            ? placed(tr("%s (%s m)"), {pileTitle(warning.pile), csvNumber(problem.trialLengths[warning.pile - 1])})
             : pileTitle(warning.pile);
     const PileSolution& solution = pileAt(results, warning.pile).solution;
     switch (warning.kind) {
     case ResultWarningKind::noEmbedment:
-        return fill(
+        return placed(
             tr("%s: no embedment found inside the profile (the search ran out of nodes): its values are no design"),
             {pile});
     case ResultWarningKind::negativeToeForce:
-        return fill(
+        return placed(
             tr("%s: the toe force is negative (%s kN/m): shorter than the free-earth length, the wall is not in "
                "equilibrium at this length"),
             {pile, trimmedResultValue(solution.toeShear)});
     case ResultWarningKind::trialBeyondProfile:
-        return fill(tr("%s: longer than the profile (%s m): its values are no design"),
-                    {pile, csvNumber(results.profileDepth)});
-    case ResultWarningKind::notFinite: return fill(tr("%s: a value of its results is not finite"), {pile});
+        return placed(tr("%s: longer than the profile (%s m): its values are no design"),
+                      {pile, csvNumber(results.profileDepth)});
+    case ResultWarningKind::notFinite: return placed(tr("%s: a value of its results is not finite"), {pile});
     case ResultWarningKind::fieldOverflow:
-        return fill(
+        return placed(
             tr("%s: a length or a force of its results is too wide for its field (shown behind a '%%'): no wall "
                "of this kind has one, so check the data"),
             {pile});

@@ -58,7 +58,7 @@ int runStudyCommand(const CommandLine& commandLine, const std::optional<DesignIn
         rowsFile.emplace(tr("rows"), commandLine.rowsFile);
         if (!rowsFile->open()) return 1;
         settings.rows.fd = rowsFile->fd();
-        settings.rows.cannotWrite = fill(tr("cannot write the rows to %s"), {quotedName(commandLine.rowsFile)});
+        settings.rows.cannotWrite = placed(tr("cannot write the rows to %s"), {quotedName(commandLine.rowsFile)});
         settings.rows.keep = [&rowsFile] { return rowsFile->keep(); };
         settings.rows.drop = [&rowsFile] { rowsFile->drop(); };
     }

@@ -219,7 +219,7 @@ private:
 
 // pattern: "cannot read %s: %s", say: the name, then the reason.
 static std::string cannot(const char* pattern, const std::string& name, int error) {
-    return fill(pattern, {name, std::strerror(error)});
+    return placed(pattern, {name, std::strerror(error)});
 }
 
 // How far a study cut short came: "after 256 of 400 cases" where the input
@@ -228,11 +228,11 @@ static std::string cannot(const char* pattern, const std::string& name, int erro
 static std::string reachText(const Reach& reach) {
     const unsigned long written = static_cast<unsigned long>(reach.written);
     if (reach.inputEnded)
-        return fill(trn("after %s of %s case", "after %s of %s cases", static_cast<unsigned long>(reach.read)),
-                    {std::to_string(reach.written), std::to_string(reach.read)});
+        return placed(trn("after %s of %s case", "after %s of %s cases", static_cast<unsigned long>(reach.read)),
+                      {std::to_string(reach.written), std::to_string(reach.read)});
     if (reach.inputSize == 0)
-        return fill(trn("after %s case", "after %s cases", written), {std::to_string(reach.written)});
-    return fill(
+        return placed(trn("after %s case", "after %s cases", written), {std::to_string(reach.written)});
+    return placed(
         trn("after %s case (%s of %s bytes of the input)", "after %s cases (%s of %s bytes of the input)", written),
         {std::to_string(reach.written), std::to_string(reach.inputStart + reach.bytesWritten),
          std::to_string(reach.inputSize)});
@@ -309,7 +309,7 @@ private:
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
             std::lock_guard<std::mutex> lock(writing_);
             progress_.clearForGood();
-            progress_.say(fill(tr("study interrupted %s"), {reachText(reach_)}));
+            progress_.say(placed(tr("study interrupted %s"), {reachText(reach_)}));
             if (file_.drop) file_.drop();
             std::raise(signal);
             _exit(128 + signal);
@@ -348,7 +348,7 @@ static bool writeBlock(const Block& block, RowOutput& output, const StudySetting
         if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
-        messages.push_back(fill(tr("line %s: %s"), {std::to_string(c.line), c.fault}));
+        messages.push_back(placed(tr("line %s: %s"), {std::to_string(c.line), c.fault}));
     }
     const long count = static_cast<long>(done);
     std::string rows;
@@ -429,8 +429,8 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
             if (jobs <= 1) return false;
             if (!shortageSaid)
                 progress.say(
-                    fill(tr("not enough memory for %s threads: the study goes on with fewer, in smaller blocks"),
-                         {std::to_string(startFailure != 0 ? jobsAsked : jobs)}));
+                    placed(tr("not enough memory for %s threads: the study goes on with fewer, in smaller blocks"),
+                           {std::to_string(startFailure != 0 ? jobsAsked : jobs)}));
             shortageSaid = true;
             jobs /= 2;
             maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -441,12 +441,12 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
         }
         if (startFailure != 0 && !shortageSaid)
             progress.say(
-                fill(tr("cannot start %s threads: %s"), {std::to_string(jobsAsked), std::strerror(startFailure)}));
+                placed(tr("cannot start %s threads: %s"), {std::to_string(jobsAsked), std::strerror(startFailure)}));
         shortageSaid = shortageSaid || startFailure != 0;
         return true;
     };
     const auto outOfMemory = [&] {
-        progress.say(fill(tr("out of memory: the study stopped %s"), {reachText(reach)}));
+        progress.say(placed(tr("out of memory: the study stopped %s"), {reachText(reach)}));
         return 1;
     };
     readBlock(input, *current, maxCases, reach);
@@ -470,10 +470,10 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
     // The results that are not a design are named in their rows; the exit
     // status is that of the lines.
     if (warned > 0)
-        progress.say(fill(warned == 1 ? trn("%s of %s case has warnings", "%s of %s cases has warnings",
-                                            static_cast<unsigned long>(cases))
-                                      : tr("%s of %s cases have warnings"),
-                          {std::to_string(warned), std::to_string(cases)}));
+        progress.say(placed(warned == 1 ? trn("%s of %s case has warnings", "%s of %s cases has warnings",
+                                              static_cast<unsigned long>(cases))
+                                        : tr("%s of %s cases have warnings"),
+                            {std::to_string(warned), std::to_string(cases)}));
     return anyFault ? 1 : 0;
 }
 

@@ -45,7 +45,7 @@ static std::string cellText(std::string message) {
 // A key of the first line that the case has not, or one given twice,
 // where it stands.
 static bool keyFault(const std::string& where, std::size_t column, const std::string& why) {
-    say(fill(tr("%s:1:%s: %s"), {messageText(where), std::to_string(column), why}));
+    say(placed(tr("%s:1:%s: %s"), {messageText(where), std::to_string(column), why}));
     return false;
 }
 
@@ -57,8 +57,8 @@ static bool readKeys(LineReader& reader, const std::string& name, const std::str
                      std::string& header, std::vector<CaseKey>& keys) {
     InputLine first;
     if (!reader.next(first)) {
-        say(reader.readError() != 0 ? fill(tr("cannot read %s: %s"), {name, std::strerror(reader.readError())})
-                                    : fill(tr("%s: no line naming the keys"), {name}));
+        say(reader.readError() != 0 ? placed(tr("cannot read %s: %s"), {name, std::strerror(reader.readError())})
+                                    : placed(tr("%s: no line naming the keys"), {name}));
         return false;
     }
     // A byte order mark, as a spreadsheet may write one, is no part of the
@@ -140,7 +140,7 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     const std::string name = standardInput ? tr("standard input") : quotedName(settings.file);
     const int fd = standardInput ? STDIN_FILENO : open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        say(fill(tr("cannot open %s: %s"), {name, std::strerror(errno)}));
+        say(placed(tr("cannot open %s: %s"), {name, std::strerror(errno)}));
         return 1;
     }
     std::string header;

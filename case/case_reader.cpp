@@ -421,11 +421,11 @@ CaseFileReading readCaseFile(const std::string& path) {
     reading.caseFile.path = path;
     const FileText file = readFileText(path, MAX_CASE_FILE_BYTES);
     if (file.error != 0) {
-        reading.faults.push_back(fill(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
+        reading.faults.push_back(placed(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
     } else if (file.tooLong) {
         // /dev/zero, say: no wall takes a mebibyte to describe.
-        reading.faults.push_back(fill(tr("cannot read %s: longer than %s bytes, not a case file"),
-                                      {quotedName(path), std::to_string(MAX_CASE_FILE_BYTES)}));
+        reading.faults.push_back(placed(tr("cannot read %s: longer than %s bytes, not a case file"),
+                                        {quotedName(path), std::to_string(MAX_CASE_FILE_BYTES)}));
     } else {
         return parseCaseFile(file.text, path);
     }

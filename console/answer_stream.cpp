@@ -48,7 +48,7 @@ void AnswerStream::pauseAnswer() { nextField(); }
 void AnswerStream::finish() {
     if (missingAnswers_ > 0) warnNow(answersMissingWarning(missingAnswers_));
     const int error = position_.giveBackUnread();
-    if (error != 0) warn(fill(tr("cannot give back the unread input: %s"), {std::strerror(error)}));
+    if (error != 0) warn(placed(tr("cannot give back the unread input: %s"), {std::strerror(error)}));
 }
 
 }  // namespace palancola

@@ -220,12 +220,12 @@ constexpr std::size_t MAX_DESIGN_FILE_BYTES = std::size_t(1) << 20;
 std::optional<DesignInputs> readDesignFile(const std::string& path) {
     const FileText file = readFileText(path, MAX_DESIGN_FILE_BYTES);
     if (file.error != 0) {
-        say(fill(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
+        say(placed(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
         return std::nullopt;
     }
     if (file.tooLong) {
-        say(fill(tr("cannot read %s: longer than %s bytes, not a design file"),
-                 {quotedName(path), std::to_string(MAX_DESIGN_FILE_BYTES)}));
+        say(placed(tr("cannot read %s: longer than %s bytes, not a design file"),
+                   {quotedName(path), std::to_string(MAX_DESIGN_FILE_BYTES)}));
         return std::nullopt;
     }
     try {

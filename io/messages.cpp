@@ -47,7 +47,7 @@ const char* trn(const char* singular, const char* plural, unsigned long count) {
     return dngettext(TEXT_DOMAIN, singular, plural, count);
 }
 
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+std::string placed(std::string_view pattern, std::initializer_list<std::string_view> values) {
     const std::string_view* const value = values.begin();
     std::string text;
     std::size_t next = 0;

@@ -24,6 +24,6 @@ const char* trn(const char* singular, const char* plural, unsigned long count);
 
 // The pattern with its places filled: each "%s" takes the next value,
 // "%2$s" the second, whatever its place; "%%" is a percent sign.
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string placed(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace palancola

@@ -172,7 +172,7 @@ void say(std::string_view text) {
     writeAll(STDERR_FILENO, line);
 }
 
-void warn(std::string_view text) { say(fill(tr("warning: %s"), {text})); }
+void warn(std::string_view text) { say(placed(tr("warning: %s"), {text})); }
 
 static void (*beforeErrorExit)() = nullptr;
 
@@ -180,7 +180,7 @@ void setBeforeErrorExit(void (*action)()) { beforeErrorExit = action; }
 
 void endWithStreamError(std::string_view what, int error) {
     if (beforeErrorExit != nullptr) beforeErrorExit();
-    say(fill(tr("%s: %s"), {what, std::strerror(error)}));
+    say(placed(tr("%s: %s"), {what, std::strerror(error)}));
     std::exit(1);
 }
 

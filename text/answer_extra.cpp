@@ -82,8 +82,8 @@ static std::string why(AnswerExtra extra) {
     case AnswerExtra::decimalComma:
     case AnswerExtra::twoAnswers: return tr("the decimal separator is the point");
     case AnswerExtra::longField:
-        return fill(tr("a field longer than %s characters was cut; the rest was not read"),
-                    {std::to_string(FIELD_MAX_LENGTH)});
+        return placed(tr("a field longer than %s characters was cut; the rest was not read"),
+                      {std::to_string(FIELD_MAX_LENGTH)});
     case AnswerExtra::none:
     case AnswerExtra::cutField:
     case AnswerExtra::answersMissing: break;
@@ -135,31 +135,31 @@ AnswerWarning answersMissingWarning(long count) {
 // What was wrong with the answer, without the line it was on.
 static std::string answerText(const AnswerWarning& warning) {
     if (warning.extra == AnswerExtra::cutField)
-        return fill(tr("a field longer than %s characters was cut; the rest of it was read as the next answer"),
-                    {std::to_string(FIELD_MAX_LENGTH)});
+        return placed(tr("a field longer than %s characters was cut; the rest of it was read as the next answer"),
+                      {std::to_string(FIELD_MAX_LENGTH)});
     if (warning.extra == AnswerExtra::answersMissing) {
         const long count = static_cast<long>(warning.value);
-        return fill(trn("the input ended %s answer early; it was taken as 0",
-                        "the input ended %s answers early; they were taken as 0", static_cast<unsigned long>(count)),
-                    {std::to_string(count)});
+        return placed(trn("the input ended %s answer early; it was taken as 0",
+                          "the input ended %s answers early; they were taken as 0", static_cast<unsigned long>(count)),
+                      {std::to_string(count)});
     }
     if (warning.extra == AnswerExtra::twoAnswers) {
         const std::size_t comma = warning.typed.find(',');
-        return fill(
+        return placed(
             tr("\"%s\" was taken as two answers, %s and %s; %s"),
             {warning.typed, warning.typed.substr(0, comma), warning.typed.substr(comma + 1), why(warning.extra)});
     }
     std::string value;
     appendCsvNumber(value, warning.value);
     const std::string text =
-        fill(tr("\"%s\": \"%s\" was read as %s; %s"), {warning.question, warning.typed, value, why(warning.extra)});
+        placed(tr("\"%s\": \"%s\" was read as %s; %s"), {warning.question, warning.typed, value, why(warning.extra)});
     // The same question is asked of every layer: its number tells them apart.
-    return warning.layer > 0 ? fill(tr("layer %s: %s"), {std::to_string(warning.layer), text}) : text;
+    return warning.layer > 0 ? placed(tr("layer %s: %s"), {std::to_string(warning.layer), text}) : text;
 }
 
 std::string warningText(const AnswerWarning& warning) {
     const std::string text = answerText(warning);
-    return warning.line > 0 ? fill(tr("line %s: %s"), {std::to_string(warning.line), text}) : text;
+    return warning.line > 0 ? placed(tr("line %s: %s"), {std::to_string(warning.line), text}) : text;
 }
 
 }  // namespace palancola

@@ -27,7 +27,7 @@ Per saperne di più: 'palancola --help'."
 check c "LC_ALL=C LANGUAGE=it" "$english_missing" "$english_unknown"
 check c_utf8 "LANG=C.UTF-8" "$english_missing" "$english_unknown"
 # The reason of the failure is the C library's: Italian when its catalog is installed.
-reason=$(LANGUAGE=it LANG=C.UTF-8 "$program" --case "$work/nope.toml" 2>&1 | sed 's/.*: //')
+reason=$(LANGUAGE=it LANG=C.UTF-8 "$program" --case "$work/nope.toml" 2>&1 | sed 's/.*: //' || true)
 check language "LANG=C.UTF-8 LANGUAGE=it" "palancola: non è stato possibile leggere $name: $reason" "$italian_unknown"
 
 # An answer's warning, with its line and its layer, in Italian.
