@@ -8,6 +8,7 @@
 #include "design/seismic_file.h"
 #include "design/toml_table.h"
 #include "io/file_text.h"
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -219,12 +220,12 @@ constexpr std::size_t MAX_DESIGN_FILE_BYTES = std::size_t(1) << 20;
 std::optional<DesignInputs> readDesignFile(const std::string& path) {
     const FileText file = readFileText(path, MAX_DESIGN_FILE_BYTES);
     if (file.error != 0) {
-        say("cannot read " + quotedName(path) + ": " + std::strerror(file.error));
+        say(placed(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
         return std::nullopt;
     }
     if (file.tooLong) {
-        say("cannot read " + quotedName(path) + ": longer than " + std::to_string(MAX_DESIGN_FILE_BYTES) +
-            " bytes, not a design file");
+        say(placed(tr("cannot read %s: longer than %s bytes, not a design file"),
+                   {quotedName(path), std::to_string(MAX_DESIGN_FILE_BYTES)}));
         return std::nullopt;
     }
     try {

@@ -13,7 +13,7 @@ namespace palancola {
 class TranscriptConsole final : public Console {
 public:
     explicit TranscriptConsole(ReadPosition& input) : input_(input) {}
-    float ask(std::string_view) override {
+    float ask(std::string_view, int) override {
         ++questions;
         return fieldToReal(readField(input_));
     }
