@@ -188,12 +188,12 @@ private:
 static std::optional<DesignInputs> designOfText(std::string_view text, const std::string& path, bool alone) {
     const toml::parse_result document = toml::parse(text, path);
     if (!document)
-        throw TableError{tablePosition(path, document.error().source()) + std::string(document.error().description())};
+        throw TableError{tablePosition(path, document.error().source()) + messageText(document.error().description())};
     if (alone)
         for (auto&& [key, node] : document.table())
             if (key.str() != "design")
                 throw TableError{tablePosition(path, key.source()) +
-                                 "a design file holds the [design] table alone, not '" + std::string(key.str()) + "'"};
+                                 "a design file holds the [design] table alone, not '" + messageText(key.str()) + "'"};
     const toml::node* design = document.table().get("design");
     const toml::node* seismic = alone ? nullptr : document.table().get("seismic");
     if (seismic && !seismic->is_table())
@@ -230,7 +230,7 @@ std::optional<DesignInputs> readDesignFile(const std::string& path) {
     }
     try {
         std::optional<DesignInputs> design = designOfText(file.text, path, true);
-        if (!design) say(path + ": no [design] table");
+        if (!design) say(messageText(path) + ": no [design] table");
         return design;
     } catch (const TableError& error) {
         say(error.text);
