@@ -17,7 +17,7 @@ public:
         ++questions;
         return fieldToReal(readField(input_));
     }
-    void pause(std::string_view text) override { ask(text); }
+    void pause(std::string_view text) override { ask(text, 0); }
     void print(std::string_view text, bool lineEnd) override {
         transcript += text;
         if (lineEnd) transcript += "\r\n";
