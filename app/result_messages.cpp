@@ -42,7 +42,7 @@ static std::string waterTableText(const ResultWarning& warning) {
 std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem,
                               const AnalysisResults& results) {
     if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
-    const std::string pile =
+    std::string pile =
         warning.pile > 0
             ? placed(tr("%s (%s m)"), {pileTitle(warning.pile), csvNumber(problem.trialLengths[warning.pile - 1])})
             : pileTitle(warning.pile);
