@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/output_file.h"
 #include "io/messages.h"
+#include "io/output_file.h"
 #include "io/streams.h"
 #include "terminal/terminal.h"
 

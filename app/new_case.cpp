@@ -5,8 +5,8 @@
 // every "#" of a key taken away it is a whole design that runs as well.
 #include "app/new_case.h"
 
-#include "app/output_file.h"
 #include "io/messages.h"
+#include "io/output_file.h"
 
 namespace palancola {
 

@@ -6,9 +6,9 @@
 #include <climits>
 #include <memory>
 
-#include "app/output_file.h"
 #include "csv/diagrams.h"
 #include "io/messages.h"
+#include "io/output_file.h"
 #include "report/report.h"
 
 namespace palancola {

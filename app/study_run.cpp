@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "app/output_file.h"
 #include "app/outputs.h"
 #include "batch/study.h"
 #include "batch/sweep.h"
 #include "case/case_reader.h"
 #include "design/design_file.h"
 #include "io/messages.h"
+#include "io/output_file.h"
 #include "io/streams.h"
 #include "report/study_report.h"
 #include "report/study_rows.h"

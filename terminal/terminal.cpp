@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/ending_signals.h"
 #include "io/messages.h"
 #include "io/streams.h"
 
@@ -96,23 +97,6 @@ static void stopOnSignal(int signalNumber) {
     errno = savedErrno;
 }
 
-// Every signal that ends the program by default and can be caught; the
-// faults of the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
-// SIGTRAP, SIGSYS) are left to their default, so that a core dump or a
-// sanitizer report shows where they happened.
-static const int ENDING_SIGNALS[] = {
-    SIGHUP,    SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-#ifdef SIGPOLL
-    SIGPOLL,
-#endif
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-};
-
 // A signal that was ignored when the program started (SIGINT in a
 // background job, SIGPIPE set aside by the parent) stays ignored.
 static void handleUnlessIgnored(int signalNumber, const struct sigaction& action) {
@@ -121,22 +105,14 @@ static void handleUnlessIgnored(int signalNumber, const struct sigaction& action
     sigaction(signalNumber, &action, nullptr);
 }
 
-sigset_t endingSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (int signalNumber : ENDING_SIGNALS) sigaddset(&signals, signalNumber);
-    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) sigaddset(&signals, signalNumber);
-    return signals;
-}
-
 static void installHandlers() {
     if (pipe2(eventPipe, O_CLOEXEC | O_NONBLOCK) != 0) eventPipe[0] = eventPipe[1] = -1;
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = endOnSignal;
-    for (int signalNumber : ENDING_SIGNALS) handleUnlessIgnored(signalNumber, action);
-    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
-        handleUnlessIgnored(signalNumber, action);
+    const sigset_t ending = endingSignals();
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
+        if (sigismember(&ending, signalNumber) == 1) handleUnlessIgnored(signalNumber, action);
     action.sa_flags = SA_RESTART;
     action.sa_handler = stopOnSignal;
     handleUnlessIgnored(SIGTSTP, action);

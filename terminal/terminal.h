@@ -71,10 +71,6 @@ void enterKeyboardMode(KeyboardMode mode);
 // signal handler.
 void restoreTerminal();
 
-// Every signal that ends the program by default and can be caught, the
-// real-time ones included; not the faults of the program itself.
-sigset_t endingSignals();
-
 // What woke the program while it waited for the keyboard.
 struct TerminalEvents {
     bool keyboard = false;   // bytes to read (or the terminal has gone)

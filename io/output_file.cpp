@@ -1,4 +1,4 @@
-#include "app/output_file.h"
+#include "io/output_file.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -16,9 +16,9 @@
 #include <cstring>
 #include <vector>
 
+#include "io/ending_signals.h"
 #include "io/messages.h"
 #include "io/streams.h"
-#include "terminal/terminal.h"
 
 namespace palancola {
 
