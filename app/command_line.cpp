@@ -132,98 +132,112 @@ static bool readWhole(const char* text, long low, long high, long& value) {
 constexpr long MAX_JOBS = 1024;
 constexpr long MAX_FIRST_LINE = 1000000000000000;  // 10^15: line numbers never overflow
 
-CommandLine parseCommandLine(int argc, char** argv) {
-    enum {
-        HELP = 256,
-        VERSION,
-        DIAGRAMS,
-        REPORT,
-        PROJECT,
-        AUTHOR,
-        CHECKER,
-        BATCH,
-        FIRST_LINE,
-        CASE,
-        ANSWERS,
-        SAVE_ANSWERS,
-        DESIGN,
-        OUTPUT,
-        STUDY_REPORT,
-        NEW_CASE
-    };
-    static const option OPTIONS[] = {
-        {"help", no_argument, nullptr, HELP},
-        {"version", no_argument, nullptr, VERSION},
-        // Outputs after the dialogue.
-        {"diagrams", required_argument, nullptr, DIAGRAMS},
-        {"report", required_argument, nullptr, REPORT},
-        {"project", required_argument, nullptr, PROJECT},
-        {"author", required_argument, nullptr, AUTHOR},
-        {"checker", required_argument, nullptr, CHECKER},
-        // A study. Its file is its own operand (--batch FILE), or joined to
-        // the option (--batch=FILE).
-        {"batch", optional_argument, nullptr, BATCH},
-        {"jobs", required_argument, nullptr, 'j'},
-        {"first-line", required_argument, nullptr, FIRST_LINE},
-        {"output", required_argument, nullptr, OUTPUT},
-        // A case file, and the answers of the dialogue kept.
-        {"case", required_argument, nullptr, CASE},
-        {"answers", no_argument, nullptr, ANSWERS},
-        {"save-answers", required_argument, nullptr, SAVE_ANSWERS},
-        // The design checks of the dialogue's outputs or a study's rows; a
-        // case file holds its own.
-        {"design", required_argument, nullptr, DESIGN},
-        // A study's rows drawn; a case file to begin from.
-        {"study-report", required_argument, nullptr, STUDY_REPORT},
-        {"new-case", required_argument, nullptr, NEW_CASE},
-        {nullptr, 0, nullptr, 0},
-    };
-    CommandLine line;
+namespace {
+
+enum {
+    HELP = 256,
+    VERSION,
+    DIAGRAMS,
+    REPORT,
+    PROJECT,
+    AUTHOR,
+    CHECKER,
+    BATCH,
+    FIRST_LINE,
+    CASE,
+    ANSWERS,
+    SAVE_ANSWERS,
+    DESIGN,
+    OUTPUT,
+    STUDY_REPORT,
+    NEW_CASE
+};
+
+// The options that the rules between them name, as the elements of argv
+// that gave them (for the messages), and how many options there were.
+struct GivenOptions {
     const char* headerOption = nullptr;   // the last of --project, --author, --checker given
     const char* outputOption = nullptr;   // the last of --diagrams, --report given
-    const char* studyOption = nullptr;    // -j, --first-line or --output, which need --batch
+    const char* studyOption = nullptr;    // -j, --first-line, --output or --study-report, which need --batch
     const char* answersOption = nullptr;  // --answers, which needs --case and nothing else
     const char* designOption = nullptr;   // --design, which needs an output that shows the checks
     const char* newCaseOption = nullptr;  // --new-case, which stands alone
-    int options = 0;
+    int count = 0;
+};
+
+}  // namespace
+
+static const option OPTIONS[] = {
+    {"help", no_argument, nullptr, HELP},
+    {"version", no_argument, nullptr, VERSION},
+    // Outputs after the dialogue.
+    {"diagrams", required_argument, nullptr, DIAGRAMS},
+    {"report", required_argument, nullptr, REPORT},
+    {"project", required_argument, nullptr, PROJECT},
+    {"author", required_argument, nullptr, AUTHOR},
+    {"checker", required_argument, nullptr, CHECKER},
+    // A study. Its file is its own operand (--batch FILE), or joined to
+    // the option (--batch=FILE).
+    {"batch", optional_argument, nullptr, BATCH},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"first-line", required_argument, nullptr, FIRST_LINE},
+    {"output", required_argument, nullptr, OUTPUT},
+    // A case file, and the answers of the dialogue kept.
+    {"case", required_argument, nullptr, CASE},
+    {"answers", no_argument, nullptr, ANSWERS},
+    {"save-answers", required_argument, nullptr, SAVE_ANSWERS},
+    // The design checks of the dialogue's outputs or a study's rows; a
+    // case file holds its own.
+    {"design", required_argument, nullptr, DESIGN},
+    // A study's rows drawn; a case file to begin from.
+    {"study-report", required_argument, nullptr, STUDY_REPORT},
+    {"new-case", required_argument, nullptr, NEW_CASE},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The options as given, each into its field of the line. False where the
+// reading settles the mode itself: --help, --version, or a usage error of
+// an option that cannot be taken (an unknown option, a missing or empty
+// argument, a second file for one output, a number out of range).
+static bool readOptions(int argc, char** argv, CommandLine& line, GivenOptions& given) {
     opterr = 0;  // the messages are the program's own
-    for (;; ++options) {
+    for (;; ++given.count) {
         optarg = nullptr;
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
-        const char* given = optionElement(argv);
+        const char* element = optionElement(argv);
         long number = 0;
         switch (option) {
-        case HELP: line.mode = Mode::help; return line;
-        case VERSION: line.mode = Mode::version; return line;
+        case HELP: line.mode = Mode::help; return false;
+        case VERSION: line.mode = Mode::version; return false;
         case DIAGRAMS:
         case REPORT: {
             // An empty name would fail only after the whole dialogue.
             if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), given);
-                return line;
+                line.mode = usageError(tr("option needs a file name:"), element);
+                return false;
             }
             // Each output is one file: a second one would be lost.
             std::string& file = option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile;
             if (!file.empty()) {
                 const char* name = option == DIAGRAMS ? "--diagrams" : "--report";
                 line.mode = usageError(placed(tr("more than one %s file:"), {name}), optarg);
-                return line;
+                return false;
             }
             file = optarg;
-            outputOption = given;
+            given.outputOption = element;
             break;
         }
         case PROJECT:
-            headerOption = given;
+            given.headerOption = element;
             line.outputs.project = optarg;
             break;
         case AUTHOR:
-            headerOption = given;
+            given.headerOption = element;
             line.outputs.author = optarg;
             break;
         case CHECKER:
-            headerOption = given;
+            given.headerOption = element;
             line.outputs.checker = optarg;
             break;
         case BATCH:
@@ -233,169 +247,160 @@ CommandLine parseCommandLine(int argc, char** argv) {
         case 'j':
             if (!readWhole(optarg, 1, MAX_JOBS, number)) {
                 line.mode = usageError(tr("invalid number of jobs (1 to 1024):"), optarg);
-                return line;
+                return false;
             }
             line.jobs = static_cast<int>(number);
-            studyOption = given;
+            given.studyOption = element;
             break;
         case FIRST_LINE:
             if (!readWhole(optarg, 1, MAX_FIRST_LINE, number)) {
                 line.mode = usageError(tr("invalid first line number:"), optarg);
-                return line;
+                return false;
             }
             line.firstLine = number;
-            studyOption = given;
+            given.studyOption = element;
             break;
         case OUTPUT:
             if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), given);
-                return line;
+                line.mode = usageError(tr("option needs a file name:"), element);
+                return false;
             }
             if (!line.rowsFile.empty()) {
                 line.mode = usageError(tr("more than one --output file:"), optarg);
-                return line;
+                return false;
             }
             line.rowsFile = optarg;
-            studyOption = given;
+            given.studyOption = element;
             break;
         case CASE:
         case SAVE_ANSWERS:
             if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), given);
-                return line;
+                line.mode = usageError(tr("option needs a file name:"), element);
+                return false;
             }
             (option == CASE ? line.caseFile : line.outputs.answersFile) = optarg;
-            if (option == SAVE_ANSWERS) outputOption = given;
+            if (option == SAVE_ANSWERS) given.outputOption = element;
             break;
         case ANSWERS:
             line.answersOnly = true;
-            answersOption = given;
+            given.answersOption = element;
             break;
         case DESIGN:
             if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), given);
-                return line;
+                line.mode = usageError(tr("option needs a file name:"), element);
+                return false;
             }
             line.designFile = optarg;
-            designOption = given;
+            given.designOption = element;
             break;
         case STUDY_REPORT:
         case NEW_CASE:
             if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), given);
-                return line;
+                line.mode = usageError(tr("option needs a file name:"), element);
+                return false;
             }
             if (option == NEW_CASE) {
                 line.newCaseFile = optarg;
-                newCaseOption = given;
+                given.newCaseOption = element;
                 break;
             }
             if (!line.studyReportFile.empty()) {
                 line.mode = usageError(tr("more than one --study-report file:"), optarg);
-                return line;
+                return false;
             }
             line.studyReportFile = optarg;
-            studyOption = given;  // it needs --batch
+            given.studyOption = element;  // it needs --batch
             break;
-        case ':': line.mode = usageError(tr("option needs an argument:"), given); return line;
+        case ':': line.mode = usageError(tr("option needs an argument:"), element); return false;
         default: {
             // An unknown letter may stand among others in one element (-qx).
             const bool letter = optopt > 0 && optopt < 256;
-            line.mode = usageError(tr("unknown option"), letter ? std::string("-") + char(optopt) : std::string(given));
-            return line;
+            line.mode =
+                usageError(tr("unknown option"), letter ? std::string("-") + char(optopt) : std::string(element));
+            return false;
         }
         }
     }
-    // A case file to begin from is all the program then does.
-    if (newCaseOption != nullptr) {
-        line.mode =
-            options == 1 && optind == argc ? Mode::newCase : usageError(tr("option stands alone:"), newCaseOption);
-        return line;
-    }
-    // The header texts belong to the report: without one they would be lost.
-    if (headerOption != nullptr && line.outputs.reportFile.empty()) {
-        line.mode = usageError(tr("a header text needs --report:"), headerOption);
-        return line;
-    }
-    if (line.mode != Mode::batch) {
-        if (studyOption) {
-            line.mode = usageError(tr("option needs --batch:"), studyOption);
-            return line;
-        }
-        if (!line.caseFile.empty()) {
-            // A case file answers no questions, and its answers are all it
-            // writes; its design is its own [design] table.
-            if (!line.outputs.answersFile.empty())
-                line.mode = usageError(tr("option is not for a case file:"), "--save-answers");
-            else if (optind < argc)
-                line.mode = usageError(tr("a case file takes no operand:"), argv[optind]);
-            else if (answersOption && (outputOption || headerOption))
-                line.mode = usageError(tr("option is not for --answers:"), outputOption ? outputOption : headerOption);
-            else if (designOption)
-                line.mode = usageError(tr("option is not for a case file:"), designOption);
-            else if (checkInputsKept(line) == Mode::usageError || checkOutputFiles(line.outputs) != Mode::dialogue)
-                line.mode = Mode::usageError;
-            else
-                line.mode = Mode::caseFile;
-            return line;
-        }
-        if (answersOption) {
-            line.mode = usageError(tr("option needs --case:"), answersOption);
-            return line;
-        }
-        // Without an output the checks would be lost.
-        if (designOption && line.outputs.reportFile.empty() && line.outputs.diagramsFile.empty()) {
-            line.mode = usageError(tr("option needs --report, --diagrams or --batch:"), designOption);
-            return line;
-        }
-        // Checked before the first question, as the report would otherwise
-        // be lost at its end.
-        line.mode = checkOutputFiles(line.outputs);
-        if (line.mode == Mode::dialogue) line.mode = checkInputsKept(line);
-        // Operands are ignored, as the dialogue has always done.
-        return line;
-    }
-    if (answersOption) {
-        line.mode = usageError(tr("option is not for a study (--batch):"), answersOption);
-        return line;
-    }
+    return true;
+}
+
+// A case file's run: it answers no questions, and its answers are all it
+// writes; its design is its own [design] table.
+static Mode caseRules(int argc, char** argv, const CommandLine& line, const GivenOptions& given) {
+    if (!line.outputs.answersFile.empty()) return usageError(tr("option is not for a case file:"), "--save-answers");
+    if (optind < argc) return usageError(tr("a case file takes no operand:"), argv[optind]);
+    if (given.answersOption && (given.outputOption || given.headerOption))
+        return usageError(tr("option is not for --answers:"),
+                          given.outputOption ? given.outputOption : given.headerOption);
+    if (given.designOption) return usageError(tr("option is not for a case file:"), given.designOption);
+    if (checkInputsKept(line) == Mode::usageError || checkOutputFiles(line.outputs) != Mode::dialogue)
+        return Mode::usageError;
+    return Mode::caseFile;
+}
+
+// The dialogue's run. Operands are ignored, as the dialogue has always done.
+static Mode dialogueRules(const CommandLine& line, const GivenOptions& given) {
+    if (given.answersOption) return usageError(tr("option needs --case:"), given.answersOption);
+    // Without an output the checks would be lost.
+    if (given.designOption && line.outputs.reportFile.empty() && line.outputs.diagramsFile.empty())
+        return usageError(tr("option needs --report, --diagrams or --batch:"), given.designOption);
+    // Checked before the first question, as the report would otherwise be
+    // lost at its end.
+    const Mode mode = checkOutputFiles(line.outputs);
+    return mode == Mode::dialogue ? checkInputsKept(line) : mode;
+}
+
+// A study's run: one file of cases at most, taken from the operands.
+static Mode studyRules(int argc, char** argv, CommandLine& line, const GivenOptions& given) {
+    if (given.answersOption) return usageError(tr("option is not for a study (--batch):"), given.answersOption);
     // A study of a case file's keys checks the design of the case's own table.
-    if (designOption && !line.caseFile.empty()) {
-        line.mode = usageError(tr("option is not for a case file:"), designOption);
-        return line;
-    }
+    if (given.designOption && !line.caseFile.empty())
+        return usageError(tr("option is not for a case file:"), given.designOption);
     // The report and the diagrams are those of one wall, not of a study.
-    if (outputOption) {
-        line.mode = usageError(tr("option is not for a study (--batch):"), outputOption);
-        return line;
-    }
-    // A study reads one file at most.
+    if (given.outputOption) return usageError(tr("option is not for a study (--batch):"), given.outputOption);
     if (optind < argc && line.batchFile.empty()) line.batchFile = argv[optind++];
-    if (optind < argc) {
-        line.mode = usageError(tr("more than one file of cases:"), argv[optind]);
-        return line;
-    }
+    if (optind < argc) return usageError(tr("more than one file of cases:"), argv[optind]);
     if (!line.rowsFile.empty()) {
-        if (const char* stream = standardStreamTakenBy(line.rowsFile)) {
-            line.mode = usageError(placed(tr("an output file that is %s:"), {stream}), line.rowsFile);
-            return line;
-        }
+        if (const char* stream = standardStreamTakenBy(line.rowsFile))
+            return usageError(placed(tr("an output file that is %s:"), {stream}), line.rowsFile);
     }
-    line.mode = checkInputsKept(line);
-    if (line.mode == Mode::usageError) return line;
+    if (checkInputsKept(line) == Mode::usageError) return Mode::usageError;
     // The study's page is written after the study: it must not take the
     // place of what the study reads, nor of a standard stream, nor of its rows.
     const std::string& page = line.studyReportFile;
     const auto reads = [&page](const std::string& input) {
         return !input.empty() && input != "-" && sameOutputFile(page, input);
     };
-    if (page.empty()) return line;
+    if (page.empty()) return Mode::batch;
     if (reads(line.caseFile) || reads(line.batchFile))
-        line.mode = usageError(tr("the study's page in a file the study reads:"), page);
-    else if (!line.rowsFile.empty() && sameOutputFile(page, line.rowsFile))
-        line.mode = usageError(tr("one output file for two outputs:"), page);
-    else if (const char* stream = standardStreamTakenBy(page))
-        line.mode = usageError(placed(tr("an output file that is %s:"), {stream}), page);
+        return usageError(tr("the study's page in a file the study reads:"), page);
+    if (!line.rowsFile.empty() && sameOutputFile(page, line.rowsFile))
+        return usageError(tr("one output file for two outputs:"), page);
+    if (const char* stream = standardStreamTakenBy(page))
+        return usageError(placed(tr("an output file that is %s:"), {stream}), page);
+    return Mode::batch;
+}
+
+// The rules between the options read: what needs what, what stands alone,
+// which outputs may not be which inputs. The mode they give: the work to
+// do, or a usage error, said.
+static Mode checkRules(int argc, char** argv, CommandLine& line, const GivenOptions& given) {
+    // A case file to begin from is all the program then does.
+    if (given.newCaseOption != nullptr)
+        return given.count == 1 && optind == argc ? Mode::newCase
+                                                  : usageError(tr("option stands alone:"), given.newCaseOption);
+    // The header texts belong to the report: without one they would be lost.
+    if (given.headerOption != nullptr && line.outputs.reportFile.empty())
+        return usageError(tr("a header text needs --report:"), given.headerOption);
+    if (line.mode == Mode::batch) return studyRules(argc, argv, line, given);
+    if (given.studyOption) return usageError(tr("option needs --batch:"), given.studyOption);
+    return line.caseFile.empty() ? dialogueRules(line, given) : caseRules(argc, argv, line, given);
+}
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    GivenOptions given;
+    if (readOptions(argc, argv, line, given)) line.mode = checkRules(argc, argv, line, given);
     return line;
 }
 
