@@ -589,7 +589,11 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
 
     const std::vector<CombinationCurves> combinations =
         design ? combinationCurves(*design, results) : std::vector<CombinationCurves>();
-    std::string svg;
+    // The figure written straight into the section: a drawing is most of
+    // the page, and a copy of it costs as much as writing its curves.
+    html.reserve(html.size() + (1 << 18));
+    html += "<figure>\n";
+    std::string& svg = html;
     appendSvg(svg, "<svg class=\"drawings\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", FIGURE_WIDTH,
               FIGURE_HEIGHT + (combinations.empty() ? 0 : LEGEND_ROW));
     appendEscaped(svg, "Terreno, pressione netta, taglio, momento e linea elastica sulla profondità");
@@ -611,7 +615,6 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     if (!combinations.empty()) appendCombinationLegend(svg, combinations, designedPileName(design->inputs.pile));
     svg += "</svg>\n";
 
-    html += "<figure>\n" + svg;
     html += "<figcaption>";
     appendEscaped(
         html,

@@ -7,6 +7,7 @@
 
 #include "analysis/results.h"
 #include "report/html.h"
+#include "text/tenths.h"
 
 namespace palancola {
 
@@ -19,15 +20,36 @@ void appendSvg(std::string& svg, const char* format, ...) {
     svg.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
 }
 
+// A coordinate as an attribute, ` name="value"` with the value as "%.1f"
+// writes it: the figure has thousands of them.
+static void appendCoordinate(std::string& svg, const char* name, double value) {
+    svg += ' ';
+    svg += name;
+    svg += "=\"";
+    appendTenths(svg, value);
+    svg += '"';
+}
+
 void appendLine(std::string& svg, const std::string& attributes, double x1, double y1, double x2, double y2) {
     svg += "<line ";
     svg += attributes;
-    appendSvg(svg, " x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", x1, y1, x2, y2);
+    appendCoordinate(svg, "x1", x1);
+    appendCoordinate(svg, "y1", y1);
+    appendCoordinate(svg, "x2", x2);
+    appendCoordinate(svg, "y2", y2);
+    svg += "/>\n";
 }
 
 void appendText(std::string& svg, double x, double y, const char* anchor, const char* attributes,
                 const std::string& text) {
-    appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\"%s>", x, y, anchor, attributes);
+    svg += "<text";
+    appendCoordinate(svg, "x", x);
+    appendCoordinate(svg, "y", y);
+    svg += " text-anchor=\"";
+    svg += anchor;
+    svg += '"';
+    svg += attributes;
+    svg += '>';
     appendEscaped(svg, text);
     svg += "</text>\n";
 }
@@ -109,27 +131,38 @@ void appendNoValues(std::string& svg, const Column& column, const char* why) {
     appendText(svg, column.middle(), (PLOT_TOP + PLOT_BOTTOM) / 2, "middle", " class=\"missing\"", why);
 }
 
+// One point of a polyline, "x,y " as "%.1f,%.1f " would write it, without
+// parsing a format for each of a curve's thousand points.
+static void appendPoint(std::string& svg, double x, double y) {
+    char text[2 * TENTHS_ROOM + 2];
+    char* end = writeTenths(text, x);
+    *end++ = ',';
+    end = writeTenths(end, y);
+    *end++ = ' ';
+    svg.append(text, static_cast<std::size_t>(end - text));
+}
+
 void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve,
                  const char* colour, const char* dash, const char* width) {
-    std::string points;
-    const auto flush = [&] {
-        if (points.empty()) return;
-        appendSvg(svg, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
-                  colour, width, dash);
-        svg += points;
-        svg += "\"/>\n";
-        points.clear();
-    };
+    // Each unbroken run of points one polyline, its points written as they
+    // come.
+    bool open = false;
     for (int node = 0; node <= curve.last; ++node) {
         const float value = curve.values[node];
         const float nodeDepthValue = nodeDepth(sliceHeight, node);
         if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
-            flush();
+            if (open) svg += "\"/>\n";
+            open = false;
             continue;
         }
-        appendSvg(points, "%.1f,%.1f ", chart.x(value), depth.y(nodeDepthValue));
+        if (!open)
+            appendSvg(svg,
+                      "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
+                      colour, width, dash);
+        open = true;
+        appendPoint(svg, chart.x(value), depth.y(nodeDepthValue));
     }
-    flush();
+    if (open) svg += "\"/>\n";
 }
 
 void appendDepthLine(std::string& svg, const char* lineClass, const Column& column, const DepthScale& depth, float at) {
@@ -175,10 +208,44 @@ static bool segmentMeets(double x0, double y0, double x1, double y1, const Box& 
     return true;
 }
 
+// The nodes of a curve whose segments can meet the rows from top to
+// bottom: node depths grow with the node for a slice height above 0, and
+// so does their place down the figure. A segment with both ends more than
+// a unit of the figure above the rows, or below them, misses them: the
+// clipping's parameter at that edge then lies clearly beyond the segment,
+// however the subtractions round. So the scan begins at the last node above
+// that band and ends at the first below it.
+namespace {
+struct NodeSpan {
+    int first, last;
+};
+}  // namespace
+
+static NodeSpan nodesNear(const DepthScale& depth, float sliceHeight, int last, double top, double bottom) {
+    if (!(sliceHeight > 0) || !std::isfinite(sliceHeight)) return {0, last};
+    // Whether node k lies at or below y; a depth beyond the singles lies
+    // below everything.
+    const auto atOrBelow = [&](int k, double y) {
+        const float at = nodeDepth(sliceHeight, k);
+        return !std::isfinite(at) || depth.y(at) >= y;
+    };
+    // The first node at or below y, or last + 1: from the node the scale
+    // puts there, a step or two to the exact one.
+    const auto firstFrom = [&](double y) {
+        const double guess = (y - PLOT_TOP) / (PLOT_BOTTOM - PLOT_TOP) * depth.axis.high / sliceHeight;
+        int k = guess > 0 ? static_cast<int>(std::min<double>(guess, last + 1)) : 0;  // NaN too: 0
+        while (k > 0 && atOrBelow(k - 1, y)) --k;
+        while (k <= last && !atOrBelow(k, y)) ++k;
+        return k;
+    };
+    return {std::max(firstFrom(top - 1) - 1, 0), std::min(firstFrom(std::nextafter(bottom + 1, INFINITY)), last)};
+}
+
 bool curveCrosses(const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve, const Box& box) {
+    const NodeSpan span = nodesNear(depth, sliceHeight, curve.last, box.top, box.bottom);
     bool havePrevious = false;
     double px = 0, py = 0;
-    for (int node = 0; node <= curve.last; ++node) {
+    for (int node = span.first; node <= span.last; ++node) {
         const float value = curve.values[node];
         const float nodeDepthValue = nodeDepth(sliceHeight, node);
         if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
