@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "analysis/results.h"
 #include "report/html.h"
@@ -11,13 +12,54 @@
 
 namespace palancola {
 
+// The conversions the report's formats use: "%.1f", the figure's
+// coordinates, written by appendTenths; other floating ones, "%s" and
+// "%d" or "%ld" each by snprintf alone. The text between them is copied.
 void appendSvg(std::string& svg, const char* format, ...) {
-    char text[512];
     va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    const char* text = format;
+    while (*text != '\0') {
+        const char* percent = std::strchr(text, '%');
+        if (percent == nullptr) {
+            svg += text;
+            break;
+        }
+        svg.append(text, static_cast<std::size_t>(percent - text));
+        // The conversion: flags, width and precision, a length, a letter.
+        const char* letter = percent + 1;
+        while (*letter != '\0' && std::strchr("-+ #0123456789.", *letter) != nullptr) ++letter;
+        const bool isLong = *letter == 'l';
+        if (isLong) ++letter;
+        if (*letter == '\0') break;
+        const std::string spec(percent, static_cast<std::size_t>(letter + 1 - percent));
+        char number[512];
+        int length = 0;
+        switch (*letter) {
+        case '%': svg += '%'; break;
+        case 's':
+            if (spec == "%s") {
+                svg += va_arg(arguments, const char*);
+                break;
+            }
+            length = std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, const char*));
+            break;
+        case 'd':
+            length = isLong ? std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, long))
+                            : std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, int));
+            break;
+        default: {  // f, e, g
+            const double value = va_arg(arguments, double);
+            if (spec == "%.1f")
+                appendTenths(svg, value);
+            else
+                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+        }
+        }
+        svg.append(number, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof number) - 1)));
+        text = letter + 1;
+    }
     va_end(arguments);
-    svg.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
 }
 
 // A coordinate as an attribute, ` name="value"` with the value as "%.1f"
@@ -131,27 +173,37 @@ void appendNoValues(std::string& svg, const Column& column, const char* why) {
     appendText(svg, column.middle(), (PLOT_TOP + PLOT_BOTTOM) / 2, "middle", " class=\"missing\"", why);
 }
 
-// One point of a polyline, "x,y " as "%.1f,%.1f " would write it, without
-// parsing a format for each of a curve's thousand points.
-static void appendPoint(std::string& svg, double x, double y) {
-    char text[2 * TENTHS_ROOM + 2];
-    char* end = writeTenths(text, x);
-    *end++ = ',';
-    end = writeTenths(end, y);
-    *end++ = ' ';
-    svg.append(text, static_cast<std::size_t>(end - text));
+NodeRows nodeRows(const DepthScale& depth, float sliceHeight, int last) {
+    NodeRows rows;
+    rows.ends.push_back(0);
+    for (int node = 0; node <= last; ++node) {
+        const float at = nodeDepth(sliceHeight, node);
+        if (std::isfinite(at)) appendTenths(rows.texts, depth.y(at));
+        rows.ends.push_back(static_cast<std::uint32_t>(rows.texts.size()));
+    }
+    return rows;
 }
 
-void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve,
-                 const char* colour, const char* dash, const char* width) {
-    // Each unbroken run of points one polyline, its points written as they
-    // come.
+void appendCurve(std::string& svg, const Chart& chart, const NodeRows& rows, const Curve& curve, const char* colour,
+                 const char* dash, const char* width) {
+    // Each unbroken run of points one polyline, its points "x,y " gathered
+    // in a buffer that goes to the figure when full or at a break.
+    char points[8192];
+    char* at = points;
+    const auto flush = [&] {
+        svg.append(points, static_cast<std::size_t>(at - points));
+        at = points;
+    };
+    const int last = std::min(curve.last, static_cast<int>(rows.ends.size()) - 2);
     bool open = false;
-    for (int node = 0; node <= curve.last; ++node) {
+    for (int node = 0; node <= last; ++node) {
         const float value = curve.values[node];
-        const float nodeDepthValue = nodeDepth(sliceHeight, node);
-        if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
-            if (open) svg += "\"/>\n";
+        const std::uint32_t begin = rows.ends[node], end = rows.ends[node + 1];
+        if (!std::isfinite(value) || begin == end) {
+            if (open) {
+                flush();
+                svg += "\"/>\n";
+            }
             open = false;
             continue;
         }
@@ -160,9 +212,16 @@ void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, 
                       "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
                       colour, width, dash);
         open = true;
-        appendPoint(svg, chart.x(value), depth.y(nodeDepthValue));
+        if (points + sizeof points - at < TENTHS_ROOM + 2 + static_cast<std::ptrdiff_t>(end - begin)) flush();
+        at = writeTenths(at, chart.x(value));
+        *at++ = ',';
+        for (std::uint32_t i = begin; i < end; ++i) *at++ = rows.texts[i];
+        *at++ = ' ';
     }
-    if (open) svg += "\"/>\n";
+    if (open) {
+        flush();
+        svg += "\"/>\n";
+    }
 }
 
 void appendDepthLine(std::string& svg, const char* lineClass, const Column& column, const DepthScale& depth, float at) {
