@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "case/case_document.h"
 #include "case/case_reader.h"
 #include "case/case_rules.h"
 #include "io/file_text.h"
@@ -395,6 +396,7 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     std::vector<std::pair<SourcePosition, std::string>> faults;
     const NumberTexts numbers(parsed.table(), caseFile.text);
     readTop(parsed.table(), numbers, caseFile, faults);
+    reading.document = std::make_shared<const CaseDocument>(CaseDocument{std::move(parsed.table())});
     // The rules of the values are for a record whose keys are all there.
     if (faults.empty()) {
         for (const CaseFault& fault : checkCase(caseFile))
