@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "design/checks.h"
 #include "report/html.h"
 #include "report/parts.h"
@@ -448,7 +449,7 @@ static void appendNetPressure(std::string& svg, const AnalysisResults& results, 
 static void appendDeflection(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
                              const NodeRows& rows, float anchorDepth, double stiffness) {
     const Column& column = ELASTIC_LINE;
-    const ElasticLine& line = results.optimizedLine;
+    const ElasticLine line = optimizedElasticLine(results);
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), con l'EI dato"});
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     float leftward[NODE_COUNT];
@@ -478,7 +479,7 @@ static void appendDeflection(std::string& svg, const AnalysisResults& results, c
 static void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
                               const NodeRows& rows, float anchorDepth) {
     const Column& column = ELASTIC_LINE;
-    const ElasticLine& line = results.optimizedLine;
+    const ElasticLine line = optimizedElasticLine(results);
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "scala arbitraria"});
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     double largest = 0;
