@@ -19,6 +19,7 @@
 #include "io/file_text.h"
 #include "io/streams.h"
 #include "text/csv_number.h"
+#include "text/plain_decimal.h"
 
 namespace palancola {
 
@@ -155,7 +156,7 @@ public:
 
     const toml::node* find(std::string_view key) {
         const toml::node* node = table_.get(key);
-        if (node != nullptr) caseFile_.positions[name(key)] = startOf(node->source());
+        if (node != nullptr) caseFile_.positions.insert_or_assign(name(key), startOf(node->source()));
         return node;
     }
 
@@ -165,15 +166,18 @@ public:
     std::optional<float> single(std::string_view key) {
         const toml::node* node = find(key);
         if (node == nullptr) return std::nullopt;
-        return singleOf(*node, name(key));
+        return singleOf(*node, key);
     }
-    std::optional<float> singleOf(const toml::node& node, const std::string& what) {
+    // The same of a node of the table, key its name in it.
+    std::optional<float> singleOf(const toml::node& node, std::string_view key) {
         if (const auto* integer = node.as_integer()) return static_cast<float>(integer->get());
         if (const auto* real = node.as_floating_point()) {
-            if (!std::isfinite(real->get())) return notFinite(node, what);
-            return std::strtof(numberText(node).c_str(), nullptr);
+            if (!std::isfinite(real->get())) return notFinite(node, name(key));
+            const std::string text = numberText(node);
+            if (const std::optional<float> plain = plainDecimalSingle(text)) return plain;
+            return std::strtof(text.c_str(), nullptr);
         }
-        fault(startOf(node.source()), what + " must be a number");
+        fault(startOf(node.source()), name(key) + " must be a number");
         return std::nullopt;
     }
 
@@ -199,11 +203,12 @@ public:
     }
 
     float required(std::string_view key) {
-        if (table_.get(key) == nullptr) {
+        const toml::node* node = find(key);
+        if (node == nullptr) {
             missing(key);
             return 0;
         }
-        return single(key).value_or(0.0f);
+        return singleOf(*node, key).value_or(0.0f);
     }
 
     void missing(std::string_view what) {
@@ -216,7 +221,14 @@ public:
 
     // The key's name as a study gives it: "soil.2.phi".
     std::string name(std::string_view key) const {
-        return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
+        std::string full;
+        full.reserve(prefix_.size() + 1 + key.size());
+        if (!prefix_.empty()) {
+            full += prefix_;
+            full += '.';
+        }
+        full += key;
+        return full;
     }
 
 private:
