@@ -14,6 +14,7 @@
 #include "design/seismic_case.h"
 #include "dialogue/answers.h"
 #include "dialogue/result_screens.h"
+#include "io/messages.h"
 #include "io/streams.h"
 #include "terminal/terminal.h"
 #include "text/csv_number.h"
@@ -47,8 +48,8 @@ int runCase(const CommandLine& commandLine) {
     // Output that cannot be written ends the program, as the dialogue's does.
     if (commandLine.answersOnly) {
         if (records.problem.surchargeRight != 0.0f) {
-            say(caseFile.path + ": the dialogue has no surcharge question; --answers cannot carry " +
-                surchargeText(caseFile));
+            say(placed(tr("%s: the dialogue has no surcharge question; --answers cannot carry %s"),
+                       {caseFile.path, surchargeText(caseFile)}));
             return 1;
         }
         writeBytes(STDOUT_FILENO, dialogueAnswers(records.problem, records.profile));
@@ -60,8 +61,8 @@ int runCase(const CommandLine& commandLine) {
     // The checks go into the report and the diagrams; without them there is nothing to check for.
     const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
     if (designInputs && !shown)
-        warn("the [design] table of " + quotedName(caseFile.path) +
-             " is not checked: its checks are shown by --report or --diagrams");
+        warn(placed(tr("the [design] table of %s is not checked: its checks are shown by --report or --diagrams"),
+                    {quotedName(caseFile.path)}));
     if (const std::string fault = designInputs ? seismicFault(caseFile, *designInputs) : ""; !fault.empty()) {
         say(fault);
         return 1;
@@ -72,8 +73,8 @@ int runCase(const CommandLine& commandLine) {
     writeBytes(STDOUT_FILENO, resultBlocksText(results, trials));
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         if (records.coefficients[i].passiveFrictionHigh)
-            warn("soil " + std::to_string(i + 1) + " (" + messageText(caseFile.soils[i].name) +
-                 "): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance");
+            warn(placed(tr("soil %s (%s): delta_passive above phi/3, where Coulomb's Kp overestimates the resistance"),
+                        {std::to_string(i + 1), messageText(caseFile.soils[i].name)}));
     }
     const std::vector<UnusualValue> unusual = unusualCaseValues(caseFile);
     sayUnusualValues(unusual);

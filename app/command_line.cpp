@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/output_file.h"
+#include "io/messages.h"
 #include "io/streams.h"
 #include "terminal/terminal.h"
 
@@ -48,7 +49,7 @@ void printUsage() { writeBytes(STDOUT_FILENO, USAGE); }
 void printVersion() { writeBytes(STDOUT_FILENO, "palancola " PALANCOLA_VERSION "\n"); }
 
 static Mode usageError(const std::string& message, const std::string& what) {
-    say(message + " " + quotedName(what) + "\nTry 'palancola --help' for more information.");
+    say(placed(tr("%s %s\nTry 'palancola --help' for more information."), {message, quotedName(what)}));
     return Mode::usageError;
 }
 
@@ -67,15 +68,15 @@ static const char* optionElement(char** argv) {
 static Mode checkOutputFiles(const OutputRequest& outputs) {
     if (!outputs.diagramsFile.empty() && !outputs.reportFile.empty() &&
         sameOutputFile(outputs.diagramsFile, outputs.reportFile))
-        return usageError("the report and the diagrams in one file:", outputs.reportFile);
+        return usageError(tr("the report and the diagrams in one file:"), outputs.reportFile);
     for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile}) {
         if (!path->empty() && !outputs.answersFile.empty() && sameOutputFile(*path, outputs.answersFile))
-            return usageError("the answers in the file of another output:", outputs.answersFile);
+            return usageError(tr("the answers in the file of another output:"), outputs.answersFile);
     }
     for (const std::string* path : {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile}) {
         if (path->empty()) continue;
         if (const char* stream = standardStreamTakenBy(*path))
-            return usageError("an output file that is " + std::string(stream) + ":", *path);
+            return usageError(placed(tr("an output file that is %s:"), {stream}), *path);
     }
     return Mode::dialogue;
 }
@@ -98,9 +99,9 @@ static Mode checkInputsKept(const CommandLine& line) {
         const std::string* path;
         const char* what;
     } inputs[] = {
-        {&line.caseFile, "the case file"},
-        {&line.designFile, "the design file"},
-        {studyOfInput ? nullptr : &line.batchFile, "the file of cases"},
+        {&line.caseFile, tr("the case file")},
+        {&line.designFile, tr("the design file")},
+        {studyOfInput ? nullptr : &line.batchFile, tr("the file of cases")},
     };
     const OutputRequest& outputs = line.outputs;
     for (const auto& input : inputs) {
@@ -108,13 +109,13 @@ static Mode checkInputsKept(const CommandLine& line) {
         for (const std::string* output :
              {&outputs.diagramsFile, &outputs.reportFile, &outputs.answersFile, &line.rowsFile}) {
             if (!output->empty() && sameOutputFile(*output, *input.path))
-                return usageError("an output file that is " + std::string(input.what) + ":", *output);
+                return usageError(placed(tr("an output file that is %s:"), {input.what}), *output);
         }
         if (sameAsStandardOutput(*input.path))
-            return usageError("standard output goes to " + std::string(input.what) + ":", *input.path);
+            return usageError(placed(tr("standard output goes to %s:"), {input.what}), *input.path);
     }
     if (studyOfInput && line.rowsFile.empty() && standardOutputIsInput())
-        return usageError("standard output goes to the file of cases:", "/dev/stdin");
+        return usageError(tr("standard output goes to the file of cases:"), "/dev/stdin");
     return line.mode;
 }
 
@@ -199,14 +200,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
         case REPORT: {
             // An empty name would fail only after the whole dialogue.
             if (*optarg == '\0') {
-                line.mode = usageError("option needs a file name:", given);
+                line.mode = usageError(tr("option needs a file name:"), given);
                 return line;
             }
             // Each output is one file: a second one would be lost.
             std::string& file = option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile;
             if (!file.empty()) {
                 const char* name = option == DIAGRAMS ? "--diagrams" : "--report";
-                line.mode = usageError(std::string("more than one ") + name + " file:", optarg);
+                line.mode = usageError(placed(tr("more than one %s file:"), {name}), optarg);
                 return line;
             }
             file = optarg;
@@ -231,7 +232,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             break;
         case 'j':
             if (!readWhole(optarg, 1, MAX_JOBS, number)) {
-                line.mode = usageError("invalid number of jobs (1 to 1024):", optarg);
+                line.mode = usageError(tr("invalid number of jobs (1 to 1024):"), optarg);
                 return line;
             }
             line.jobs = static_cast<int>(number);
@@ -239,7 +240,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             break;
         case FIRST_LINE:
             if (!readWhole(optarg, 1, MAX_FIRST_LINE, number)) {
-                line.mode = usageError("invalid first line number:", optarg);
+                line.mode = usageError(tr("invalid first line number:"), optarg);
                 return line;
             }
             line.firstLine = number;
@@ -247,11 +248,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             break;
         case OUTPUT:
             if (*optarg == '\0') {
-                line.mode = usageError("option needs a file name:", given);
+                line.mode = usageError(tr("option needs a file name:"), given);
                 return line;
             }
             if (!line.rowsFile.empty()) {
-                line.mode = usageError("more than one --output file:", optarg);
+                line.mode = usageError(tr("more than one --output file:"), optarg);
                 return line;
             }
             line.rowsFile = optarg;
@@ -260,7 +261,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         case CASE:
         case SAVE_ANSWERS:
             if (*optarg == '\0') {
-                line.mode = usageError("option needs a file name:", given);
+                line.mode = usageError(tr("option needs a file name:"), given);
                 return line;
             }
             (option == CASE ? line.caseFile : line.outputs.answersFile) = optarg;
@@ -272,7 +273,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             break;
         case DESIGN:
             if (*optarg == '\0') {
-                line.mode = usageError("option needs a file name:", given);
+                line.mode = usageError(tr("option needs a file name:"), given);
                 return line;
             }
             line.designFile = optarg;
@@ -281,7 +282,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         case STUDY_REPORT:
         case NEW_CASE:
             if (*optarg == '\0') {
-                line.mode = usageError("option needs a file name:", given);
+                line.mode = usageError(tr("option needs a file name:"), given);
                 return line;
             }
             if (option == NEW_CASE) {
@@ -290,47 +291,48 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 break;
             }
             if (!line.studyReportFile.empty()) {
-                line.mode = usageError("more than one --study-report file:", optarg);
+                line.mode = usageError(tr("more than one --study-report file:"), optarg);
                 return line;
             }
             line.studyReportFile = optarg;
             studyOption = given;  // it needs --batch
             break;
-        case ':': line.mode = usageError("option needs an argument:", given); return line;
+        case ':': line.mode = usageError(tr("option needs an argument:"), given); return line;
         default: {
             // An unknown letter may stand among others in one element (-qx).
             const bool letter = optopt > 0 && optopt < 256;
-            line.mode = usageError("unknown option", letter ? std::string("-") + char(optopt) : std::string(given));
+            line.mode = usageError(tr("unknown option"), letter ? std::string("-") + char(optopt) : std::string(given));
             return line;
         }
         }
     }
     // A case file to begin from is all the program then does.
     if (newCaseOption != nullptr) {
-        line.mode = options == 1 && optind == argc ? Mode::newCase : usageError("option stands alone:", newCaseOption);
+        line.mode =
+            options == 1 && optind == argc ? Mode::newCase : usageError(tr("option stands alone:"), newCaseOption);
         return line;
     }
     // The header texts belong to the report: without one they would be lost.
     if (headerOption != nullptr && line.outputs.reportFile.empty()) {
-        line.mode = usageError("a header text needs --report:", headerOption);
+        line.mode = usageError(tr("a header text needs --report:"), headerOption);
         return line;
     }
     if (line.mode != Mode::batch) {
         if (studyOption) {
-            line.mode = usageError("option needs --batch:", studyOption);
+            line.mode = usageError(tr("option needs --batch:"), studyOption);
             return line;
         }
         if (!line.caseFile.empty()) {
             // A case file answers no questions, and its answers are all it
             // writes; its design is its own [design] table.
             if (!line.outputs.answersFile.empty())
-                line.mode = usageError("option is not for a case file:", "--save-answers");
+                line.mode = usageError(tr("option is not for a case file:"), "--save-answers");
             else if (optind < argc)
-                line.mode = usageError("a case file takes no operand:", argv[optind]);
+                line.mode = usageError(tr("a case file takes no operand:"), argv[optind]);
             else if (answersOption && (outputOption || headerOption))
-                line.mode = usageError("option is not for --answers:", outputOption ? outputOption : headerOption);
+                line.mode = usageError(tr("option is not for --answers:"), outputOption ? outputOption : headerOption);
             else if (designOption)
-                line.mode = usageError("option is not for a case file:", designOption);
+                line.mode = usageError(tr("option is not for a case file:"), designOption);
             else if (checkInputsKept(line) == Mode::usageError || checkOutputFiles(line.outputs) != Mode::dialogue)
                 line.mode = Mode::usageError;
             else
@@ -338,12 +340,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
             return line;
         }
         if (answersOption) {
-            line.mode = usageError("option needs --case:", answersOption);
+            line.mode = usageError(tr("option needs --case:"), answersOption);
             return line;
         }
         // Without an output the checks would be lost.
         if (designOption && line.outputs.reportFile.empty() && line.outputs.diagramsFile.empty()) {
-            line.mode = usageError("option needs --report, --diagrams or --batch:", designOption);
+            line.mode = usageError(tr("option needs --report, --diagrams or --batch:"), designOption);
             return line;
         }
         // Checked before the first question, as the report would otherwise
@@ -354,28 +356,28 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return line;
     }
     if (answersOption) {
-        line.mode = usageError("option is not for a study (--batch):", answersOption);
+        line.mode = usageError(tr("option is not for a study (--batch):"), answersOption);
         return line;
     }
     // A study of a case file's keys checks the design of the case's own table.
     if (designOption && !line.caseFile.empty()) {
-        line.mode = usageError("option is not for a case file:", designOption);
+        line.mode = usageError(tr("option is not for a case file:"), designOption);
         return line;
     }
     // The report and the diagrams are those of one wall, not of a study.
     if (outputOption) {
-        line.mode = usageError("option is not for a study (--batch):", outputOption);
+        line.mode = usageError(tr("option is not for a study (--batch):"), outputOption);
         return line;
     }
     // A study reads one file at most.
     if (optind < argc && line.batchFile.empty()) line.batchFile = argv[optind++];
     if (optind < argc) {
-        line.mode = usageError("more than one file of cases:", argv[optind]);
+        line.mode = usageError(tr("more than one file of cases:"), argv[optind]);
         return line;
     }
     if (!line.rowsFile.empty()) {
         if (const char* stream = standardStreamTakenBy(line.rowsFile)) {
-            line.mode = usageError("an output file that is " + std::string(stream) + ":", line.rowsFile);
+            line.mode = usageError(placed(tr("an output file that is %s:"), {stream}), line.rowsFile);
             return line;
         }
     }
@@ -389,11 +391,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
     };
     if (page.empty()) return line;
     if (reads(line.caseFile) || reads(line.batchFile))
-        line.mode = usageError("the study's page in a file the study reads:", page);
+        line.mode = usageError(tr("the study's page in a file the study reads:"), page);
     else if (!line.rowsFile.empty() && sameOutputFile(page, line.rowsFile))
-        line.mode = usageError("one output file for two outputs:", page);
+        line.mode = usageError(tr("one output file for two outputs:"), page);
     else if (const char* stream = standardStreamTakenBy(page))
-        line.mode = usageError("an output file that is " + std::string(stream) + ":", page);
+        line.mode = usageError(placed(tr("an output file that is %s:"), {stream}), page);
     return line;
 }
 

@@ -14,12 +14,14 @@
 #include "design/design_file.h"
 #include "dialogue/data_entry.h"
 #include "dialogue/result_screens.h"
+#include "io/messages.h"
 #include "io/streams.h"
 
 using namespace palancola;
 
 int main(int argc, char** argv) {
     keepStandardStreamsOpen();
+    useMessageLanguage();
     const CommandLine commandLine = parseCommandLine(argc, argv);
     switch (commandLine.mode) {
     case Mode::help: printUsage(); return 0;

@@ -6,6 +6,7 @@
 #include "app/new_case.h"
 
 #include "app/output_file.h"
+#include "io/messages.h"
 
 namespace palancola {
 
@@ -74,6 +75,6 @@ phi = 30.0                  # degrees: φ′; Ka and Kp follow from it
 # EI = 56000                # kNm2/m: flexural stiffness
 )";
 
-int writeNewCase(const std::string& path) { return writeNewFile("case file", path, NEW_CASE) ? 0 : 1; }
+int writeNewCase(const std::string& path) { return writeNewFile(tr("case file"), path, NEW_CASE) ? 0 : 1; }
 
 }  // namespace palancola

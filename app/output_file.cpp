@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "io/messages.h"
 #include "io/streams.h"
 #include "terminal/terminal.h"
 
@@ -135,7 +136,7 @@ static Target resolve(const std::string& path) {
         // A link planted by someone else in a folder they may write to
         // (/tmp) could lead to any file or folder of the user.
         if (link.st_uid != geteuid() && link.st_uid != folderStatus.st_uid) {
-            target.refusal = "not following a symbolic link of another owner";
+            target.refusal = tr("not following a symbolic link of another owner");
             return target;
         }
         struct statfs system;
@@ -373,7 +374,8 @@ static const char* refusalOf(const Target& target, bool& inPlace) {
                                 isFileOf(target.status, STDOUT_FILENO) || isFileOf(target.status, STDERR_FILENO));
     if (target.exists && !inPlace) {
         if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
-        if ((target.status.st_mode & 07000) != 0) return "a set-user-ID, set-group-ID or sticky file is not replaced";
+        if ((target.status.st_mode & 07000) != 0)
+            return tr("a set-user-ID, set-group-ID or sticky file is not replaced");
     }
     return nullptr;
 }
@@ -397,7 +399,7 @@ static std::string writeFile(const std::string& path, std::string_view text) {
 bool writeOutputFile(const char* what, const std::string& path, std::string_view text) {
     const std::string failure = writeFile(path, text);
     if (failure.empty()) return true;
-    say("cannot write the " + std::string(what) + " to " + quotedName(path) + ": " + failure);
+    say(placed(tr("cannot write the %s to %s: %s"), {what, quotedName(path), failure}));
     return false;
 }
 
@@ -410,7 +412,7 @@ GrowingOutputFile::~GrowingOutputFile() {
 }
 
 bool GrowingOutputFile::fail(const std::string& why) {
-    say("cannot write the " + std::string(what_) + " to " + quotedName(path_) + ": " + why);
+    say(placed(tr("cannot write the %s to %s: %s"), {what_, quotedName(path_), why}));
     return false;
 }
 
@@ -541,8 +543,9 @@ bool writeNewFile(const char* what, const std::string& path, std::string_view te
         close(folder);
     }
     if (error == 0) return true;
-    say("cannot write the " + std::string(what) + " to " + quotedName(path) + ": " +
-        (error == EEXIST ? "it exists, and is not replaced" : std::strerror(error)));
+    say(placed(
+        tr("cannot write the %s to %s: %s"),
+        {what, quotedName(path), error == EEXIST ? tr("it exists, and is not replaced") : std::strerror(error)}));
     return false;
 }
 
@@ -562,11 +565,11 @@ const char* standardStreamTakenBy(const std::string& path) {
     if (!target.exists) return nullptr;
     struct stat input;
     if (fstat(STDIN_FILENO, &input) == 0 && sameFile(input, target.status) && !S_ISCHR(input.st_mode))
-        return "standard input";
+        return tr("standard input");
     // A closed stream holds the reading end of a pipe of its own.
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         if (isFileOf(target.status, fd) && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
-            return fd == STDOUT_FILENO ? "standard output, which is closed" : "standard error, which is closed";
+            return fd == STDOUT_FILENO ? tr("standard output, which is closed") : tr("standard error, which is closed");
     }
     return nullptr;
 }

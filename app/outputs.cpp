@@ -8,6 +8,7 @@
 
 #include "app/output_file.h"
 #include "csv/diagrams.h"
+#include "io/messages.h"
 #include "report/report.h"
 
 namespace palancola {
@@ -70,12 +71,12 @@ bool writeOutputs(const OutputRequest& request, const RunInput& input, const Pro
                   const SoilProfile& profile, const AnalysisResults& results, std::time_t analysedAt,
                   const DesignOutcome* design) {
     bool written = true;
-    if (!request.answersFile.empty()) written = writeOutputFile("answers", request.answersFile, input.answers);
+    if (!request.answersFile.empty()) written = writeOutputFile(tr("answers"), request.answersFile, input.answers);
     if (!request.diagramsFile.empty()) {
         const std::string csv =
             design ? diagramsCsv(results, std::make_unique<SidePressures>(sidePressures(problem, profile)).get())
                    : diagramsCsv(results);
-        written = writeOutputFile("diagrams", request.diagramsFile, csv) && written;
+        written = writeOutputFile(tr("diagrams"), request.diagramsFile, csv) && written;
     }
     if (!request.reportFile.empty()) {
         ReportHeader header;
@@ -88,9 +89,9 @@ bool writeOutputs(const OutputRequest& request, const RunInput& input, const Pro
         header.answerWarnings = input.answerWarnings;
         header.unusualValues = input.unusualValues;
         header.trials = input.trials;
-        written =
-            writeOutputFile("report", request.reportFile, renderReport(header, problem, profile, results, design)) &&
-            written;
+        written = writeOutputFile(tr("report"), request.reportFile,
+                                  renderReport(header, problem, profile, results, design)) &&
+                  written;
     }
     return written;
 }

@@ -3,52 +3,72 @@
 #include <charconv>
 #include <cmath>
 
+#include "io/messages.h"
 #include "io/streams.h"
 #include "text/csv_number.h"
 #include "text/result_format.h"
 
 namespace palancola {
 
-static const char* const PILE_TITLES[PILE_COUNT] = {"optimized pile", "first trial", "second trial", "third trial"};
+static const char* pileTitle(int pile) {
+    switch (pile) {
+    case 0: return tr("optimized pile");
+    case 1: return tr("first trial");
+    case 2: return tr("second trial");
+    default: return tr("third trial");
+    }
+}
 
 // "3 m in layer 1", "0 m in layers 3, 4, 5".
 static std::string tableText(const WaterTable& table) {
-    std::string text = csvNumber(table.depth) + (table.layers.size() == 1 ? " m in layer " : " m in layers ");
-    for (std::size_t i = 0; i < table.layers.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
-    return text;
+    std::string layers;
+    for (std::size_t i = 0; i < table.layers.size(); ++i)
+        layers += (i > 0 ? ", " : "") + std::to_string(table.layers[i]);
+    return placed(trn("%s m in layer %s", "%s m in layers %s", table.layers.size()), {csvNumber(table.depth), layers});
 }
 
 static std::string waterTableText(const ResultWarning& warning) {
-    std::string text = std::string("the water table on the ") + (warning.side == Side::left ? "left" : "right") +
-                       " side is at " + tableText(warning.first) + " but at ";
+    std::string others;
     for (std::size_t i = 0; i < warning.others.size(); ++i)
-        text += (i > 0 ? " and at " : "") + tableText(warning.others[i]);
-    return text + "; the method takes each layer's own table, so check that one table was not meant";
+        others += (i > 0 ? placed(tr(" and at %s"), {tableText(warning.others[i])}) : tableText(warning.others[i]));
+    return placed(warning.side == Side::left
+                      ? tr("the water table on the left side is at %s but at %s; the method takes "
+                           "each layer's own table, so check that one table was not meant")
+                      : tr("the water table on the right side is at %s but at %s; the method takes "
+                           "each layer's own table, so check that one table was not meant"),
+                  {tableText(warning.first), others});
 }
 
 std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem,
                               const AnalysisResults& results) {
     if (warning.kind == ResultWarningKind::waterTableDiffers) return waterTableText(warning);
-    std::string text = PILE_TITLES[warning.pile];
-    if (warning.pile > 0) text += " (" + csvNumber(problem.trialLengths[warning.pile - 1]) + " m)";
-    text += ": ";
+    std::string pile =
+        warning.pile > 0
+            ? placed(tr("%s (%s m)"), {pileTitle(warning.pile), csvNumber(problem.trialLengths[warning.pile - 1])})
+            : pileTitle(warning.pile);
     const PileSolution& solution = pileAt(results, warning.pile).solution;
     switch (warning.kind) {
     case ResultWarningKind::noEmbedment:
-        return text + "no embedment found inside the profile (the search ran out of nodes): its values are no design";
+        return placed(
+            tr("%s: no embedment found inside the profile (the search ran out of nodes): its values are no design"),
+            {pile});
     case ResultWarningKind::negativeToeForce:
-        return text + "the toe force is negative (" + trimmedResultValue(solution.toeShear) +
-               " kN/m): shorter than the free-earth length, the wall is not in equilibrium at this length";
+        return placed(
+            tr("%s: the toe force is negative (%s kN/m): shorter than the free-earth length, the wall is not in "
+               "equilibrium at this length"),
+            {pile, trimmedResultValue(solution.toeShear)});
     case ResultWarningKind::trialBeyondProfile:
-        return text + "longer than the profile (" + csvNumber(results.profileDepth) + " m): its values are no design";
-    case ResultWarningKind::notFinite: return text + "a value of its results is not finite";
+        return placed(tr("%s: longer than the profile (%s m): its values are no design"),
+                      {pile, csvNumber(results.profileDepth)});
+    case ResultWarningKind::notFinite: return placed(tr("%s: a value of its results is not finite"), {pile});
     case ResultWarningKind::fieldOverflow:
-        return text +
-               "a length or a force of its results is too wide for its field (shown behind a '%'): no wall of "
-               "this kind has one, so check the data";
+        return placed(
+            tr("%s: a length or a force of its results is too wide for its field (shown behind a '%%'): no wall "
+               "of this kind has one, so check the data"),
+            {pile});
     case ResultWarningKind::waterTableDiffers: break;
     }
-    return text;
+    return pile;
 }
 
 static const char* const TRIAL_TITLES[] = {"first trial length", "second trial length", "third trial length"};

@@ -8,6 +8,7 @@
 #include "batch/sweep.h"
 #include "case/case_reader.h"
 #include "design/design_file.h"
+#include "io/messages.h"
 #include "io/streams.h"
 #include "report/study_report.h"
 #include "report/study_rows.h"
@@ -41,7 +42,7 @@ static bool writeStudyPage(const CommandLine& commandLine, const std::optional<D
         header.designFile = commandLine.designFile;
         header.basis = design->approach;
     }
-    return writeOutputFile("study report", commandLine.studyReportFile, renderStudyReport(header, rows));
+    return writeOutputFile(tr("study report"), commandLine.studyReportFile, renderStudyReport(header, rows));
 }
 
 int runStudyCommand(const CommandLine& commandLine, const std::optional<DesignInputs>& design) {
@@ -54,10 +55,10 @@ int runStudyCommand(const CommandLine& commandLine, const std::optional<DesignIn
     // costs no study; dropped unless the study ends whole.
     std::optional<GrowingOutputFile> rowsFile;
     if (!commandLine.rowsFile.empty()) {
-        rowsFile.emplace("rows", commandLine.rowsFile);
+        rowsFile.emplace(tr("rows"), commandLine.rowsFile);
         if (!rowsFile->open()) return 1;
         settings.rows.fd = rowsFile->fd();
-        settings.rows.cannotWrite = "cannot write the rows to " + quotedName(commandLine.rowsFile);
+        settings.rows.cannotWrite = placed(tr("cannot write the rows to %s"), {quotedName(commandLine.rowsFile)});
         settings.rows.keep = [&rowsFile] { return rowsFile->keep(); };
         settings.rows.drop = [&rowsFile] { rowsFile->drop(); };
     }

@@ -17,7 +17,7 @@ class CaseLineConsole final : public Console {
 public:
     explicit CaseLineConsole(std::string_view line) : position_(std::string(line)) {}
 
-    float ask(std::string_view question) override {
+    float ask(std::string_view question, int) override {
         ++answers_;
         if (ranOut_ || !fieldFault_.empty()) return 0;
         if (atEnd()) {

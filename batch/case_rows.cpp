@@ -63,7 +63,13 @@ static const char* warningSubject(const ResultWarning& warning) {
 bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
                    const AnalysisResults& results, int trials, const std::vector<UnusualValue>& unusualValues) {
     rows += std::to_string(line);
-    for (int pile = 0; pile < PILE_COUNT; ++pile) appendPile(rows, pileAt(results, pile));
+    // A trial the input does not give has empty cells.
+    for (int pile = 0; pile < PILE_COUNT; ++pile) {
+        if (pile <= trials)
+            appendPile(rows, pileAt(results, pile));
+        else
+            rows.append(CELLS_PER_PILE, ',');
+    }
     rows += ",,";
     bool first = true;
     const auto code = [&rows, &first](const std::string& subject, const char* what) {

@@ -29,9 +29,10 @@ namespace palancola {
 // The header line, its line feed included.
 std::string caseRowsHeader();
 
-// The row of a good case: its line number, the values of the four piles,
-// an empty error cell, its warnings (of the trial piles, the first trials,
-// those the case gives). True when it has any.
+// The row of a good case: its line number, the values of the optimized pile
+// and of the trials the case gives (the first trials; empty cells for the
+// others), an empty error cell, its warnings (of those piles alone). True
+// when it has any.
 bool appendCaseRow(std::string& rows, long line, const ProblemData& problem, const SoilProfile& profile,
                    const AnalysisResults& results, int trials, const std::vector<UnusualValue>& unusualValues);
 

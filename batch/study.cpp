@@ -24,6 +24,7 @@
 #include "batch/design_columns.h"
 #include "batch/line_reader.h"
 #include "batch/progress.h"
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -216,22 +217,25 @@ private:
 
 }  // namespace
 
-static std::string cannot(const char* what, const std::string& name, int error) {
-    return "cannot " + std::string(what) + " " + name + ": " + std::strerror(error);
+// pattern: "cannot read %s: %s", say: the name, then the reason.
+static std::string cannot(const char* pattern, const std::string& name, int error) {
+    return placed(pattern, {name, std::strerror(error)});
 }
-
-static std::string casesText(long count) { return std::to_string(count) + (count == 1 ? " case" : " cases"); }
 
 // How far a study cut short came: "after 256 of 400 cases" where the input
 // was read to its end; else the cases whose rows are written and, from a
 // regular file, the bytes of it that they took.
 static std::string reachText(const Reach& reach) {
-    if (reach.inputEnded) return "after " + std::to_string(reach.written) + " of " + casesText(reach.read);
-    std::string text = "after " + casesText(reach.written);
-    if (reach.inputSize > 0)
-        text += " (" + std::to_string(reach.inputStart + reach.bytesWritten) + " of " +
-                std::to_string(reach.inputSize) + " bytes of the input)";
-    return text;
+    const unsigned long written = static_cast<unsigned long>(reach.written);
+    if (reach.inputEnded)
+        return placed(trn("after %s of %s case", "after %s of %s cases", static_cast<unsigned long>(reach.read)),
+                      {std::to_string(reach.written), std::to_string(reach.read)});
+    if (reach.inputSize == 0)
+        return placed(trn("after %s case", "after %s cases", written), {std::to_string(reach.written)});
+    return placed(
+        trn("after %s case (%s of %s bytes of the input)", "after %s cases (%s of %s bytes of the input)", written),
+        {std::to_string(reach.written), std::to_string(reach.inputStart + reach.bytesWritten),
+         std::to_string(reach.inputSize)});
 }
 
 namespace {
@@ -305,7 +309,7 @@ private:
             pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
             std::lock_guard<std::mutex> lock(writing_);
             progress_.clearForGood();
-            progress_.say("study interrupted " + reachText(reach_));
+            progress_.say(placed(tr("study interrupted %s"), {reachText(reach_)}));
             if (file_.drop) file_.drop();
             std::raise(signal);
             _exit(128 + signal);
@@ -344,7 +348,7 @@ static bool writeBlock(const Block& block, RowOutput& output, const StudySetting
         if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
-        messages.push_back("line " + std::to_string(c.line) + ": " + c.fault);
+        messages.push_back(placed(tr("line %s: %s"), {std::to_string(c.line), c.fault}));
     }
     const long count = static_cast<long>(done);
     std::string rows;
@@ -424,8 +428,9 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
         while (block.shortOfMemory) {
             if (jobs <= 1) return false;
             if (!shortageSaid)
-                progress.say("not enough memory for " + std::to_string(startFailure != 0 ? jobsAsked : jobs) +
-                             " threads: the study goes on with fewer, in smaller blocks");
+                progress.say(
+                    placed(tr("not enough memory for %s threads: the study goes on with fewer, in smaller blocks"),
+                           {std::to_string(startFailure != 0 ? jobsAsked : jobs)}));
             shortageSaid = true;
             jobs /= 2;
             maxCases = CASES_PER_THREAD * static_cast<std::size_t>(jobs);
@@ -435,12 +440,13 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
             crew.finish();
         }
         if (startFailure != 0 && !shortageSaid)
-            progress.say("cannot start " + std::to_string(jobsAsked) + " threads: " + std::strerror(startFailure));
+            progress.say(
+                placed(tr("cannot start %s threads: %s"), {std::to_string(jobsAsked), std::strerror(startFailure)}));
         shortageSaid = shortageSaid || startFailure != 0;
         return true;
     };
     const auto outOfMemory = [&] {
-        progress.say("out of memory: the study stopped " + reachText(reach));
+        progress.say(placed(tr("out of memory: the study stopped %s"), {reachText(reach)}));
         return 1;
     };
     readBlock(input, *current, maxCases, reach);
@@ -456,7 +462,7 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
         std::swap(current, next);
     }
     if (input.reader.readError() != 0) {
-        progress.say(cannot("read", name, input.reader.readError()));
+        progress.say(cannot(tr("cannot read %s: %s"), name, input.reader.readError()));
         return 1;
     }
     if (input.outOfMemory) return outOfMemory();
@@ -464,8 +470,10 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
     // The results that are not a design are named in their rows; the exit
     // status is that of the lines.
     if (warned > 0)
-        progress.say(std::to_string(warned) + " of " + std::to_string(cases) + (cases == 1 ? " case" : " cases") +
-                     (warned == 1 ? " has" : " have") + " warnings");
+        progress.say(placed(warned == 1 ? trn("%s of %s case has warnings", "%s of %s cases has warnings",
+                                              static_cast<unsigned long>(cases))
+                                        : tr("%s of %s cases have warnings"),
+                            {std::to_string(warned), std::to_string(cases)}));
     return anyFault ? 1 : 0;
 }
 
@@ -491,7 +499,7 @@ int runStudyOn(LineReader& reader, const std::string& name, const StudySettings&
     try {
         status = runOn(reader, name, settings, jobs, stopSignals, lines, whole);
     } catch (const std::bad_alloc&) {
-        say("out of memory: the study stopped");
+        say(tr("out of memory: the study stopped"));
     }
     if (whole && settings.rows.keep && !settings.rows.keep()) status = 1;
     // A signal that came as the study ended acts now.
@@ -519,7 +527,7 @@ int runStudy(const StudySettings& settings) {
         name = quotedName(settings.file);
         fd = open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            say(cannot("open", name, errno));
+            say(cannot(tr("cannot open %s: %s"), name, errno));
             return 1;
         }
     }

@@ -15,6 +15,7 @@
 #include "design/design.h"
 #include "design/design_file.h"
 #include "design/seismic_case.h"
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -44,7 +45,7 @@ static std::string cellText(std::string message) {
 // A key of the first line that the case has not, or one given twice,
 // where it stands.
 static bool keyFault(const std::string& where, std::size_t column, const std::string& why) {
-    say(messageText(where) + ":1:" + std::to_string(column) + ": " + why);
+    say(placed(tr("%s:1:%s: %s"), {messageText(where), std::to_string(column), why}));
     return false;
 }
 
@@ -56,8 +57,8 @@ static bool readKeys(LineReader& reader, const std::string& name, const std::str
                      std::string& header, std::vector<CaseKey>& keys) {
     InputLine first;
     if (!reader.next(first)) {
-        say(reader.readError() != 0 ? "cannot read " + name + ": " + std::strerror(reader.readError())
-                                    : name + ": no line naming the keys");
+        say(reader.readError() != 0 ? placed(tr("cannot read %s: %s"), {name, std::strerror(reader.readError())})
+                                    : placed(tr("%s: no line naming the keys"), {name}));
         return false;
     }
     // A byte order mark, as a spreadsheet may write one, is no part of the
@@ -136,10 +137,10 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     base.positions.clear();
 
     const bool standardInput = settings.file.empty() || settings.file == "-";
-    const std::string name = standardInput ? "standard input" : quotedName(settings.file);
+    const std::string name = standardInput ? tr("standard input") : quotedName(settings.file);
     const int fd = standardInput ? STDIN_FILENO : open(settings.file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        say("cannot open " + name + ": " + std::strerror(errno));
+        say(placed(tr("cannot open %s: %s"), {name, std::strerror(errno)}));
         return 1;
     }
     std::string header;

@@ -17,6 +17,7 @@
 #include "case/case_reader.h"
 #include "case/case_rules.h"
 #include "io/file_text.h"
+#include "io/messages.h"
 #include "io/streams.h"
 #include "text/csv_number.h"
 #include "text/plain_decimal.h"
@@ -434,11 +435,11 @@ CaseFileReading readCaseFile(const std::string& path) {
     reading.caseFile.path = path;
     const FileText file = readFileText(path, MAX_CASE_FILE_BYTES);
     if (file.error != 0) {
-        reading.faults.push_back("cannot read " + quotedName(path) + ": " + std::strerror(file.error));
+        reading.faults.push_back(placed(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
     } else if (file.tooLong) {
         // /dev/zero, say: no wall takes a mebibyte to describe.
-        reading.faults.push_back("cannot read " + quotedName(path) + ": longer than " +
-                                 std::to_string(MAX_CASE_FILE_BYTES) + " bytes, not a case file");
+        reading.faults.push_back(placed(tr("cannot read %s: longer than %s bytes, not a case file"),
+                                        {quotedName(path), std::to_string(MAX_CASE_FILE_BYTES)}));
     } else {
         return parseCaseFile(file.text, path);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -12,7 +13,7 @@ Field AnswerStream::nextField() {
     // A field never spans two lines, so the line before it is its line.
     const long line = position_.lineNumber();
     Field field = readField(position_);
-    if (position_.readError() != 0) endWithStreamError("cannot read standard input", position_.readError());
+    if (position_.readError() != 0) endWithStreamError(tr("cannot read standard input"), position_.readError());
     // The rest of a long field is read as the next answers; one warning for
     // the line will do.
     if (field.cut && line != lastCutLine_) {
@@ -27,7 +28,7 @@ void AnswerStream::warnNow(AnswerWarning warning) {
     warnings_.push_back(std::move(warning));
 }
 
-Answer AnswerStream::answer(std::string_view question) {
+Answer AnswerStream::answer(std::string_view question, int layer) {
     const long line = position_.lineNumber();
     const long linesEnded = position_.linesEnded();
     Field field = nextField();
@@ -38,7 +39,7 @@ Answer AnswerStream::answer(std::string_view question) {
     if (field.text.empty() && position_.streamEnded()) ++missingAnswers_;
     const FieldValue value = convertField(field);
     const AnswerExtra extra = fieldExtra(field, value);
-    if (extra != AnswerExtra::none) warnNow(answerWarning(line, question, field.text, value.value, extra));
+    if (extra != AnswerExtra::none) warnNow(answerWarning(line, question, field.text, value.value, extra, layer));
     return {std::move(field), value.value};
 }
 
@@ -47,7 +48,7 @@ void AnswerStream::pauseAnswer() { nextField(); }
 void AnswerStream::finish() {
     if (missingAnswers_ > 0) warnNow(answersMissingWarning(missingAnswers_));
     const int error = position_.giveBackUnread();
-    if (error != 0) warn(std::string("cannot give back the unread input: ") + std::strerror(error));
+    if (error != 0) warn(placed(tr("cannot give back the unread input: %s"), {std::strerror(error)}));
 }
 
 }  // namespace palancola

@@ -25,7 +25,7 @@ public:
 
     // The next field: the answer to the question. Past the end of the
     // input it is empty (the value 0), and counted as missing.
-    Answer answer(std::string_view question);
+    Answer answer(std::string_view question, int layer);
     // The next field, whose value is not used: the answer to a pause,
     // which the input may leave out.
     void pauseAnswer();

@@ -10,7 +10,8 @@ class Console {
 public:
     // Asks the question and gives the value of the answer: on a terminal the
     // first field of the line typed, otherwise the next field of the input.
-    virtual float ask(std::string_view question) = 0;
+    // layer: the soil layer the question is about, from 1; 0 for the wall's.
+    virtual float ask(std::string_view question, int layer) = 0;
     // Waits for a line, whose value is not used.
     virtual void pause(std::string_view text) = 0;
     // Writes the text, then a line end (CR LF) if asked.

@@ -53,12 +53,12 @@ void StandardConsole::print(std::string_view text, bool lineEnd) {
 // Every value typed at a terminal is read here: a prompt, a line, and its
 // first field; for an answer, what else the line holds is noted for the
 // warnings at the end.
-Answer StandardConsole::readPromptedField(std::string_view prompt, bool isAnswer) {
+Answer StandardConsole::readPromptedField(std::string_view prompt, int layer) {
     const std::string line = asker_->askLine(prompt);
     ReadPosition position(line);
     Field field = readField(position);
     const float value = fieldToReal(field);
-    if (isAnswer) typedWarnings_.note(prompt, line, value);
+    if (layer >= 0) typedWarnings_.note(prompt, layer, line, value);
     return {std::move(field), value};
 }
 
@@ -71,8 +71,8 @@ float StandardConsole::keep(const Answer& answer) {
     return answer.value;
 }
 
-float StandardConsole::ask(std::string_view question) {
-    return keep(asker_ ? readPromptedField(question, true) : stream_.answer(question));
+float StandardConsole::ask(std::string_view question, int layer) {
+    return keep(asker_ ? readPromptedField(question, layer) : stream_.answer(question, layer));
 }
 
 void StandardConsole::pause(std::string_view text) {
@@ -81,7 +81,7 @@ void StandardConsole::pause(std::string_view text) {
         stream_.pauseAnswer();
         return;
     }
-    readPromptedField(text, false);
+    readPromptedField(text, -1);
 }
 
 void StandardConsole::finishInput() {

@@ -27,7 +27,7 @@ public:
     StandardConsole(const StandardConsole&) = delete;
     StandardConsole& operator=(const StandardConsole&) = delete;
 
-    float ask(std::string_view question) override;
+    float ask(std::string_view question, int layer) override;
     void pause(std::string_view text) override;
     void print(std::string_view text, bool lineEnd) override;
     void clear() override;
@@ -45,7 +45,8 @@ public:
 private:
     // utf8: the terminal's characters are UTF-8, else a byte each.
     StandardConsole(bool keepAnswers, bool utf8);
-    Answer readPromptedField(std::string_view prompt, bool isAnswer);
+    // layer: of the answer, as the dialogue asks it; -1 for a pause.
+    Answer readPromptedField(std::string_view prompt, int layer);
     float keep(const Answer& answer);
 
     const bool keepAnswers_;

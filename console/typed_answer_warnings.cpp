@@ -4,9 +4,9 @@
 
 namespace palancola {
 
-void TypedAnswerWarnings::note(std::string_view prompt, std::string_view line, float value) {
+void TypedAnswerWarnings::note(std::string_view prompt, int layer, std::string_view line, float value) {
     const AnswerExtra extra = typedLineExtra(line);
-    if (extra != AnswerExtra::none) warnings_.push_back(answerWarning(0, prompt, line, value, extra));
+    if (extra != AnswerExtra::none) warnings_.push_back(answerWarning(0, prompt, line, value, extra, layer));
 }
 
 void TypedAnswerWarnings::sayAll() const {

@@ -13,7 +13,7 @@ class TypedAnswerWarnings {
 public:
     // A typed line and the value taken from it: kept when the line holds
     // anything besides that number.
-    void note(std::string_view prompt, std::string_view line, float value);
+    void note(std::string_view prompt, int layer, std::string_view line, float value);
     // Each warning kept, on standard error.
     void sayAll() const;
     const std::vector<AnswerWarning>& warnings() const { return warnings_; }

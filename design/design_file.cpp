@@ -9,6 +9,7 @@
 #include "design/seismic_file.h"
 #include "design/toml_table.h"
 #include "io/file_text.h"
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -190,7 +191,7 @@ static std::optional<DesignInputs> designOfTable(const toml::table& document, co
         for (auto&& [key, node] : document)
             if (key.str() != "design")
                 throw TableError{tablePosition(path, key.source()) +
-                                 "a design file holds the [design] table alone, not '" + std::string(key.str()) + "'"};
+                                 "a design file holds the [design] table alone, not '" + messageText(key.str()) + "'"};
     const toml::node* design = document.get("design");
     const toml::node* seismic = alone ? nullptr : document.get("seismic");
     if (seismic && !seismic->is_table())
@@ -214,7 +215,7 @@ static std::optional<DesignInputs> designOfTable(const toml::table& document, co
 static std::optional<DesignInputs> designOfText(std::string_view text, const std::string& path, bool alone) {
     const toml::parse_result document = toml::parse(text, path);
     if (!document)
-        throw TableError{tablePosition(path, document.error().source()) + std::string(document.error().description())};
+        throw TableError{tablePosition(path, document.error().source()) + messageText(document.error().description())};
     return designOfTable(document.table(), path, alone);
 }
 
@@ -224,17 +225,17 @@ constexpr std::size_t MAX_DESIGN_FILE_BYTES = std::size_t(1) << 20;
 std::optional<DesignInputs> readDesignFile(const std::string& path) {
     const FileText file = readFileText(path, MAX_DESIGN_FILE_BYTES);
     if (file.error != 0) {
-        say("cannot read " + quotedName(path) + ": " + std::strerror(file.error));
+        say(placed(tr("cannot read %s: %s"), {quotedName(path), std::strerror(file.error)}));
         return std::nullopt;
     }
     if (file.tooLong) {
-        say("cannot read " + quotedName(path) + ": longer than " + std::to_string(MAX_DESIGN_FILE_BYTES) +
-            " bytes, not a design file");
+        say(placed(tr("cannot read %s: longer than %s bytes, not a design file"),
+                   {quotedName(path), std::to_string(MAX_DESIGN_FILE_BYTES)}));
         return std::nullopt;
     }
     try {
         std::optional<DesignInputs> design = designOfText(file.text, path, true);
-        if (!design) say(path + ": no [design] table");
+        if (!design) say(messageText(path) + ": no [design] table");
         return design;
     } catch (const TableError& error) {
         say(error.text);

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include "io/streams.h"
+
 namespace palancola {
 
 std::string tablePosition(const std::string& path, const toml::source_region& where) {
-    return path + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
+    return messageText(path) + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
 }
 
 void TomlTable::onlyKeys(std::initializer_list<const char*> known) const {
     for (auto&& [key, node] : table_) {
         bool isKnown = false;
         for (const char* name : known) isKnown = isKnown || key.str() == name;
-        if (!isKnown) fail(key.source(), "unknown key '" + std::string(key.str()) + "' in [" + name_ + "]");
+        if (!isKnown) fail(key.source(), "unknown key '" + messageText(key.str()) + "' in [" + name_ + "]");
     }
 }
 

@@ -42,7 +42,7 @@ namespace {
 // A console that keeps what is printed, and asks nothing.
 class TextConsole final : public Console {
 public:
-    float ask(std::string_view) override { return 0; }
+    float ask(std::string_view, int) override { return 0; }
     void pause(std::string_view) override {}
     void print(std::string_view text, bool lineEnd) override {
         text_ += text;

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int trials = static_cast<int>(caseFile.trialLengths.size());
     checkBlocks(resultBlocksText(*results, trials), trials);
 
-    for (const ResultWarning& warning : resultWarnings(records.problem, records.profile, *results)) {
+    for (const ResultWarning& warning : resultWarnings(records.problem, records.profile, *results, trials)) {
         const std::string said = resultWarningText(warning, records.problem, *results);
         check(!said.empty());
         for (const char c : said) check(!isControl(c) && c != '\n');

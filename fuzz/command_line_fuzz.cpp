@@ -61,6 +61,7 @@ static void checkLine(const CommandLine& line) {
         check(outputs.reportFile.empty() && outputs.diagramsFile.empty() && outputs.answersFile.empty());
         check(!line.answersOnly && (line.caseFile.empty() || line.designFile.empty()));
         break;
+    case Mode::newCase: check(!line.newCaseFile.empty() && line.caseFile.empty() && line.batchFile.empty()); break;
     case Mode::help:
     case Mode::version:
     case Mode::usageError: break;

@@ -25,11 +25,20 @@ static void check(bool condition) {
     if (!condition) std::abort();
 }
 
+// The keys' line ends at a line feed, a CR LF or a lone CR; npos when it
+// does not end.
+static std::size_t keysEnd(const std::string& study) { return study.find_first_of("\r\n"); }
+static std::size_t afterKeys(const std::string& study) {
+    const std::size_t end = keysEnd(study);
+    if (end == std::string::npos) return end;
+    return study.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+}
+
 // The lines of the study after its first that hold a case.
 static long caseLines(const std::string& study) {
-    const std::size_t firstEnd = study.find('\n');
-    if (firstEnd == std::string::npos) return 0;
-    const MemoryFile rest(study.substr(firstEnd + 1));
+    const std::size_t after = afterKeys(study);
+    if (after == std::string::npos) return 0;
+    const MemoryFile rest(study.substr(after));
     const auto reader = std::make_unique<LineReader>(rest.fd());
     InputLine line;
     long count = 0;
@@ -70,8 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(status == 1 && !said.empty());
         return 0;
     }
-    std::string keys = study.substr(0, study.find('\n')).substr(0, MAX_LINE_LENGTH);
-    if (!keys.empty() && keys.back() == '\r') keys.pop_back();
+    // The keys as the rows repeat them: a byte order mark before them is
+    // no part of them.
+    std::string keys = study.substr(0, keysEnd(study)).substr(0, MAX_LINE_LENGTH);
+    if (keys.rfind("\xEF\xBB\xBF", 0) == 0) keys.erase(0, 3);
     check(rows.compare(0, keys.size() + 1, keys + ",") == 0);
     check(rows.back() == '\n');
     const std::size_t headerEnd = rows.find('\n');

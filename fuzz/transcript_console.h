@@ -13,11 +13,11 @@ namespace palancola {
 class TranscriptConsole final : public Console {
 public:
     explicit TranscriptConsole(ReadPosition& input) : input_(input) {}
-    float ask(std::string_view) override {
+    float ask(std::string_view, int) override {
         ++questions;
         return fieldToReal(readField(input_));
     }
-    void pause(std::string_view text) override { ask(text); }
+    void pause(std::string_view text) override { ask(text, 0); }
     void print(std::string_view text, bool lineEnd) override {
         transcript += text;
         if (lineEnd) transcript += "\r\n";

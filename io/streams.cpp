@@ -10,6 +10,8 @@
 #include <ctime>
 #include <string>
 
+#include "io/messages.h"
+
 namespace palancola {
 
 void keepStandardStreamsOpen() {
@@ -170,11 +172,7 @@ void say(std::string_view text) {
     writeAll(STDERR_FILENO, line);
 }
 
-void warn(std::string_view text) {
-    std::string line = "warning: ";
-    line += text;
-    say(line);
-}
+void warn(std::string_view text) { say(placed(tr("warning: %s"), {text})); }
 
 static void (*beforeErrorExit)() = nullptr;
 
@@ -182,10 +180,7 @@ void setBeforeErrorExit(void (*action)()) { beforeErrorExit = action; }
 
 void endWithStreamError(std::string_view what, int error) {
     if (beforeErrorExit != nullptr) beforeErrorExit();
-    std::string line(what);
-    line += ": ";
-    line += std::strerror(error);
-    say(line);
+    say(placed(tr("%s: %s"), {what, std::strerror(error)}));
     std::exit(1);
 }
 

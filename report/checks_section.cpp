@@ -10,6 +10,20 @@
 
 namespace palancola {
 
+void appendKeyTableHead(std::string& html, const char* id) {
+    html += "<table class=\"data\" id=\"";
+    html += id;
+    html += "\">\n<thead><tr><th>Chiave</th><th>Valore</th><th>Significato</th></tr></thead>\n<tbody>\n";
+}
+
+void appendKeyRow(std::string& html, const char* key, const std::string& value, const char* meaning) {
+    html += "<tr>";
+    appendCell(html, "th", nullptr, key);
+    appendCell(html, "td", "number", value);
+    appendCell(html, "td", nullptr, meaning);
+    html += "</tr>\n";
+}
+
 static std::string optionalText(const std::optional<double>& value, int decimals, const char* unit = "") {
     if (!value) return "—";
     return decimalText(*value, decimals) + unit;
@@ -31,15 +45,10 @@ static void appendBasis(std::string& html, const DesignOutcome& design) {
         appendEscaped(html,
                       "Nessun approccio di progetto (approach = \"none\"): ogni coefficiente vale 1 e ogni valore è "
                       "caratteristico. I risultati non sono valori di progetto secondo una norma.");
-    html +=
-        "</p>\n<table class=\"data\" id=\"design-basis\">\n<thead><tr><th>Chiave</th><th>Valore</th>"
-        "<th>Significato</th></tr></thead>\n<tbody>\n";
-    auto row = [&](const char* key, const std::string& value, const char* meaning) {
-        html += "<tr>";
-        appendCell(html, "th", nullptr, key);
-        appendCell(html, "td", "number", value);
-        appendCell(html, "td", nullptr, meaning);
-        html += "</tr>\n";
+    html += "</p>\n";
+    appendKeyTableHead(html, "design-basis");
+    auto row = [&html](const char* key, const std::string& value, const char* meaning) {
+        appendKeyRow(html, key, value, meaning);
     };
     row("approach", ntc ? "NTC2018" : "none", "base di progetto");
     row("gamma_G1", decimalText(ntc ? in.gammaG1 : 1.0, 2),
@@ -243,7 +252,9 @@ std::string designBasisNote(const DesignOutcome& design) {
     appendEscaped(html, std::string("I risultati e i diagrammi che seguono sono i valori caratteristici dell'analisi. "
                                     "Le verifiche di progetto sono nella sezione 4, con la base ") +
                             (design.inputs.approach == DesignApproach::ntc2018
-                                 ? "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1)."
+                                 ? (design.seismic ? "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1) e "
+                                                     "combinazione sismica SLV (sezione 5)."
+                                                   : "NTC 2018, Approccio 1 (combinazioni A1+M1+R1 e A2+M2+R1).")
                                  : "\"none\": ogni coefficiente vale 1 e anche quei valori sono caratteristici."));
     html += "</p>\n";
     return html;
@@ -261,7 +272,7 @@ std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRe
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "
                   "Utilizzo: effetto di progetto diviso per la resistenza di progetto.");
     html += "</p>\n";
-    html += limitsBox();
+    html += limitsBox(design.seismic.has_value());
     for (const CombinationValues& c : design.combinations) appendPressures(html, c);
     return html;
 }

@@ -5,12 +5,14 @@
 
 namespace palancola {
 
+static const char SEISMIC[] = "la combinazione sismica (NTC 2018 §7.11): nessuna azione sismica è considerata;";
+
 static const char* const NOT_CHECKED[] = {
     "la stabilità globale dell'insieme terreno–paratia–ancoraggi, su superfici che passano sotto il piede o dietro "
     "i tiranti;",
     "la stabilità profonda del blocco di terreno ancorato (verifica di Kranz): il confronto della lunghezza libera "
     "con il piano di spinta attiva dal piede non la sostituisce;",
-    "la combinazione sismica (NTC 2018 §7.11): nessuna azione sismica è considerata;",
+    SEISMIC,
     "la capacità portante verticale del piede sotto la componente verticale delle forze di ancoraggio e il peso "
     "della paratia: il carico assiale è mostrato, non verificato;",
     "un limite di esercizio (SLE) sulla deformata: la deformata è calcolata, rispetto a un ancoraggio indeformabile, "
@@ -23,11 +25,12 @@ static const char* const NOT_CHECKED[] = {
     "sovraccarico uniforme dalla testa della paratia.",
 };
 
-std::string limitsBox() {
+std::string limitsBox(bool seismicChecked) {
     std::string html = "<aside class=\"limits\" id=\"design-limits\">\n<h3>Limiti del calcolo</h3>\n<p>";
     appendEscaped(html, "Questa relazione non verifica, e vanno verificati a parte:");
     html += "</p>\n<ul>\n";
     for (const char* item : NOT_CHECKED) {
+        if (seismicChecked && item == SEISMIC) continue;  // its section follows
         html += "<li>";
         appendEscaped(html, item);
         html += "</li>\n";

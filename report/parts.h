@@ -72,7 +72,7 @@ std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRe
 // combination 2, side by side; empty without a combination 2 of a case.
 std::string designSoils(const DesignOutcome& design, const CaseRecords* caseRecords);
 // What the calculation does not check.
-std::string limitsBox();
+std::string limitsBox(bool seismicChecked);
 
 // The seismic check (SLV) of a design that has one: the action, each
 // soil's coefficients, the seismic values and checks, and its curves
@@ -80,6 +80,10 @@ std::string limitsBox();
 // Kp from the case's records.
 std::string seismicSection(const DesignOutcome& design, const AnalysisResults& results, const CaseFile* caseFile,
                            const CaseRecords* records);
+
+// A table of a file's keys: key, value, meaning, its head and its rows.
+void appendKeyTableHead(std::string& html, const char* id);
+void appendKeyRow(std::string& html, const char* key, const std::string& value, const char* meaning);
 
 // The input the run was computed from, as a link that downloads it from
 // the page itself under its name, and the command that runs it again;

@@ -20,15 +20,9 @@ static std::string optionalText(const std::optional<double>& value, int decimals
 }
 
 static void appendAction(std::string& html, const SeismicInputs& s, const SeismicSides& sides) {
-    html +=
-        "<table class=\"data\" id=\"seismic-action\">\n<thead><tr><th>Chiave</th><th>Valore</th>"
-        "<th>Significato</th></tr></thead>\n<tbody>\n";
-    auto row = [&](const char* key, const std::string& value, const char* meaning) {
-        html += "<tr>";
-        appendCell(html, "th", nullptr, key);
-        appendCell(html, "td", "number", value);
-        appendCell(html, "td", nullptr, meaning);
-        html += "</tr>\n";
+    appendKeyTableHead(html, "seismic-action");
+    auto row = [&html](const char* key, const std::string& value, const char* meaning) {
+        appendKeyRow(html, key, value, meaning);
     };
     if (s.groundAcceleration_g) {
         row("a_g", decimalText(*s.groundAcceleration_g, 3) + " g", "accelerazione di riferimento su roccia (SLV)");

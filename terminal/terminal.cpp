@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -223,8 +224,8 @@ long readKeyboard(unsigned char* buffer, size_t size) {
 void writeBytes(int fd, std::string_view bytes) {
     const int error = writeAll(fd, bytes);
     if (error != 0)
-        endWithStreamError(fd == STDOUT_FILENO ? "cannot write to standard output" : "cannot write to the terminal",
-                           error);
+        endWithStreamError(
+            fd == STDOUT_FILENO ? tr("cannot write to standard output") : tr("cannot write to the terminal"), error);
 }
 
 void waitForPipeReader(int fd) {

@@ -24,7 +24,7 @@ const std::string WORKED_EXAMPLE = "1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 100 18 20
 class StreamConsole final : public Console {
 public:
     explicit StreamConsole(int fd) : input_(fd) {}
-    float ask(std::string_view) override { return fieldToReal(readField(input_)); }
+    float ask(std::string_view, int) override { return fieldToReal(readField(input_)); }
     void pause(std::string_view) override {}
     void print(std::string_view, bool) override {}
     void clear() override {}

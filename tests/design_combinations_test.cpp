@@ -17,6 +17,7 @@
 #include "design/checks.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "tests/designed_case.h"
 
 using namespace palancola;
 
@@ -46,28 +47,6 @@ W = 330
 A_v = 60
 )";
 
-// A case, its records and analysis, and its design.
-struct Designed {
-    CaseFile caseFile;
-    CaseRecords records;
-    std::unique_ptr<AnalysisResults> results;
-    DesignOutcome design;
-};
-
-std::unique_ptr<Designed> designed(const std::string& text) {
-    auto d = std::make_unique<Designed>();
-    const CaseFileReading reading = parseCaseFile(text, "wall.toml");
-    EXPECT_TRUE(reading.faults.empty()) << (reading.faults.empty() ? "" : reading.faults.front());
-    d->caseFile = reading.caseFile;
-    d->records = caseRecords(d->caseFile);
-    d->results = std::make_unique<AnalysisResults>(analyse(d->records.problem, d->records.profile));
-    std::optional<DesignInputs> inputs;
-    EXPECT_TRUE(readCaseDesign(text, "wall.toml", inputs));
-    d->design = designCase(d->caseFile, *inputs, d->records.problem, d->records.profile, *d->results);
-    return d;
-}
-
-// The same wall with one soil given by Ka and Kp.
 std::unique_ptr<AnalysisResults> analysedWith(const CaseFile& base, float floor, float ka, float kp) {
     CaseFile c = base;
     c.excavationDepth = floor;
@@ -76,20 +55,6 @@ std::unique_ptr<AnalysisResults> analysedWith(const CaseFile& base, float floor,
     c.soils[0].kp = kp;
     const CaseRecords records = caseRecords(c);
     return std::make_unique<AnalysisResults>(analyse(records.problem, records.profile));
-}
-
-const CheckRow& rowTitled(const DesignOutcome& design, const std::string& start) {
-    for (const CheckRow& row : design.rows)
-        if (row.title.rfind(start, 0) == 0) return row;
-    static const CheckRow none;
-    ADD_FAILURE() << "no row " << start;
-    return none;
-}
-
-std::string with(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
 }
 
 double largestMoment(const PileResult& pile) {
@@ -103,7 +68,7 @@ double largestMoment(const PileResult& pile) {
 // Δa = min(0.1 · (6 − 1.5), 0.5) = 0.45 m. Its effects govern the anchor
 // and the bending, which fail, while combination 1's alone would pass.
 TEST(DesignEnvelope, Combination2GovernsAndFails) {
-    const auto d = designed(SAND_WALL);
+    const auto d = designedCase(SAND_WALL);
     const DesignValues& v = d->design.values;
     ASSERT_EQ(d->design.combinations.size(), 2u);
     EXPECT_DOUBLE_EQ(*v.overdig_m, 0.45);
@@ -152,7 +117,8 @@ TEST(DesignEnvelope, Combination2GovernsAndFails) {
 // Without the over-dig the design length is 11.40 m; with 0.45 m, 12.30 m.
 // The code's over-dig is at most 0.5 m; the water at the floor follows it.
 TEST(DesignEnvelope, OverdigLowersTheUltimateFloorOnly) {
-    const auto none = designed(with(SAND_WALL, "approach = \"NTC2018\"\n", "approach = \"NTC2018\"\noverdig = 0\n"));
+    const auto none =
+        designedCase(with(SAND_WALL, "approach = \"NTC2018\"\n", "approach = \"NTC2018\"\noverdig = 0\n"));
     EXPECT_DOUBLE_EQ(*none->design.values.designLength_m, 11.4);
     EXPECT_DOUBLE_EQ(*none->design.values.overdig_m, 0.0);
     EXPECT_EQ(none->design.combinations[0].results, none->results.get());  // combination 1 is the wall as given
@@ -167,7 +133,7 @@ TEST(DesignEnvelope, OverdigLowersTheUltimateFloorOnly) {
     const std::string deep =
         with(with(SAND_WALL, "excavation_depth = 6.0", "excavation_depth = 8.0\nwater_depth_front = 8.0"),
              "bottom = 20.0", "bottom = 24.0");
-    const auto d = designed(deep);
+    const auto d = designedCase(deep);
     EXPECT_DOUBLE_EQ(*d->design.values.overdig_m, 0.5);
     for (const CombinationValues& c : d->design.combinations) {
         EXPECT_DOUBLE_EQ(c.floor_m, 8.5);
@@ -206,7 +172,7 @@ phi = 25.0
 [design]
 overdig = 0
 )";
-    const auto d = designed(text);
+    const auto d = designedCase(text);
     const DesignValues& v = d->design.values;
     ASSERT_TRUE(v.zeroPressureDepth_m);
     EXPECT_DOUBLE_EQ(*v.zeroPressureDepth_m, 8.0);
@@ -241,7 +207,7 @@ TEST(DesignEnvelope, AnchorResistanceFromTheInvestigation) {
     const std::string text = with(SAND_WALL, "anchor_resistance = 195\n",
                                   "anchor_pullout_mean = 600\nanchor_pullout_min = 540\ninvestigation_profiles = 2\n"
                                   "anchor_life = \"permanent\"\nanchor_free_length = 9\n");
-    const auto d = designed(text);
+    const auto d = designedCase(text);
     const DesignValues& v = d->design.values;
     EXPECT_NEAR(*v.anchorUtilisation, *v.anchorAxialDesign_kN / (317.647059 / 1.2), 1e-6);
     EXPECT_NE(rowTitled(d->design, "Ancoraggio, resistenza").limit.find("R_ad = R_ak/γR = 264.71 kN"),
@@ -253,7 +219,7 @@ TEST(DesignEnvelope, AnchorResistanceFromTheInvestigation) {
     EXPECT_NEAR(*free.utilisation, required / 9, 1e-9);
     EXPECT_EQ(free.status, required <= 9 ? CheckStatus::ok : CheckStatus::notOk);
 
-    const auto noLife = designed(with(text, "anchor_life = \"permanent\"\n", ""));
+    const auto noLife = designedCase(with(text, "anchor_life = \"permanent\"\n", ""));
     EXPECT_EQ(rowTitled(noLife->design, "Ancoraggio, resistenza").note,
               "manca anchor_life (\"temporary\" o \"permanent\") per γR (tab. 6.6.I)");
 }
@@ -264,7 +230,7 @@ TEST(DesignEnvelope, HeaveByHand) {
     std::string text = with(SAND_WALL, "excavation_depth = 6.0\n",
                             "excavation_depth = 6.0\nwater_depth_behind = 1.0\nwater_depth_front = 6.0\n");
     text = with(text, "A_v = 60\n", "A_v = 60\npile_length = 14\n");
-    const auto d = designed(text);
+    const auto d = designedCase(text);
     const DesignValues& v = d->design.values;
     const double floor = 6.45, front = 6.45, L = 14, behind = 1;
     const double u = 10 * (front - behind) * (L - front) / ((L - behind) + (L - front));
@@ -304,8 +270,8 @@ TEST(DesignFile, NewKeysAndTheirErrors) {
 // and multiplies by 1.3, so q_Q carries 1.5; combination 2 analyses
 // 5 + 1.3 · 10 = 18 kPa. Each is the wall with that permanent surcharge.
 TEST(DesignEnvelope, SurchargeFactoredByEachCombination) {
-    const auto d = designed(with(SAND_WALL, "excavation_depth = 6.0\n",
-                                 "excavation_depth = 6.0\nsurcharge = 10\nsurcharge_permanent = 5\n"));
+    const auto d = designedCase(with(SAND_WALL, "excavation_depth = 6.0\n",
+                                     "excavation_depth = 6.0\nsurcharge = 10\nsurcharge_permanent = 5\n"));
     ASSERT_EQ(d->design.combinations.size(), 2u);
     const CombinationValues& first = d->design.combinations[0];
     const CombinationValues& second = d->design.combinations[1];
@@ -324,7 +290,7 @@ TEST(DesignEnvelope, UndrainedStrengthDividedByItsFactor) {
     const std::string text = with(SAND_WALL, "phi = 30.0\n",
                                   "phi = 30.0\n\n[[soil]]\nname = \"argilla\"\nbottom = 24.0\ngamma = 19.0\n"
                                   "gamma_sat = 19.0\ncu = 70.0\n");
-    const auto d = designed(with(text, "bottom = 20.0", "bottom = 8.0"));
+    const auto d = designedCase(with(text, "bottom = 20.0", "bottom = 8.0"));
     ASSERT_EQ(d->design.combinations.size(), 2u);
     const CombinationValues& second = d->design.combinations[1];
     ASSERT_TRUE(second.caseFile);

@@ -20,6 +20,7 @@
 #include "design/design.h"
 #include "design/design_file.h"
 #include "design/seismic_case.h"
+#include "tests/designed_case.h"
 
 using namespace palancola;
 
@@ -53,43 +54,9 @@ a_max = 0.25
 alpha = 0.6
 )";
 
-struct Designed {
-    CaseFile caseFile;
-    CaseRecords records;
-    std::unique_ptr<AnalysisResults> results;
-    DesignOutcome design;
-};
-
-std::unique_ptr<Designed> designed(const std::string& text) {
-    auto d = std::make_unique<Designed>();
-    const CaseFileReading reading = parseCaseFile(text, "wall.toml");
-    EXPECT_TRUE(reading.faults.empty()) << (reading.faults.empty() ? "" : reading.faults.front());
-    d->caseFile = reading.caseFile;
-    d->records = caseRecords(d->caseFile);
-    d->results = std::make_unique<AnalysisResults>(analyse(d->records.problem, d->records.profile));
-    std::optional<DesignInputs> inputs;
-    EXPECT_TRUE(readCaseDesign(text, "wall.toml", inputs));
-    d->design = designCase(d->caseFile, *inputs, d->records.problem, d->records.profile, *d->results);
-    return d;
-}
-
-std::string with(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
-}
-
 const CombinationValues& slvOf(const DesignOutcome& design) {
     EXPECT_EQ(design.combinations.back().number, SEISMIC_COMBINATION);
     return design.combinations.back();
-}
-
-const CheckRow& rowTitled(const std::vector<CheckRow>& rows, const std::string& start) {
-    for (const CheckRow& row : rows)
-        if (row.title.rfind(start, 0) == 0) return row;
-    static const CheckRow none;
-    ADD_FAILURE() << "no row " << start;
-    return none;
 }
 
 const CheckRow& seismicRow(const DesignOutcome& design, const std::string& start) {
@@ -150,7 +117,7 @@ TEST(SeismicCoefficients, KhByTheCodesRule) {
 // every factor 1, and where its effects are the largest the envelope
 // names it.
 TEST(SeismicEnvelope, SlvIsTheWallGivenTheCoefficients) {
-    const auto d = designed(DRY_WALL);
+    const auto d = designedCase(DRY_WALL);
     ASSERT_EQ(d->design.combinations.size(), 3u);
     const CombinationValues& slv = slvOf(d->design);
     ASSERT_TRUE(slv.missing.empty()) << slv.missing;
@@ -191,7 +158,7 @@ TEST(SeismicEnvelope, SlvIsTheWallGivenTheCoefficients) {
     EXPECT_NEAR(*seismicRow(d->design, "Ancoraggio allo SLV").utilisation, *v.slvAnchorAxial_kN / 600, 1e-12);
 
     // Without the table: the two static combinations alone, as before.
-    const auto plain = designed(with(DRY_WALL, "[seismic]\na_max = 0.25\nalpha = 0.6\n", ""));
+    const auto plain = designedCase(with(DRY_WALL, "[seismic]\na_max = 0.25\nalpha = 0.6\n", ""));
     EXPECT_EQ(plain->design.combinations.size(), 2u);
     EXPECT_FALSE(plain->design.seismic);
     EXPECT_FALSE(plain->design.values.slv.status);
@@ -201,8 +168,8 @@ TEST(SeismicEnvelope, SlvIsTheWallGivenTheCoefficients) {
 // analysis: behind at 3 m, in front at 9 m below the floor. Each part is
 // given its coefficients, impervious below water (γsat 20: tan θ = 2·kh).
 TEST(SeismicEnvelope, WaterTablesSplitTheSoil) {
-    const auto d = designed(with(DRY_WALL, "excavation_depth = 6.0\n",
-                                 "excavation_depth = 6.0\nwater_depth_behind = 3.0\nwater_depth_front = 9.0\n"));
+    const auto d = designedCase(with(DRY_WALL, "excavation_depth = 6.0\n",
+                                     "excavation_depth = 6.0\nwater_depth_behind = 3.0\nwater_depth_front = 9.0\n"));
     const CombinationValues& slv = slvOf(d->design);
     ASSERT_TRUE(slv.missing.empty()) << slv.missing;
     const double dryActive = mononobeOkabeActive(30, 0, seismicAngle_deg(0.15));
@@ -242,7 +209,7 @@ TEST(SeismicEnvelope, WaterTablesSplitTheSoil) {
 // the front; below the floor and above the water nothing changes.
 TEST(SeismicEnvelope, WestergaardOnTheFrontByHand) {
     const auto d =
-        designed(with(DRY_WALL, "excavation_depth = 6.0\n", "excavation_depth = 6.0\nwater_depth_front = 3.0\n"));
+        designedCase(with(DRY_WALL, "excavation_depth = 6.0\n", "excavation_depth = 6.0\nwater_depth_front = 3.0\n"));
     const CombinationValues& slv = slvOf(d->design);
     ASSERT_TRUE(slv.missing.empty()) << slv.missing;
     EXPECT_EQ(slv.problem->frontWaterKh, 0.25f);
@@ -278,7 +245,7 @@ TEST(SeismicEnvelope, SoilThatCannotStandUnderKh) {
     EXPECT_EQ(seismicFault(reading.caseFile, *inputs),
               "wall.toml:10:7: soil.1 (sabbia): phi = 14.0 is below theta = 16.70 degrees of the earthquake (kh = "
               "0.300, behind the wall): the soil cannot stand under kh");
-    const auto d = designed(text);
+    const auto d = designedCase(text);
     EXPECT_EQ(slvOf(d->design).missing,
               "il terreno 1 (sabbia) non sta in equilibrio sotto kh = 0.300: φ′ = 14.0° è minore di θ = 16.70° "
               "(dietro la paratia)");
@@ -318,7 +285,7 @@ TEST(SeismicEnvelope, EveryReasonForNoSeismicCheck) {
              Case{layered,
                   "le falde dividono i terreni: gli strati dell'analisi sismica sono 21, oltre i 20 del metodo"},
          }) {
-        const auto d = designed(c.text);
+        const auto d = designedCase(c.text);
         const CombinationValues& slv = slvOf(d->design);
         EXPECT_EQ(slv.missing, c.missing);
         EXPECT_FALSE(slv.results);
@@ -327,21 +294,21 @@ TEST(SeismicEnvelope, EveryReasonForNoSeismicCheck) {
         EXPECT_EQ(d->design.values.moment.status, CheckStatus::notChecked) << c.missing;
     }
     // With psi2 the surcharge is q_G + ψ2·q_Q.
-    const auto d = designed(with(surcharge, "alpha = 0.6\n", "alpha = 0.6\npsi2 = 0.3\n"));
+    const auto d = designedCase(with(surcharge, "alpha = 0.6\n", "alpha = 0.6\npsi2 = 0.3\n"));
     EXPECT_DOUBLE_EQ(slvOf(d->design).surcharge_kPa, 3.0);
     EXPECT_EQ(slvOf(d->design).problem->surchargeRight, 3.0f);
 
     // The dialogue's records: no φ′ and no water tables for the formulas.
     std::optional<DesignInputs> inputs;
     ASSERT_TRUE(readCaseDesign(DRY_WALL, "wall.toml", inputs));
-    const auto wall = designed(DRY_WALL);
+    const auto wall = designedCase(DRY_WALL);
     const DesignOutcome dialogue = designWall(*inputs, {wall->records.problem, wall->records.profile, *wall->results});
     EXPECT_EQ(dialogue.combinations.back().missing,
               "l'analisi sismica richiede un file di caso: φ′ dei terreni e le falde");
 
     // The checks that lack their own inputs: the anchor's resistance, the
     // section's, the free length built.
-    const auto bare = designed(with(with(DRY_WALL, "anchor_resistance = 600\n", ""), "fy = 355\n", ""));
+    const auto bare = designedCase(with(with(DRY_WALL, "anchor_resistance = 600\n", ""), "fy = 355\n", ""));
     EXPECT_EQ(seismicRow(bare->design, "Ancoraggio allo SLV").note,
               "manca la resistenza del tirante: anchor_resistance (di progetto), o anchor_pullout_mean, "
               "anchor_pullout_min e investigation_profiles");
@@ -354,7 +321,7 @@ TEST(SeismicEnvelope, EveryReasonForNoSeismicCheck) {
 // L_e = L_s·(1 + 1.5·a_max/g) from the static free length, beside it in
 // the static row, which checks the longer against the length built.
 TEST(SeismicEnvelope, FreeLengthUnderTheEarthquake) {
-    const auto d = designed(DRY_WALL);
+    const auto d = designedCase(DRY_WALL);
     const DesignValues& v = d->design.values;
     const CheckRow& row = seismicRow(d->design, "Ancoraggio, lunghezza libera allo SLV");
     ASSERT_TRUE(v.slvFreeLength_m);

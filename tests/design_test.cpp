@@ -8,6 +8,7 @@
 #include "design/case_design.h"
 #include "design/checks.h"
 #include "design/design_file.h"
+#include "tests/designed_case.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +67,6 @@ struct Example {
         return Diagrams(diagramsCsv(*results, sides.get()));
     }
 };
-
-const CheckRow& rowTitled(const DesignOutcome& design, const std::string& start) {
-    for (const CheckRow& row : design.rows)
-        if (row.title.rfind(start, 0) == 0) return row;
-    static const CheckRow none;
-    ADD_FAILURE() << "no row " << start;
-    return none;
-}
 
 DesignInputs fullSection() {
     DesignInputs in;

@@ -1,5 +1,6 @@
 #include "text/answer_extra.h"
 
+#include "io/messages.h"
 #include "text/csv_number.h"
 
 namespace palancola {
@@ -75,13 +76,14 @@ static std::string_view questionWithoutUnit(std::string_view prompt) {
 
 static std::string why(AnswerExtra extra) {
     switch (extra) {
-    case AnswerExtra::noNumber: return "it holds no number";
-    case AnswerExtra::textAfterNumber: return "the text after the number was not read";
-    case AnswerExtra::secondField: return "only the first field of a line is read";
+    case AnswerExtra::noNumber: return tr("it holds no number");
+    case AnswerExtra::textAfterNumber: return tr("the text after the number was not read");
+    case AnswerExtra::secondField: return tr("only the first field of a line is read");
     case AnswerExtra::decimalComma:
-    case AnswerExtra::twoAnswers: return "the decimal separator is the point";
+    case AnswerExtra::twoAnswers: return tr("the decimal separator is the point");
     case AnswerExtra::longField:
-        return "a field longer than " + std::to_string(FIELD_MAX_LENGTH) + " characters was cut; the rest was not read";
+        return placed(tr("a field longer than %s characters was cut; the rest was not read"),
+                      {std::to_string(FIELD_MAX_LENGTH)});
     case AnswerExtra::none:
     case AnswerExtra::cutField:
     case AnswerExtra::answersMissing: break;
@@ -115,9 +117,9 @@ static std::string shownTyped(std::string_view typed) {
     return text;
 }
 
-AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value,
-                            AnswerExtra extra) {
-    return {line, std::string(questionWithoutUnit(prompt)), shownTyped(trimmed(typed)), value, extra};
+AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value, AnswerExtra extra,
+                            int layer) {
+    return {line, std::string(questionWithoutUnit(prompt)), shownTyped(trimmed(typed)), value, extra, layer};
 }
 
 AnswerWarning twoAnswersWarning(long line, std::string_view lineText) {
@@ -130,28 +132,34 @@ AnswerWarning answersMissingWarning(long count) {
     return {0, "", "", static_cast<float>(count), AnswerExtra::answersMissing};
 }
 
-std::string warningText(const AnswerWarning& warning) {
-    std::string text;
-    if (warning.line > 0) text = "line " + std::to_string(warning.line) + ": ";
+// What was wrong with the answer, without the line it was on.
+static std::string answerText(const AnswerWarning& warning) {
     if (warning.extra == AnswerExtra::cutField)
-        return text + "a field longer than " + std::to_string(FIELD_MAX_LENGTH) +
-               " characters was cut; the rest of it was read as the next answer";
+        return placed(tr("a field longer than %s characters was cut; the rest of it was read as the next answer"),
+                      {std::to_string(FIELD_MAX_LENGTH)});
     if (warning.extra == AnswerExtra::answersMissing) {
         const long count = static_cast<long>(warning.value);
-        return count == 1 ? "the input ended 1 answer early; it was taken as 0"
-                          : "the input ended " + std::to_string(count) + " answers early; they were taken as 0";
+        return placed(trn("the input ended %s answer early; it was taken as 0",
+                          "the input ended %s answers early; they were taken as 0", static_cast<unsigned long>(count)),
+                      {std::to_string(count)});
     }
     if (warning.extra == AnswerExtra::twoAnswers) {
         const std::size_t comma = warning.typed.find(',');
-        text += "\"" + warning.typed + "\" was taken as two answers, " + warning.typed.substr(0, comma) + " and " +
-                warning.typed.substr(comma + 1) + "; " + why(warning.extra);
-        return text;
+        return placed(
+            tr("\"%s\" was taken as two answers, %s and %s; %s"),
+            {warning.typed, warning.typed.substr(0, comma), warning.typed.substr(comma + 1), why(warning.extra)});
     }
-    text += "\"" + warning.question + "\": \"" + warning.typed + "\" was read as ";
-    appendCsvNumber(text, warning.value);
-    text += "; ";
-    text += why(warning.extra);
-    return text;
+    std::string value;
+    appendCsvNumber(value, warning.value);
+    const std::string text =
+        placed(tr("\"%s\": \"%s\" was read as %s; %s"), {warning.question, warning.typed, value, why(warning.extra)});
+    // The same question is asked of every layer: its number tells them apart.
+    return warning.layer > 0 ? placed(tr("layer %s: %s"), {std::to_string(warning.layer), text}) : text;
+}
+
+std::string warningText(const AnswerWarning& warning) {
+    const std::string text = answerText(warning);
+    return warning.line > 0 ? placed(tr("line %s: %s"), {std::to_string(warning.line), text}) : text;
 }
 
 }  // namespace palancola

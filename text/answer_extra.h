@@ -49,9 +49,12 @@ struct AnswerWarning {
     std::string typed;     // as typed, control characters as \xHH, a long text cut with "..."
     float value = 0;       // the value taken
     AnswerExtra extra = AnswerExtra::none;
+    int layer = 0;  // the soil layer of the question, from 1; 0 for the wall's
 };
 
-AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value, AnswerExtra extra);
+// layer: of the question, from 1; 0 for a question of the wall.
+AnswerWarning answerWarning(long line, std::string_view prompt, std::string_view typed, float value, AnswerExtra extra,
+                            int layer = 0);
 // A line of the input stream that reads as a number with a decimal comma,
 // and was taken as two answers.
 AnswerWarning twoAnswersWarning(long line, std::string_view lineText);
@@ -60,9 +63,10 @@ AnswerWarning answersMissingWarning(long count);
 
 // The warning in words, without the program's name: "\"Profondita'
 // ancoraggio\": \"1,5\" was read as 1; the decimal separator is the point",
-// after "line N: " for the input stream; for a line of two answers
+// after "layer N: " for a question of a soil layer and "line N: " for the
+// input stream; for a line of two answers
 // "\"1,5\" was taken as two answers, 1 and 5; ...". The value as the CSV
-// files write it.
+// files write it. In the user's language.
 std::string warningText(const AnswerWarning& warning);
 
 }  // namespace palancola

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Answers from a pipe that are not wholly the number taken: each warned at
-# once, with its line, on standard error; the transcript that of the values
+# once, with its line (and its layer), on standard error; the transcript that of the values
 # taken; the report's box Avvertenze lists the same. Empty answers and the
 # answers to the pauses are not warned of.
 source "$(dirname "$0")/lib/piped.sh"
@@ -24,8 +24,8 @@ cmp -s "$work/odd.out" "$work/plain.out" || fail "the transcript is not that of 
 cat >"$work/expected.err" <<'ERR'
 palancola: warning: line 1: "Profondita' ancoraggio": "1.5m" was read as 1.5; the text after the number was not read
 palancola: warning: line 3: "7,8" was taken as two answers, 7 and 8; the decimal separator is the point
-palancola: warning: line 5: "Peso secco a sinistra": "abc" was read as 0; it holds no number
-palancola: warning: line 6: "Coesione": "±1.5" was read as 0; it holds no number
+palancola: warning: line 5: layer 1: "Peso secco a sinistra": "abc" was read as 0; it holds no number
+palancola: warning: line 6: layer 2: "Coesione": "±1.5" was read as 0; it holds no number
 ERR
 # Then the results' own warnings, the same as for the plain answers.
 cat "$work/plain.err" >>"$work/expected.err"

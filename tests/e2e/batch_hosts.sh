@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A study across machines, as the README's section "Across machines" runs
+# A study across machines, as the section "Across machines" of doc/studies.md runs
 # it: two hosts of their own, each a network namespace with an sshd, joined
 # by veth pairs to a third namespace that holds the bridge between them and
 # runs GNU parallel, which splits the study over both hosts and itself. On
@@ -153,17 +153,17 @@ for i in "${!hosts[@]}"; do
 done
 
 # The study: generated cases among comments and empty lines, more lines
-# than two jobs of the README's command take, so that there are three.
+# than two jobs of that section's command take, so that there are three.
 awk -v cases=24000 -v seed=21 -f "$tests_dir/e2e/lib/study_cases.awk" |
     awk '{ print } NR % 97 == 0 { print "# a comment" } NR % 89 == 0 { print "" }' >"$work/study.txt"
 "$program" --batch "$work/study.txt" >"$work/one_process.csv"
 
-# The README's command, as it stands there, run in the hub: parallel reaches
+# The section's command, as it stands there, run in the hub: parallel reaches
 # the hosts by the test's ssh configuration ($PARALLEL_SSH), and logs where
 # each job ran ($PARALLEL holds options of its own).
-sed -n '/^### Across machines/,/^### /p' "$tests_dir/../README.md" |
+sed -n '/^## Across machines/,/^## /p' "$tests_dir/../doc/studies.md" |
     awk '/^```bash$/ { on = 1; next } /^```$/ { on = 0 } on' >"$work/command.sh"
-grep -q 'parallel' "$work/command.sh" || { fail "no command in the README's section Across machines"; exit 1; }
+grep -q 'parallel' "$work/command.sh" || { fail "no command in the section Across machines of doc/studies.md"; exit 1; }
 (
     cd "$work"
     export PATH="$work/hub/bin:$PATH"
@@ -171,7 +171,7 @@ grep -q 'parallel' "$work/command.sh" || { fail "no command in the README's sect
     export PARALLEL="--will-cite --joblog $work/jobs.log"
     export PARALLEL_HOME="$work/parallel"  # its caches not in the home folder
     inside "$hub" bash -euo pipefail command.sh
-) 2>"$work/parallel.log" || fail "the README's command failed: $(cat "$work/parallel.log")"
+) 2>"$work/parallel.log" || fail "the command of doc/studies.md failed: $(cat "$work/parallel.log")"
 
 cmp -s "$work/one_process.csv" "$work/results.csv" || fail "across the hosts: other bytes than one process"
 # Every host ran a job: the joblog's column of hosts.

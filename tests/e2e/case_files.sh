@@ -56,9 +56,13 @@ for depth in $(seq 5 0.25 9); do
     "$program" --case "$work/quay.toml" --answers | grep -v '^$' | tr '\n' ' ' >>"$work/one_by_one.txt"
     echo >>"$work/one_by_one.txt"
 done
-"$program" --batch "$work/one_by_one.txt" >"$work/one_by_one.csv"
+"$program" --batch "$work/one_by_one.txt" | only_trials 1 /dev/stdin >"$work/one_by_one.csv"
 [ "$(rows_after 1 "$work/one_by_one.csv")" = "$(rows_after 2 "$work/sweep.csv")" ] ||
     fail "the sweep's rows differ from the cases run one by one"
+# The quay wall gives one trial: the others' cells are empty, its own are not.
+awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+    $(column["trial1_length_m"]) == "" || $(column["trial2_length_m"]) != "" || $(column["trial3_toe_moment_kNm"]) != "" { bad = 1 }
+    END { exit bad }' "$work/sweep.csv" || fail "the sweep's rows carry trials the case does not give"
 cut -d, -f1 "$work/sweep.csv" | tail -n +2 | tr '\n' ' ' | grep -qx '5.00 5.25 5.50 5.75 6.00 6.25 6.50 6.75 7.00 7.25 7.50 7.75 8.00 8.25 8.50 8.75 9.00 ' ||
     fail "the varied cells are not as given"
 

@@ -132,7 +132,7 @@ for depth in 5 6.5 7; do
     "$program" --case "$work/one.toml" --answers | grep -v '^$' | tr '\n' ' ' >>"$work/floor_cases.txt"
     echo >>"$work/floor_cases.txt"
 done
-"$program" --batch "$work/floor_cases.txt" >"$work/floor_cases.csv" 2>/dev/null || true
+"$program" --batch "$work/floor_cases.txt" 2>/dev/null | only_trials 1 /dev/stdin >"$work/floor_cases.csv" || true
 [ "$(rows_after 1 "$work/floor_cases.csv")" = "$(rows_after 2 "$work/floor.csv")" ] ||
     fail "the water held at the floor does not follow excavation_depth"
 

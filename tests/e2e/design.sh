@@ -109,6 +109,18 @@ awk -F, -v n="$legacy_columns" '
 ' "$work/rows.csv" >"$work/rows.faults"
 [ -s "$work/rows.faults" ] && fail "study: $(cat "$work/rows.faults")"
 
+# Nothing of a design file reaches the terminal raw: its name and an
+# unknown key with control bytes are quoted as the shell writes them.
+name=$(printf 'bad\nname\033[31m.toml')
+printf '[design]\n"ab\\u001b[31m\\u0007" = 1\n' >"$work/$name"
+"$program" --design "$work/$name" --report "$work/x.html" <"$golden_in" >/dev/null 2>"$work/raw.err" &&
+    fail "a design file with an unknown key: accepted"
+[ "$(wc -l <"$work/raw.err")" = 1 ] || fail "a design file's fault: not one line: $(cat -v "$work/raw.err")"
+LC_ALL=C grep -q "$(printf '[\001-\010\016-\037\177]')" "$work/raw.err" &&
+    fail "a design file's fault: control bytes raw: $(cat -v "$work/raw.err")"
+grep -qF "unknown key ''ab'\$'\\033''[31m'\$'\\a'' in [design]" "$work/raw.err" ||
+    fail "a design file's fault: the key not quoted: $(cat -v "$work/raw.err")"
+
 # A case file with its [design] table.
 write_case() {  # <file> <phi> <c> [design table lines...]
     local file=$1 phi=$2 c=$3

@@ -25,6 +25,14 @@ grep -q '<h2>5. Verifica sismica (SLV)</h2>' "$work/slv.html" || fail "seismic c
 grep -q '<th class="pile">SLV</th>' "$work/slv.html" || fail "seismic case: no SLV among the combinations"
 grep -q 'id="seismic-soils"' "$work/slv.html" || fail "seismic case: no seismic coefficients"
 grep -q 'Acqua davanti alla paratia sotto sisma (SLV)' "$work/slv.html" || fail "seismic case: no water in front"
+# The box of what is not checked no longer lists the seismic check, which
+# a wall without [seismic] still finds there.
+grep -q 'id="design-limits"' "$work/slv.html" || fail "seismic case: no box of the limits"
+grep -q 'la combinazione sismica (NTC 2018 §7.11)' "$work/slv.html" && fail "seismic case: the limits still list the seismic check"
+grep -q 'e combinazione sismica SLV (sezione 5)' "$work/slv.html" || fail "seismic case: the basis note does not name SLV"
+sed '/^\[seismic\]/,$d' "$work/slv.toml" >"$work/static.toml"
+"$program" --case "$work/static.toml" --report "$work/static.html" >/dev/null 2>&1 || fail "static case: failed"
+grep -q 'la combinazione sismica (NTC 2018 §7.11)' "$work/static.html" || fail "static case: the limits do not list the seismic check"
 
 # A study of phi: the seismic columns after every other, each row's own.
 printf 'soil.1.phi\n34.0\n30.0\n' >"$work/sweep.csv"

@@ -58,10 +58,10 @@ cat >"$TMUX_DIR/expected" <<'ERR'
 palancola: warning: "Profondita' ancoraggio": "1,5" was read as 1; the decimal separator is the point
 palancola: warning: "Lunghezza palo IIa ipotesi": "7 8" was read as 7; only the first field of a line is read
 palancola: warning: "Lunghezza palo IIIa ipotesi": "12,5 kN" was read as 12; the decimal separator is the point
-palancola: warning: "Spinta passiva": "3.0m" was read as 3; the text after the number was not read
-palancola: warning: "Peso secco a sinistra": "abc" was read as 0; it holds no number
-palancola: warning: "Spessore": "10¸.4" was read as 10; the text after the number was not read
-palancola: warning: "Coesione": "±1.5" was read as 0; it holds no number
+palancola: warning: layer 1: "Spinta passiva": "3.0m" was read as 3; the text after the number was not read
+palancola: warning: layer 1: "Peso secco a sinistra": "abc" was read as 0; it holds no number
+palancola: warning: layer 2: "Spessore": "10¸.4" was read as 10; the text after the number was not read
+palancola: warning: layer 2: "Coesione": "±1.5" was read as 0; it holds no number
 ERR
 cat "$TMUX_DIR/piped.err" >>"$TMUX_DIR/expected"
 t capture-pane -p -J -S - | sed 's/ *$//' | sed -n '/^PREMERE PER USCIRE?$/,$p' | sed '1d' |

@@ -30,3 +30,10 @@ expect_warning_box() {
         <(sed -n '/<aside class="warnings"/,/<\/aside>/p' "$report" | grep '^<li>') >&2 ||
         fail "$(basename "$report"): the box Avvertenze differs"
 }
+
+# only_trials <n> <rows.csv>: a study's rows with the cells of the trials
+# after the first n emptied, as a sweep of a case that gives n trials
+# writes them (each pile 12 cells after the line's number).
+only_trials() {
+    awk -F, -v OFS=, -v given="$1" 'NR > 1 { for (i = 2 + 12 * (given + 1); i <= 1 + 12 * 4; i++) $i = "" } { print }' "$2"
+}
