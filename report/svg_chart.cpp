@@ -45,8 +45,13 @@ void appendSvg(std::string& svg, const char* format, ...) {
             length = std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, const char*));
             break;
         case 'd':
-            length = isLong ? std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, long))
-                            : std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, int));
+            if (isLong) {
+                const long value = va_arg(arguments, long);
+                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+            } else {
+                const int value = va_arg(arguments, int);
+                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+            }
             break;
         default: {  // f, e, g
             const double value = va_arg(arguments, double);
