@@ -28,8 +28,8 @@ constexpr std::size_t MAX_CASE_FILE_BYTES = std::size_t(1) << 20;
 
 SourcePosition positionOf(const CaseFile& caseFile, const std::string& key) {
     for (std::string name = key;;) {
-        const auto found = caseFile.positions.find(name);
-        if (found != caseFile.positions.end()) return found->second;
+        for (const auto& [given, at] : caseFile.positions)
+            if (given == name) return at;
         // "soil.2.phi" without its own position: that of "soil.2".
         const std::size_t dot = name.rfind('.');
         if (dot == std::string::npos) return {1, 1};
@@ -157,7 +157,8 @@ public:
 
     const toml::node* find(std::string_view key) {
         const toml::node* node = table_.get(key);
-        if (node != nullptr) caseFile_.positions.insert_or_assign(name(key), startOf(node->source()));
+        // A key read twice is kept twice, at the same place.
+        if (node != nullptr) caseFile_.positions.emplace_back(name(key), startOf(node->source()));
         return node;
     }
 
@@ -267,7 +268,7 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
     if (lengths->size() > 3) reader.fault(startOf(node.source()), "trial_lengths holds 3 values at most");
     for (const toml::node& length : *lengths) {
         const std::string key = "trial_lengths." + std::to_string(caseFile.trialLengths.size() + 1);
-        caseFile.positions[key] = startOf(length.source());
+        caseFile.positions.emplace_back(key, startOf(length.source()));
         caseFile.trialLengths.push_back(reader.singleOf(length, key).value_or(0.0f));
     }
     // Two lengths that read as one number written with a decimal comma,
@@ -289,7 +290,7 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
 static void readSoil(const toml::table& table, int number, const NumberTexts& numbers, CaseFile& caseFile,
                      std::vector<std::pair<SourcePosition, std::string>>& faults) {
     const std::string prefix = "soil." + std::to_string(number);
-    caseFile.positions[prefix] = startOf(table.source());
+    caseFile.positions.emplace_back(prefix, startOf(table.source()));
     TableReader reader(table, prefix, numbers, caseFile, faults);
     reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp", "cu"});
     CaseSoil soil;
@@ -393,6 +394,7 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     CaseFileReading reading;
     CaseFile& caseFile = reading.caseFile;
     caseFile.path = path;
+    caseFile.positions.reserve(64);  // a case's keys, most files' all
     caseFile.text = std::string(text);
     const auto prefix = [shown = messageText(path)](SourcePosition at) {
         return shown + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
