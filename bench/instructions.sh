@@ -38,7 +38,7 @@ printf '%s\n' '[design]' 'approach = "none"' 'anchor_spacing = 2.4' 'anchor_incl
     'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 70' 'EI = 56000' >"$work/design.toml"
 
 # The figures whose targets the check holds; the others are goals, shown.
-HELD=" piped report "
+HELD=" piped case report "
 
 # count <name> <input> <env: empty | shell60> <command...>: the instructions
 # of the command, its input on standard input; leaves the profile in
