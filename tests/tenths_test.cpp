@@ -28,7 +28,7 @@ std::string tenths(double value) {
 TEST(Tenths, TiesSignsAndEnds) {
     struct Case {
         double value;
-        const char* text;
+        std::string text;
     } cases[] = {
         {0.0, "0.0"},
         {-0.0, "-0.0"},
@@ -44,7 +44,7 @@ TEST(Tenths, TiesSignsAndEnds) {
         {-4.9e-324, "-0.0"},
         {999999999999999.9, "999999999999999.9"},
         {1e15, "1000000000000000.0"},
-        {-1e300, printed(-1e300).c_str()},
+        {-1e300, printed(-1e300)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tenths(c.value), c.text) << c.value;
