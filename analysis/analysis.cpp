@@ -25,7 +25,6 @@ static void analyseInto(const ProblemData& problem, const SoilProfile& profile, 
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
         solvePile(results, problem.anchorDepth, toeNode, run, results.trials[trial]);
     }
-    elasticLine(results.optimized, results.optimizedLine);
 }
 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
@@ -33,6 +32,13 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) 
     SearchWork work;  // read by nothing after the search
     analyseInto(problem, profile, results, work);
     return results;
+}
+
+ElasticLine optimizedElasticLine(const AnalysisResults& results) {
+    const NumericMode mode;
+    ElasticLine line;
+    elasticLine(results.optimized, line);
+    return line;
 }
 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, AnalysisTrace& trace) {

@@ -16,4 +16,9 @@ namespace palancola {
 // The whole analysis of the problem. The same records give the same bits.
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile);
 
+// The elastic line of the optimized pile, from the toe up, for the outputs
+// that draw or check it: made on demand, as most runs (a study's rows, the
+// screens) read nothing of it.
+ElasticLine optimizedElasticLine(const AnalysisResults& results);
+
 }  // namespace palancola

@@ -83,8 +83,7 @@ struct AnalysisResults {
     float anchorNode = 0;    // last node above the anchor
     UnloadedDiagrams unloaded;
     PileResult optimized;
-    PileResult trials[3];       // first, second, third hypothesis
-    ElasticLine optimizedLine;  // of the optimized pile
+    PileResult trials[3];  // first, second, third hypothesis
 };
 
 // The depth of a node as the analysis forms it: sliceHeight × node, rounded

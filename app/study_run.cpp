@@ -35,7 +35,7 @@ static bool writeStudyPage(const CommandLine& commandLine, const std::optional<D
         base = readCaseFile(commandLine.caseFile);
         if (base.faults.empty()) {
             header.baseCase = &base.caseFile;
-            if (readCaseDesign(base.caseFile.text, base.caseFile.path, caseDesign) && caseDesign)
+            if (readCaseDesign(*base.document, base.caseFile.path, caseDesign) && caseDesign)
                 header.basis = caseDesign->approach;
         }
     } else if (design) {

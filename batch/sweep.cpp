@@ -125,7 +125,7 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     for (const std::string& warning : reading.warnings) warn(warning);
     // The design of the case's own [design] table, for every line.
     std::optional<DesignInputs> design;
-    if (!readCaseDesign(reading.caseFile.text, messageText(caseFile), design)) return 1;
+    if (!readCaseDesign(*reading.document, messageText(caseFile), design)) return 1;
     if (const std::string fault = design ? seismicFault(reading.caseFile, *design) : ""; !fault.empty()) {
         say(fault);
         return 1;

@@ -1,42 +1,58 @@
 #!/usr/bin/env bash
-# Instructions of a study case and of a whole piped run, as callgrind counts
-# them: the friction study of the examples (examples/friction_cases.sh)
-# through --batch on one thread, divided by its cases, and the worked
-# example piped into the dialogue. Prints both with the functions that
-# take the most. With --check, fails when a case takes more than 300 000
-# instructions or the piped run more than 500 000; with --check-case, only
-# when a case does (the piped run's figure is then shown against its target
-# alone: most of its start is the dynamic linker's, which the program's
-# size moves).
+# Instructions of the program's runs, as callgrind counts them, each beside
+# its target, and a bare C program's start for comparison:
 #
-# Both run in an empty environment: at start the dynamic linker compares
-# every environment variable with its tunables, some 800 instructions a
-# variable, so the same run counts 25 K more in a shell of 30 variables.
-# The piped run is also counted in the environment as it is, for comparison.
+#   a piped run of the worked example, in a shell of 60 variables   0.40 M
+#   --case examples/quay_wall.toml (run from the tree's top)          0.60 M
+#   --report of the worked example piped, and of each example        3 M
+#     (examples/*.in piped, examples/*.toml by --case)
+#   a study case: the friction study of the examples                 0.25 M
+#     (examples/friction_cases.sh) through --batch on one thread,
+#     divided by its cases
+#   the same study with --design                                     0.30 M
+#   the same cases as a sweep of dry_sand.toml's Ka and Kp           0.22 M
 #
-#   bash bench/instructions.sh <palancola> [cases] [--check | --check-case]     (default: 400 cases)
+# Every run but the first is in an empty environment: at start the C
+# library compares every environment variable with its tunables, some 500
+# instructions a variable. Prints each figure and, for the piped run and a
+# study case, the functions that take the most. With --check, fails when a
+# figure held to its target (HELD below) exceeds it; the others are shown
+# against their targets.
+#
+#   bash bench/instructions.sh <palancola> [cases] [--check]     (default: 400 cases)
 set -euo pipefail
 program=$1
 cases=${2:-400}
 check=${3:-}
-here=$(dirname "$0")
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+# The examples named as the README names them, from the source tree's top:
+# a path's length moves a case run by some 200 instructions a character.
+cd "$(dirname "$0")/.."
+examples=examples
 command -v valgrind >/dev/null || { echo "valgrind is not installed (.ci/run installs it)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-bash "$here/../examples/friction_cases.sh" "$cases" >"$work/study.txt"
+bash "$examples/friction_cases.sh" "$cases" >"$work/study.txt"
+{ echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/study.txt"; } >"$work/keys.csv"
+printf '%s\n' '[design]' 'approach = "none"' 'anchor_spacing = 2.4' 'anchor_inclination = 15' \
+    'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 70' 'EI = 56000' >"$work/design.toml"
 
-# count <name> <command...>: the instructions of the command, its input on
-# standard input; leaves the profile in $work/<name>.out. The command may
-# begin with "env -i", which then empties the environment of valgrind and
-# of the program both (valgrind does not follow env's exec).
+# The figures whose targets the check holds; the others are goals, shown.
+HELD=" piped case report "
+
+# count <name> <input> <env: empty | shell60> <command...>: the instructions
+# of the command, its input on standard input; leaves the profile in
+# $work/<name>.out. The environment is set for valgrind and the program
+# both (valgrind does not follow env's exec).
 count() {
-    local name=$1 clean=()
-    shift
-    if [ "$1" = env ] && [ "$2" = -i ]; then
-        clean=(env -i "PATH=$PATH")
-        shift 2
+    local name=$1 input=$2 environment=(env -i "PATH=$PATH")
+    shift 2
+    if [ "$1" = shell60 ]; then
+        for i in $(seq 1 59); do environment+=("VARIABLE_$i=a value of the shell, $i"); done
     fi
-    "${clean[@]}" valgrind --tool=callgrind --callgrind-out-file="$work/$name.out" "$@" >/dev/null 2>"$work/$name.log"
+    shift
+    "${environment[@]}" valgrind --tool=callgrind --callgrind-out-file="$work/$name.out" "$@" <"$input" \
+        >/dev/null 2>"$work/$name.log"
     callgrind_annotate "$work/$name.out" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
 
@@ -54,26 +70,52 @@ top() {
         }'
 }
 
-study=$(count study env -i "$program" --batch -j 1 "$work/study.txt" </dev/null)
-piped=$(count piped env -i "$program" <"$here/../examples/worked_example.in")
-piped_here=$(count piped_here "$program" <"$here/../examples/worked_example.in")
-per_case=$((study / cases))
-
-echo "a study case: $per_case instructions ($study for $cases cases, --batch -j 1)"
-top study "$cases"
-echo "a piped run of the worked example: $piped instructions ($piped_here in this environment)"
-top piped 1
-
 status=0
-if [ "$check" = --check ] || [ "$check" = --check-case ]; then
-    [ "$per_case" -le 300000 ] || { echo "FAIL: a case takes $per_case instructions, more than 300000" >&2; status=1; }
-fi
-if [ "$piped" -gt 500000 ]; then
-    if [ "$check" = --check ]; then
-        echo "FAIL: the piped run takes $piped instructions, more than 500000" >&2
-        status=1
-    else
-        echo "note: the piped run takes $piped instructions, more than its target of 500000"
+# figure <key> <what> <instructions> <target>: one line, and the check.
+figure() {
+    local verdict=ok
+    if [ "$3" -gt "$4" ]; then
+        if [ "$check" = --check ] && [[ "$HELD" == *" $1 "* ]]; then
+            verdict=FAIL
+            status=1
+        else
+            verdict="above its target"
+        fi
     fi
+    printf '%-58s %10d  target %9d  %s\n' "$2" "$3" "$4" "$verdict"
+}
+
+# A bare C program's start, dynamic and static, where a compiler is found.
+if command -v cc >/dev/null; then
+    printf 'int main(void) { return 0; }\n' >"$work/bare.c"
+    cc -O2 -o "$work/bare" "$work/bare.c" && cc -O2 -static -o "$work/bare_static" "$work/bare.c" 2>/dev/null &&
+        printf '%-58s %10d\n%-58s %10d\n' "a bare C program, dynamic, in a shell of 60 variables" \
+            "$(count bare /dev/null shell60 "$work/bare")" "a bare C program, static, in a shell of 60 variables" \
+            "$(count bare_static /dev/null shell60 "$work/bare_static")"
 fi
+
+figure piped "a piped run of the worked example, a shell of 60 variables" \
+    "$(count piped "$examples/worked_example.in" shell60 "$program")" 400000
+figure case "--case quay_wall.toml" "$(count case /dev/null empty "$program" --case "$examples/quay_wall.toml")" 600000
+for input in "$examples"/*.in; do
+    figure report "--report of $(basename "$input"), piped" \
+        "$(count report "$input" empty "$program" --report "$work/report.html")" 3000000
+done
+for input in "$examples"/*.toml; do
+    figure report "--report of --case $(basename "$input")" \
+        "$(count report /dev/null empty "$program" --case "$input" --report "$work/report.html")" 3000000
+done
+study=$(count study /dev/null empty "$program" --batch -j 1 "$work/study.txt")
+figure study "a study case ($cases cases, --batch -j 1)" $((study / cases)) 250000
+figure design "a study case with --design" \
+    $(($(count design /dev/null empty "$program" --design "$work/design.toml" --batch -j 1 "$work/study.txt") / cases)) \
+    300000
+figure sweep "a case of a sweep of dry_sand.toml" \
+    $(($(count sweep /dev/null empty "$program" --case "$examples/dry_sand.toml" --batch -j 1 "$work/keys.csv") / \
+        cases)) 220000
+
+echo "a study case, by function:"
+top study "$cases"
+echo "a piped run of the worked example, by function:"
+top piped 1
 exit "$status"

@@ -26,7 +26,6 @@
 // their text as the dialogue reads an answer. caseRecords (case_records.h)
 // turns the record into the layers the dialogue would have been given.
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,8 +82,9 @@ struct CaseFile {
     // Where each key was given, by its name as a study names it:
     // "excavation_depth", "trial_lengths", "soil.2.phi", "soil.2" (the
     // soil's table); "design" and "seismic" for the tables that the design
-    // checks read.
-    std::map<std::string, SourcePosition> positions;
+    // checks read. In the order read, which positionOf (case_reader.h)
+    // searches: a file has some tens of keys, and only a fault asks.
+    std::vector<std::pair<std::string, SourcePosition>> positions;
 };
 
 // A fault of the case: the key it is about (its name as in positions) and

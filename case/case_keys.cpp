@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "io/streams.h"
+#include "text/plain_decimal.h"
 
 namespace palancola {
 
@@ -50,7 +51,15 @@ static bool readNumber(std::string_view text, Real& value) {
     const std::size_t start = text.find_first_not_of(" \t");
     const std::size_t end = text.find_last_not_of(" \t");
     if (start == std::string_view::npos) return false;
-    const std::string number(text.substr(start, end - start + 1));
+    const std::string_view written = text.substr(start, end - start + 1);
+    if constexpr (sizeof(Real) == sizeof(float)) {
+        // Most cells are plain decimals: read exactly without strtof.
+        if (const std::optional<float> plain = plainDecimalSingle(written)) {
+            value = *plain;
+            return true;
+        }
+    }
+    const std::string number(written);
     char* stop = nullptr;
     if constexpr (sizeof(Real) == sizeof(float))
         value = std::strtof(number.c_str(), &stop);

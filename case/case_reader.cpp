@@ -13,12 +13,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "case/case_document.h"
 #include "case/case_reader.h"
 #include "case/case_rules.h"
 #include "io/file_text.h"
 #include "io/messages.h"
 #include "io/streams.h"
 #include "text/csv_number.h"
+#include "text/plain_decimal.h"
 
 namespace palancola {
 
@@ -26,8 +28,8 @@ constexpr std::size_t MAX_CASE_FILE_BYTES = std::size_t(1) << 20;
 
 SourcePosition positionOf(const CaseFile& caseFile, const std::string& key) {
     for (std::string name = key;;) {
-        const auto found = caseFile.positions.find(name);
-        if (found != caseFile.positions.end()) return found->second;
+        for (const auto& [given, at] : caseFile.positions)
+            if (given == name) return at;
         // "soil.2.phi" without its own position: that of "soil.2".
         const std::size_t dot = name.rfind('.');
         if (dot == std::string::npos) return {1, 1};
@@ -155,7 +157,8 @@ public:
 
     const toml::node* find(std::string_view key) {
         const toml::node* node = table_.get(key);
-        if (node != nullptr) caseFile_.positions[name(key)] = startOf(node->source());
+        // A key read twice is kept twice, at the same place.
+        if (node != nullptr) caseFile_.positions.emplace_back(name(key), startOf(node->source()));
         return node;
     }
 
@@ -165,15 +168,18 @@ public:
     std::optional<float> single(std::string_view key) {
         const toml::node* node = find(key);
         if (node == nullptr) return std::nullopt;
-        return singleOf(*node, name(key));
+        return singleOf(*node, key);
     }
-    std::optional<float> singleOf(const toml::node& node, const std::string& what) {
+    // The same of a node of the table, key its name in it.
+    std::optional<float> singleOf(const toml::node& node, std::string_view key) {
         if (const auto* integer = node.as_integer()) return static_cast<float>(integer->get());
         if (const auto* real = node.as_floating_point()) {
-            if (!std::isfinite(real->get())) return notFinite(node, what);
-            return std::strtof(numberText(node).c_str(), nullptr);
+            if (!std::isfinite(real->get())) return notFinite(node, name(key));
+            const std::string text = numberText(node);
+            if (const std::optional<float> plain = plainDecimalSingle(text)) return plain;
+            return std::strtof(text.c_str(), nullptr);
         }
-        fault(startOf(node.source()), what + " must be a number");
+        fault(startOf(node.source()), name(key) + " must be a number");
         return std::nullopt;
     }
 
@@ -199,11 +205,12 @@ public:
     }
 
     float required(std::string_view key) {
-        if (table_.get(key) == nullptr) {
+        const toml::node* node = find(key);
+        if (node == nullptr) {
             missing(key);
             return 0;
         }
-        return single(key).value_or(0.0f);
+        return singleOf(*node, key).value_or(0.0f);
     }
 
     void missing(std::string_view what) {
@@ -216,7 +223,14 @@ public:
 
     // The key's name as a study gives it: "soil.2.phi".
     std::string name(std::string_view key) const {
-        return prefix_.empty() ? std::string(key) : prefix_ + "." + std::string(key);
+        std::string full;
+        full.reserve(prefix_.size() + 1 + key.size());
+        if (!prefix_.empty()) {
+            full += prefix_;
+            full += '.';
+        }
+        full += key;
+        return full;
     }
 
 private:
@@ -254,7 +268,7 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
     if (lengths->size() > 3) reader.fault(startOf(node.source()), "trial_lengths holds 3 values at most");
     for (const toml::node& length : *lengths) {
         const std::string key = "trial_lengths." + std::to_string(caseFile.trialLengths.size() + 1);
-        caseFile.positions[key] = startOf(length.source());
+        caseFile.positions.emplace_back(key, startOf(length.source()));
         caseFile.trialLengths.push_back(reader.singleOf(length, key).value_or(0.0f));
     }
     // Two lengths that read as one number written with a decimal comma,
@@ -276,7 +290,7 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
 static void readSoil(const toml::table& table, int number, const NumberTexts& numbers, CaseFile& caseFile,
                      std::vector<std::pair<SourcePosition, std::string>>& faults) {
     const std::string prefix = "soil." + std::to_string(number);
-    caseFile.positions[prefix] = startOf(table.source());
+    caseFile.positions.emplace_back(prefix, startOf(table.source()));
     TableReader reader(table, prefix, numbers, caseFile, faults);
     reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp", "cu"});
     CaseSoil soil;
@@ -380,6 +394,7 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     CaseFileReading reading;
     CaseFile& caseFile = reading.caseFile;
     caseFile.path = path;
+    caseFile.positions.reserve(64);  // a case's keys, most files' all
     caseFile.text = std::string(text);
     const auto prefix = [shown = messageText(path)](SourcePosition at) {
         return shown + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
@@ -396,6 +411,7 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     std::vector<std::pair<SourcePosition, std::string>> faults;
     const NumberTexts numbers(parsed.table(), caseFile.text);
     readTop(parsed.table(), numbers, caseFile, faults);
+    reading.document = std::make_shared<const CaseDocument>(CaseDocument{std::move(parsed.table())});
     // The rules of the values are for a record whose keys are all there.
     if (faults.empty()) {
         for (const CaseFault& fault : checkCase(caseFile))

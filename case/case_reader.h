@@ -1,6 +1,7 @@
 // Reading a case file: TOML into the plain record of case_file.h, its
 // keys checked for their types, then the rules of its values (checkCase).
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,12 @@ SourcePosition positionOf(const CaseFile& caseFile, const std::string& key);
 // seldom meant (two trial lengths written as one with a decimal comma).
 // The path in front of the place is written as messageText (io/streams.h)
 // writes a text from a file.
+struct CaseDocument;  // case_document.h
 struct CaseFileReading {
     CaseFile caseFile;
+    // The file's TOML tree, for the readers of its other tables; none when
+    // it is not TOML.
+    std::shared_ptr<const CaseDocument> document;
     std::vector<std::string> faults;
     std::vector<std::string> warnings;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysis.h"
 #include "analysis/piles.h"
 #include "analysis/side_pressures.h"
 #include "design/anchor_resistance.h"
@@ -695,7 +696,7 @@ static void addDeflection(Design& d) {
     const char* formula =
         "linea elastica della verifica a piede incastrato, w = (h²/4)·ΣΣ / EI, rispetto a un "
         "ancoraggio indeformabile e al piede incastrato; fondo H, terreno e sovraccarichi caratteristici";
-    const ElasticLine& line = asEntered.optimizedLine;
+    const ElasticLine line = optimizedElasticLine(asEntered);
     if (in.pile != 0) {
         d.out.rows.push_back(notChecked(title, formula,
                                         "la linea elastica a piede incastrato passa per l'ancoraggio solo per il palo "

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "analysis/piles.h"
+#include "case/case_document.h"
 #include "design/seismic_file.h"
 #include "design/toml_table.h"
 #include "io/file_text.h"
@@ -183,19 +184,16 @@ private:
 
 }  // namespace
 
-// The [design] table of a TOML text; with alone, the text may hold nothing
-// else. Absent when the text has no [design] table.
-static std::optional<DesignInputs> designOfText(std::string_view text, const std::string& path, bool alone) {
-    const toml::parse_result document = toml::parse(text, path);
-    if (!document)
-        throw TableError{tablePosition(path, document.error().source()) + messageText(document.error().description())};
+// The [design] table of a TOML tree; with alone, the tree may hold nothing
+// else. Absent when the tree has no [design] table.
+static std::optional<DesignInputs> designOfTable(const toml::table& document, const std::string& path, bool alone) {
     if (alone)
-        for (auto&& [key, node] : document.table())
+        for (auto&& [key, node] : document)
             if (key.str() != "design")
                 throw TableError{tablePosition(path, key.source()) +
                                  "a design file holds the [design] table alone, not '" + messageText(key.str()) + "'"};
-    const toml::node* design = document.table().get("design");
-    const toml::node* seismic = alone ? nullptr : document.table().get("seismic");
+    const toml::node* design = document.get("design");
+    const toml::node* seismic = alone ? nullptr : document.get("seismic");
     if (seismic && !seismic->is_table())
         throw TableError{tablePosition(path, seismic->source()) + "seismic must be a table, [seismic]"};
     std::optional<DesignInputs> inputs;
@@ -208,10 +206,17 @@ static std::optional<DesignInputs> designOfText(std::string_view text, const std
         if (!inputs || inputs->approach != DesignApproach::ntc2018)
             throw TableError{tablePosition(path, seismic->source()) +
                              "[seismic] needs approach = \"NTC2018\" in [design]"};
-        inputs->seismic =
-            readSeismicTable(*seismic->as_table(), path, document.table()["excavation_depth"].value<double>());
+        inputs->seismic = readSeismicTable(*seismic->as_table(), path, document["excavation_depth"].value<double>());
     }
     return inputs;
+}
+
+// The same of a TOML text.
+static std::optional<DesignInputs> designOfText(std::string_view text, const std::string& path, bool alone) {
+    const toml::parse_result document = toml::parse(text, path);
+    if (!document)
+        throw TableError{tablePosition(path, document.error().source()) + messageText(document.error().description())};
+    return designOfTable(document.table(), path, alone);
 }
 
 // No table of design inputs takes a mebibyte.
@@ -241,6 +246,16 @@ std::optional<DesignInputs> readDesignFile(const std::string& path) {
 bool readCaseDesign(std::string_view text, const std::string& path, std::optional<DesignInputs>& design) {
     try {
         design = designOfText(text, path, false);
+        return true;
+    } catch (const TableError& error) {
+        say(error.text);
+    }
+    return false;
+}
+
+bool readCaseDesign(const CaseDocument& document, const std::string& path, std::optional<DesignInputs>& design) {
+    try {
+        design = designOfTable(document.table, path, false);
         return true;
     } catch (const TableError& error) {
         say(error.text);

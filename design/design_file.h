@@ -28,6 +28,8 @@
 
 namespace palancola {
 
+struct CaseDocument;  // case/case_document.h
+
 // The design inputs of a file that holds a [design] table and nothing else.
 // Whatever is wrong with it has been said on standard error ("palancola:
 // FILE:LINE:COLUMN: ...") when it returns none.
@@ -38,5 +40,7 @@ std::optional<DesignInputs> readDesignFile(const std::string& path);
 // the file has no [design] table. False when a table has a fault, which
 // has then been said on standard error.
 bool readCaseDesign(std::string_view text, const std::string& path, std::optional<DesignInputs>& design);
+// The same from the tree the case reader parsed.
+bool readCaseDesign(const CaseDocument& document, const std::string& path, std::optional<DesignInputs>& design);
 
 }  // namespace palancola

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "design/checks.h"
 #include "report/html.h"
 #include "report/parts.h"
@@ -69,6 +70,7 @@ struct CombinationCurves {
     int toe;
     std::vector<float> shear, moment;
     const float* netPressure;
+    NodeRows rows;  // of the analysis's own slice height
 };
 
 // A curve and the slice height of the analysis it comes from.
@@ -90,7 +92,8 @@ static float drawnValue(double value) {
 // The combinations of a design that add a curve: each one analysed, but
 // the wall as entered with the effects times 1, which the piles' curves
 // already are.
-static std::vector<CombinationCurves> combinationCurves(const DesignOutcome& design, const AnalysisResults& results) {
+static std::vector<CombinationCurves> combinationCurves(const DesignOutcome& design, const AnalysisResults& results,
+                                                        const DepthScale& depth) {
     std::vector<CombinationCurves> drawn;
     for (const CombinationValues& c : design.combinations) {
         if (!c.results || !c.missing.empty()) continue;
@@ -107,7 +110,8 @@ static std::vector<CombinationCurves> combinationCurves(const DesignOutcome& des
                                  pile.toeIndex,
                                  {},
                                  {},
-                                 ownAnalysis ? c.results->unloaded.netPressure : nullptr};
+                                 ownAnalysis ? c.results->unloaded.netPressure : nullptr,
+                                 nodeRows(depth, c.results->sliceHeight, NODE_COUNT - 1)};
         for (int node = 0; node <= pile.toeIndex; ++node) {
             curves.shear.push_back(drawnValue(c.effectFactor * double(pile.shear[node])));
             curves.moment.push_back(drawnValue(c.effectFactor * double(pile.moment[node])));
@@ -331,7 +335,8 @@ static void appendValueLabel(std::string& svg, const Chart& chart, const DepthSc
 // combinations; the moment drawn on the side of the fibre in tension, with
 // the piles' extremes marked.
 static void appendPileChart(std::string& svg, const PanelLayout& panel, const AnalysisResults& results,
-                            const DepthScale& depth, float anchorDepth, const float* (*diagram)(const PileResult&),
+                            const DepthScale& depth, const NodeRows& rows, float anchorDepth,
+                            const float* (*diagram)(const PileResult&),
                             const std::vector<CombinationCurves>& combinations,
                             std::vector<float> CombinationCurves::*combinationDiagram, bool isMoment) {
     Curve curves[PILE_COUNT];
@@ -367,11 +372,10 @@ static void appendPileChart(std::string& svg, const PanelLayout& panel, const An
     for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
         if (pile == 0)
             for (const CombinationCurves& c : combinations)
-                appendCurve(svg, chart, depth, c.sliceHeight, Curve{(c.*combinationDiagram).data(), c.toe},
-                            c.style.colour, c.style.dash, "2.2");
+                appendCurve(svg, chart, c.rows, Curve{(c.*combinationDiagram).data(), c.toe}, c.style.colour,
+                            c.style.dash, "2.2");
         const PileStyle& style = PILE_STYLES[pile];
-        appendCurve(svg, chart, depth, results.sliceHeight, curves[pile], style.colour, style.dash,
-                    pile == 0 ? "2.8" : "2.4");
+        appendCurve(svg, chart, rows, curves[pile], style.colour, style.dash, pile == 0 ? "2.8" : "2.4");
     }
     if (isMoment) {
         for (int pile = PILE_COUNT - 1; pile >= 0; --pile) {
@@ -406,7 +410,7 @@ static int lastNodeDrawn(float sliceHeight, const DepthScale& depth) {
 }
 
 static void appendNetPressure(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
-                              float anchorDepth, const DesignOutcome* design,
+                              const NodeRows& rows, float anchorDepth, const DesignOutcome* design,
                               const std::vector<CombinationCurves>& combinations) {
     const Column& column = NET_PRESSURE;
     const Curve curve{results.unloaded.netPressure, lastNodeDrawn(results.sliceHeight, depth)};
@@ -432,9 +436,8 @@ static void appendNetPressure(std::string& svg, const AnalysisResults& results, 
         // same, above the floor, its curve lies under the red one.
         std::size_t next = 1;
         for (const CombinationCurves& c : combinations)
-            if (c.netPressure)
-                appendCurve(svg, chart, depth, c.sliceHeight, all[next++], c.style.colour, c.style.dash, "2.0");
-        appendCurve(svg, chart, depth, results.sliceHeight, curve, NET_PRESSURE_COLOUR, "none", "2.2");
+            if (c.netPressure) appendCurve(svg, chart, c.rows, all[next++], c.style.colour, c.style.dash, "2.0");
+        appendCurve(svg, chart, rows, curve, NET_PRESSURE_COLOUR, "none", "2.2");
     } else {
         appendNoValues(svg, column, "nessun valore finito");
     }
@@ -444,9 +447,9 @@ static void appendNetPressure(std::string& svg, const AnalysisResults& results, 
 // The elastic line of the optimized pile in millimetres, for the stiffness
 // of a design: toward the excavation on the left.
 static void appendDeflection(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
-                             float anchorDepth, double stiffness) {
+                             const NodeRows& rows, float anchorDepth, double stiffness) {
     const Column& column = ELASTIC_LINE;
-    const ElasticLine& line = results.optimizedLine;
+    const ElasticLine line = optimizedElasticLine(results);
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "(mm), con l'EI dato"});
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     float leftward[NODE_COUNT];
@@ -466,7 +469,7 @@ static void appendDeflection(std::string& svg, const AnalysisResults& results, c
     appendText(svg, column.left + 2, PLOT_TOP + 14, "start", " class=\"tick\"", "← scavo");
     appendText(svg, column.right() - 2, PLOT_TOP + 14, "end", " class=\"tick\"", "terreno →");
     appendDepthLine(svg, "anchor", column, depth, anchorDepth);
-    appendCurve(svg, chart, depth, results.sliceHeight, curve, PILE_STYLES[0].colour, "none", "2.6");
+    appendCurve(svg, chart, rows, curve, PILE_STYLES[0].colour, "none", "2.6");
     appendFrame(svg, column);
 }
 
@@ -474,9 +477,9 @@ static void appendDeflection(std::string& svg, const AnalysisResults& results, c
 // deflection and drawn the way the wall bends: toward the excavation on
 // the left.
 static void appendElasticLine(std::string& svg, const AnalysisResults& results, const DepthScale& depth,
-                              float anchorDepth) {
+                              const NodeRows& rows, float anchorDepth) {
     const Column& column = ELASTIC_LINE;
-    const ElasticLine& line = results.optimizedLine;
+    const ElasticLine line = optimizedElasticLine(results);
     appendTitle(svg, column, {"Linea elastica", "palo ottimizzato", "scala arbitraria"});
     appendPanelStart(svg, "panel-elastic-line", column, depth);
     double largest = 0;
@@ -499,8 +502,7 @@ static void appendElasticLine(std::string& svg, const AnalysisResults& results, 
         appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "← scavo");
         appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "terreno →");
         appendDepthLine(svg, "anchor", column, depth, anchorDepth);
-        appendCurve(svg, chart, depth, results.sliceHeight, Curve{shape, line.toeIndex}, PILE_STYLES[0].colour, "none",
-                    "2.6");
+        appendCurve(svg, chart, rows, Curve{shape, line.toeIndex}, PILE_STYLES[0].colour, "none", "2.6");
     }
     appendFrame(svg, column);
 }
@@ -588,8 +590,12 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     depth.axis = roundAxis(0, deepest, 12);
 
     const std::vector<CombinationCurves> combinations =
-        design ? combinationCurves(*design, results) : std::vector<CombinationCurves>();
-    std::string svg;
+        design ? combinationCurves(*design, results, depth) : std::vector<CombinationCurves>();
+    // The figure written straight into the section: a drawing is most of
+    // the page, and a copy of it costs as much as writing its curves.
+    html.reserve(html.size() + (1 << 18));
+    html += "<figure>\n";
+    std::string& svg = html;
     appendSvg(svg, "<svg class=\"drawings\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", FIGURE_WIDTH,
               FIGURE_HEIGHT + (combinations.empty() ? 0 : LEGEND_ROW));
     appendEscaped(svg, "Terreno, pressione netta, taglio, momento e linea elastica sulla profondità");
@@ -598,20 +604,21 @@ std::string drawingSection(const ProblemData& problem, const SoilProfile& profil
     appendSoilColumn(svg, problem, profile, results, depth);
     if (design) appendDesignMarks(svg, *design, results, depth);
     appendDepthAxis(svg, SOIL, depth);
-    appendNetPressure(svg, results, depth, anchor, design, combinations);
-    appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, anchor,
+    // Where the wall's nodes lie, for every curve of the wall as entered.
+    const NodeRows rows = nodeRows(depth, results.sliceHeight, NODE_COUNT - 1);
+    appendNetPressure(svg, results, depth, rows, anchor, design, combinations);
+    appendPileChart(svg, {"panel-shear", SHEAR, {"Taglio", "dei quattro pali", "(kN/m)"}}, results, depth, rows, anchor,
                     pileShear, combinations, &CombinationCurves::shear, false);
     appendPileChart(svg, {"panel-moment", MOMENT, {"Momento flettente", "sul lato teso", "(kNm/m)"}}, results, depth,
-                    anchor, pileMoment, combinations, &CombinationCurves::moment, true);
+                    rows, anchor, pileMoment, combinations, &CombinationCurves::moment, true);
     if (design && design->inputs.stiffness_kNm2)
-        appendDeflection(svg, results, depth, anchor, *design->inputs.stiffness_kNm2);
+        appendDeflection(svg, results, depth, rows, anchor, *design->inputs.stiffness_kNm2);
     else
-        appendElasticLine(svg, results, depth, anchor);
+        appendElasticLine(svg, results, depth, rows, anchor);
     appendLegend(svg, results);
     if (!combinations.empty()) appendCombinationLegend(svg, combinations, designedPileName(design->inputs.pile));
     svg += "</svg>\n";
 
-    html += "<figure>\n" + svg;
     html += "<figcaption>";
     appendEscaped(
         html,

@@ -19,24 +19,45 @@ static std::size_t sequenceLength(std::string_view text) {
     return length;
 }
 
-// Hands take each character of text, as its bytes: a well-formed UTF-8
-// sequence, tab and line feed as they are, and U+FFFD in place of a byte
-// that begins no sequence or of any other control character.
+// The first character of text, as its bytes: a well-formed UTF-8 sequence,
+// tab and line feed as they are, and U+FFFD in place of a byte that begins
+// no sequence or of any other control character; taken is how many bytes
+// of text it stands for.
+static std::string_view firstCharacter(std::string_view text, std::size_t& taken) {
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    const std::size_t length = sequenceLength(text);
+    taken = length == 0 ? 1 : length;
+    if (length == 0 || (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) return REPLACEMENT;
+    return text.substr(0, length);
+}
+
+// Hands take each character of text, as firstCharacter gives them.
 template <typename Take>
 static void eachCharacter(std::string_view text, Take take) {
     while (!text.empty()) {
-        const unsigned char c = static_cast<unsigned char>(text[0]);
-        const std::size_t length = sequenceLength(text);
-        if (length == 0 || (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F)
-            take(std::string_view(REPLACEMENT));
-        else
-            take(text.substr(0, length));
-        text.remove_prefix(length == 0 ? 1 : length);
+        std::size_t taken;
+        take(firstCharacter(text, taken));
+        text.remove_prefix(taken);
     }
 }
 
+// A byte that stands for itself in HTML text: printable ASCII but the
+// five that are escaped.
+static bool plainByte(char c) {
+    return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
 void appendEscaped(std::string& html, std::string_view text) {
-    eachCharacter(text, [&html](std::string_view character) {
+    while (!text.empty()) {
+        // Most of a page's text is plain: each run of it copied at once.
+        std::size_t plain = 0;
+        while (plain < text.size() && plainByte(text[plain])) ++plain;
+        html.append(text.data(), plain);
+        text.remove_prefix(plain);
+        if (text.empty()) return;
+        std::size_t taken;
+        const std::string_view character = firstCharacter(text, taken);
+        text.remove_prefix(taken);
         switch (character[0]) {
         case '&': html += "&amp;"; break;
         case '<': html += "&lt;"; break;
@@ -45,7 +66,7 @@ void appendEscaped(std::string& html, std::string_view text) {
         case '\'': html += "&#39;"; break;
         default: html += character;
         }
-    });
+    }
 }
 
 std::string escapeHtml(std::string_view text) {

@@ -148,7 +148,9 @@ static std::string headerPart(const ReportHeader& header) {
 
 std::string renderReport(const ReportHeader& header, const ProblemData& problem, const SoilProfile& profile,
                          const AnalysisResults& results, const DesignOutcome* design) {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    std::string html;
+    html.reserve(1 << 18);  // a page with its drawing and a design's sheets, written once
+    html += "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     appendEscaped(html, header.project.empty() ? "Palancola: relazione di calcolo"
                                                : "Palancola: relazione di calcolo, " + header.project);
     html += "</title>\n<style>";

@@ -145,8 +145,10 @@ static void appendPanel(std::string& svg, const char* id, const Column& column, 
     if (hasFiniteValue(curves[0]) || hasFiniteValue(curves[1])) {
         const Chart chart = chartOver(column, curves, 2, reversed);
         appendValueAxis(svg, chart);
-        appendCurve(svg, chart, depth, sliceHeights[0], curves[0], STATIC_COLOUR, "8 5", "2.2");
-        appendCurve(svg, chart, depth, sliceHeights[1], curves[1], SEISMIC_COLOUR, "none", "2.6");
+        appendCurve(svg, chart, nodeRows(depth, sliceHeights[0], curves[0].last), curves[0], STATIC_COLOUR, "8 5",
+                    "2.2");
+        appendCurve(svg, chart, nodeRows(depth, sliceHeights[1], curves[1].last), curves[1], SEISMIC_COLOUR, "none",
+                    "2.6");
     } else {
         appendNoValues(svg, column, "nessun valore finito");
     }

@@ -4,30 +4,99 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "analysis/results.h"
 #include "report/html.h"
+#include "text/tenths.h"
 
 namespace palancola {
 
+// The conversions the report's formats use: "%.1f", the figure's
+// coordinates, written by appendTenths; other floating ones, "%s" and
+// "%d" or "%ld" each by snprintf alone. The text between them is copied.
 void appendSvg(std::string& svg, const char* format, ...) {
-    char text[512];
     va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    const char* text = format;
+    while (*text != '\0') {
+        const char* percent = std::strchr(text, '%');
+        if (percent == nullptr) {
+            svg += text;
+            break;
+        }
+        svg.append(text, static_cast<std::size_t>(percent - text));
+        // The conversion: flags, width and precision, a length, a letter.
+        const char* letter = percent + 1;
+        while (*letter != '\0' && std::strchr("-+ #0123456789.", *letter) != nullptr) ++letter;
+        const bool isLong = *letter == 'l';
+        if (isLong) ++letter;
+        if (*letter == '\0') break;
+        const std::string spec(percent, static_cast<std::size_t>(letter + 1 - percent));
+        char number[512];
+        int length = 0;
+        switch (*letter) {
+        case '%': svg += '%'; break;
+        case 's':
+            if (spec == "%s") {
+                svg += va_arg(arguments, const char*);
+                break;
+            }
+            length = std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, const char*));
+            break;
+        case 'd':
+            if (isLong) {
+                const long value = va_arg(arguments, long);
+                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+            } else {
+                const int value = va_arg(arguments, int);
+                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+            }
+            break;
+        default: {  // f, e, g
+            const double value = va_arg(arguments, double);
+            if (spec == "%.1f")
+                appendTenths(svg, value);
+            else
+                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+        }
+        }
+        svg.append(number, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof number) - 1)));
+        text = letter + 1;
+    }
     va_end(arguments);
-    svg.append(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
+}
+
+// A coordinate as an attribute, ` name="value"` with the value as "%.1f"
+// writes it: the figure has thousands of them.
+static void appendCoordinate(std::string& svg, const char* name, double value) {
+    svg += ' ';
+    svg += name;
+    svg += "=\"";
+    appendTenths(svg, value);
+    svg += '"';
 }
 
 void appendLine(std::string& svg, const std::string& attributes, double x1, double y1, double x2, double y2) {
     svg += "<line ";
     svg += attributes;
-    appendSvg(svg, " x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", x1, y1, x2, y2);
+    appendCoordinate(svg, "x1", x1);
+    appendCoordinate(svg, "y1", y1);
+    appendCoordinate(svg, "x2", x2);
+    appendCoordinate(svg, "y2", y2);
+    svg += "/>\n";
 }
 
 void appendText(std::string& svg, double x, double y, const char* anchor, const char* attributes,
                 const std::string& text) {
-    appendSvg(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"%s\"%s>", x, y, anchor, attributes);
+    svg += "<text";
+    appendCoordinate(svg, "x", x);
+    appendCoordinate(svg, "y", y);
+    svg += " text-anchor=\"";
+    svg += anchor;
+    svg += '"';
+    svg += attributes;
+    svg += '>';
     appendEscaped(svg, text);
     svg += "</text>\n";
 }
@@ -109,27 +178,55 @@ void appendNoValues(std::string& svg, const Column& column, const char* why) {
     appendText(svg, column.middle(), (PLOT_TOP + PLOT_BOTTOM) / 2, "middle", " class=\"missing\"", why);
 }
 
-void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve,
-                 const char* colour, const char* dash, const char* width) {
-    std::string points;
+NodeRows nodeRows(const DepthScale& depth, float sliceHeight, int last) {
+    NodeRows rows;
+    rows.ends.push_back(0);
+    for (int node = 0; node <= last; ++node) {
+        const float at = nodeDepth(sliceHeight, node);
+        if (std::isfinite(at)) appendTenths(rows.texts, depth.y(at));
+        rows.ends.push_back(static_cast<std::uint32_t>(rows.texts.size()));
+    }
+    return rows;
+}
+
+void appendCurve(std::string& svg, const Chart& chart, const NodeRows& rows, const Curve& curve, const char* colour,
+                 const char* dash, const char* width) {
+    // Each unbroken run of points one polyline, its points "x,y " gathered
+    // in a buffer that goes to the figure when full or at a break.
+    char points[8192];
+    char* at = points;
     const auto flush = [&] {
-        if (points.empty()) return;
-        appendSvg(svg, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
-                  colour, width, dash);
-        svg += points;
-        svg += "\"/>\n";
-        points.clear();
+        svg.append(points, static_cast<std::size_t>(at - points));
+        at = points;
     };
-    for (int node = 0; node <= curve.last; ++node) {
+    const int last = std::min(curve.last, static_cast<int>(rows.ends.size()) - 2);
+    bool open = false;
+    for (int node = 0; node <= last; ++node) {
         const float value = curve.values[node];
-        const float nodeDepthValue = nodeDepth(sliceHeight, node);
-        if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {
-            flush();
+        const std::uint32_t begin = rows.ends[node], end = rows.ends[node + 1];
+        if (!std::isfinite(value) || begin == end) {
+            if (open) {
+                flush();
+                svg += "\"/>\n";
+            }
+            open = false;
             continue;
         }
-        appendSvg(points, "%.1f,%.1f ", chart.x(value), depth.y(nodeDepthValue));
+        if (!open)
+            appendSvg(svg,
+                      "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%s\" stroke-dasharray=\"%s\" points=\"",
+                      colour, width, dash);
+        open = true;
+        if (points + sizeof points - at < TENTHS_ROOM + 2 + static_cast<std::ptrdiff_t>(end - begin)) flush();
+        at = writeTenths(at, chart.x(value));
+        *at++ = ',';
+        for (std::uint32_t i = begin; i < end; ++i) *at++ = rows.texts[i];
+        *at++ = ' ';
     }
-    flush();
+    if (open) {
+        flush();
+        svg += "\"/>\n";
+    }
 }
 
 void appendDepthLine(std::string& svg, const char* lineClass, const Column& column, const DepthScale& depth, float at) {
@@ -175,10 +272,44 @@ static bool segmentMeets(double x0, double y0, double x1, double y1, const Box& 
     return true;
 }
 
+// The nodes of a curve whose segments can meet the rows from top to
+// bottom: node depths grow with the node for a slice height above 0, and
+// so does their place down the figure. A segment with both ends more than
+// a unit of the figure above the rows, or below them, misses them: the
+// clipping's parameter at that edge then lies clearly beyond the segment,
+// however the subtractions round. So the scan begins at the last node above
+// that band and ends at the first below it.
+namespace {
+struct NodeSpan {
+    int first, last;
+};
+}  // namespace
+
+static NodeSpan nodesNear(const DepthScale& depth, float sliceHeight, int last, double top, double bottom) {
+    if (!(sliceHeight > 0) || !std::isfinite(sliceHeight)) return {0, last};
+    // Whether node k lies at or below y; a depth beyond the singles lies
+    // below everything.
+    const auto atOrBelow = [&](int k, double y) {
+        const float at = nodeDepth(sliceHeight, k);
+        return !std::isfinite(at) || depth.y(at) >= y;
+    };
+    // The first node at or below y, or last + 1: from the node the scale
+    // puts there, a step or two to the exact one.
+    const auto firstFrom = [&](double y) {
+        const double guess = (y - PLOT_TOP) / (PLOT_BOTTOM - PLOT_TOP) * depth.axis.high / sliceHeight;
+        int k = guess > 0 ? static_cast<int>(std::min<double>(guess, last + 1)) : 0;  // NaN too: 0
+        while (k > 0 && atOrBelow(k - 1, y)) --k;
+        while (k <= last && !atOrBelow(k, y)) ++k;
+        return k;
+    };
+    return {std::max(firstFrom(top - 1) - 1, 0), std::min(firstFrom(std::nextafter(bottom + 1, INFINITY)), last)};
+}
+
 bool curveCrosses(const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve, const Box& box) {
+    const NodeSpan span = nodesNear(depth, sliceHeight, curve.last, box.top, box.bottom);
     bool havePrevious = false;
     double px = 0, py = 0;
-    for (int node = 0; node <= curve.last; ++node) {
+    for (int node = span.first; node <= span.last; ++node) {
         const float value = curve.values[node];
         const float nodeDepthValue = nodeDepth(sliceHeight, node);
         if (!std::isfinite(value) || !std::isfinite(nodeDepthValue)) {

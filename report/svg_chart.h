@@ -3,8 +3,10 @@
 // axis with round steps on top, the depth grid, and curves over the nodes.
 // A value that is not finite is left out and the curve is broken there.
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "report/axis.h"
 
@@ -81,10 +83,18 @@ void appendDepthAxis(std::string& svg, const Column& column, const DepthScale& d
 void appendValueAxis(std::string& svg, const Chart& chart);
 // A word in the middle of a panel that has nothing to draw.
 void appendNoValues(std::string& svg, const Column& column, const char* why);
+// Where the nodes 0 to last of one slice height lie down the figure, as the
+// polylines write it: made once for all the curves of an analysis, since
+// writing the numbers is most of a drawing's work.
+struct NodeRows {
+    std::string texts;                // each node's y to a tenth, one after another
+    std::vector<std::uint32_t> ends;  // node k's text ends at ends[k + 1]; empty for a depth not finite
+};
+NodeRows nodeRows(const DepthScale& depth, float sliceHeight, int last);
 // A curve as polylines, broken at every value that is not finite; node k
-// at the depth of node k for the slice height.
-void appendCurve(std::string& svg, const Chart& chart, const DepthScale& depth, float sliceHeight, const Curve& curve,
-                 const char* colour, const char* dash, const char* width);
+// at its row, for nodes up to the curve's last and the rows' last.
+void appendCurve(std::string& svg, const Chart& chart, const NodeRows& rows, const Curve& curve, const char* colour,
+                 const char* dash, const char* width);
 // A horizontal line at a depth across a column, when the depth lies in
 // the drawing.
 void appendDepthLine(std::string& svg, const char* lineClass, const Column& column, const DepthScale& depth, float at);

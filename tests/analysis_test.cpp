@@ -77,6 +77,11 @@ bool samePile(const PileResult& a, const PileResult& b) {
            sameBits(a.moment, b.moment, NODE_COUNT);
 }
 
+bool sameLine(const ElasticLine& a, const ElasticLine& b) {
+    return a.toeIndex == b.toeIndex && sameBits(a.slopeSum, b.slopeSum, a.toeIndex + 1) &&
+           sameBits(a.deflectionSum, b.deflectionSum, a.toeIndex + 1);
+}
+
 bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
     const float scalarsA[] = {a.profileDepth, a.sliceHeight, a.anchorNode};
     const float scalarsB[] = {b.profileDepth, b.sliceHeight, b.anchorNode};
@@ -85,9 +90,7 @@ bool sameResults(const AnalysisResults& a, const AnalysisResults& b) {
     return same && sameBits(a.unloaded.netPressure, b.unloaded.netPressure, NODE_COUNT) &&
            sameBits(a.unloaded.shear, b.unloaded.shear, NODE_COUNT) &&
            sameBits(a.unloaded.moment, b.unloaded.moment, NODE_COUNT) &&
-           a.optimizedLine.toeIndex == b.optimizedLine.toeIndex &&
-           sameBits(a.optimizedLine.slopeSum, b.optimizedLine.slopeSum, a.optimizedLine.toeIndex + 1) &&
-           sameBits(a.optimizedLine.deflectionSum, b.optimizedLine.deflectionSum, a.optimizedLine.toeIndex + 1);
+           sameLine(optimizedElasticLine(a), optimizedElasticLine(b));
 }
 
 AnalysisResults analyseWithTrials(Problem p, float first, float second, float third) {
@@ -149,7 +152,7 @@ TEST(WorkedExample, ElasticLineOfTheOptimizedPile) {
     Problem p = workedExample();
     const AnalysisResults a = analyse(p.data, p.profile);
     const LiteralSearch literal(a, p.data.anchorDepth);
-    const ElasticLine& line = a.optimizedLine;
+    const ElasticLine line = optimizedElasticLine(a);
     ASSERT_EQ(line.toeIndex, 506);
     EXPECT_EQ(line.slopeSum[506], 0.0f);
     EXPECT_EQ(line.deflectionSum[506], 0.0f);
@@ -543,7 +546,7 @@ TEST(Solutions, NoToeInsideTheProfileGivesNaN) {
     const AnalysisResults a = analyse(deep.data, deep.profile);
     EXPECT_TRUE(noSolution(a.optimized));
     EXPECT_EQ(a.optimized.solution.maxMoment, 0.0f);
-    EXPECT_EQ(a.optimizedLine.toeIndex, -1);
+    EXPECT_EQ(optimizedElasticLine(a).toeIndex, -1);
 
     // A trial longer than the profile, one that is not a number, and the
     // piles of a profile with no depth.

@@ -398,7 +398,7 @@ TEST(CaseFile, TablesReadElsewhereAreAcceptedAsTheyAre) {
     const CaseFileReading reading =
         parseCaseFile(THREE_SOILS + "\n[design]\nanything = \"goes\"\n[design.nested]\nx = 1\n", "wall.toml");
     EXPECT_TRUE(reading.faults.empty());
-    EXPECT_EQ(reading.caseFile.positions.at("design").line, 34);
+    EXPECT_EQ(positionOf(reading.caseFile, "design").line, 34);
     // Such a table must be a table.
     EXPECT_EQ(parseCaseFile("design = 3\n" + THREE_SOILS, "wall.toml").faults[0],
               "wall.toml:1:10: design must be a table, [design]");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "io/streams.h"
+#include "text/plain_decimal.h"
 
 namespace palancola {
 
@@ -242,6 +243,8 @@ static IntegerBits<Unsigned> integerBits(const std::string& text) {
 // rounded once to the nearest single. No locale is ever set, so the point
 // is the decimal separator.
 static FieldValue decimalReal(const std::string& text) {
+    // Most answers are plain decimals: read exactly without strtof.
+    if (const std::optional<float> plain = plainDecimalSingle(text)) return {*plain, true, true};
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
     const bool anyNumber = end != text.c_str();
