@@ -27,8 +27,8 @@ static std::string surchargeText(const CaseFile& caseFile) {
     for (const auto& [key, value] :
          {std::pair{"surcharge_permanent", caseFile.surchargePermanent}, {"surcharge", caseFile.surchargeVariable}}) {
         if (value == 0.0f) continue;
-        if (!text.empty()) text += " and ";
-        text += std::string(key) + " = " + csvNumber(value) + " kPa";
+        const std::string surcharge = std::string(key) + " = " + csvNumber(value) + " kPa";
+        text = text.empty() ? surcharge : placed(tr("%s and %s"), {text, surcharge});
     }
     return text;
 }

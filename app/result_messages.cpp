@@ -71,40 +71,45 @@ std::string resultWarningText(const ResultWarning& warning, const ProblemData& p
     return pile;
 }
 
-static const char* const TRIAL_TITLES[] = {"first trial length", "second trial length", "third trial length"};
-
 // What the value is: "anchor depth", "layer 2: dry unit weight on the
 // left", "soil 2 (sabbia): gamma".
 static std::string valueName(const UnusualValue& value) {
     switch (value.place) {
-    case ValuePlace::anchorDepth: return "anchor depth";
-    case ValuePlace::excavationDepth: return "excavation depth";
-    case ValuePlace::trialLength: return TRIAL_TITLES[value.index - 1];
-    case ValuePlace::profileDepth: return "profile depth";
+    case ValuePlace::anchorDepth: return tr("anchor depth");
+    case ValuePlace::excavationDepth: return tr("excavation depth");
+    case ValuePlace::trialLength:
+        return value.index == 1   ? tr("first trial length")
+               : value.index == 2 ? tr("second trial length")
+                                  : tr("third trial length");
+    case ValuePlace::profileDepth: return tr("profile depth");
     case ValuePlace::soil: {
         const std::string key = unusualValueKey(value);
-        return "soil " + std::to_string(value.index) + " (" + messageText(value.name) +
-               "): " + key.substr(key.rfind('.') + 1);
+        return placed(tr("soil %s (%s): %s"),
+                      {std::to_string(value.index), messageText(value.name), key.substr(key.rfind('.') + 1)});
     }
     case ValuePlace::layer: break;
     }
-    const std::string side = value.side == Side::left ? " on the left" : " on the right";
-    std::string name = "layer " + std::to_string(value.index) + ": ";
+    const bool left = value.side == Side::left;
+    const char* what = "";
     switch (value.quantity) {
-    case UsualQuantity::dryUnitWeight: return name + "dry unit weight" + side;
-    case UsualQuantity::saturatedUnitWeight: return name + "saturated unit weight" + side;
-    case UsualQuantity::cohesion: return name + "cohesion";
+    case UsualQuantity::dryUnitWeight:
+        what = left ? tr("dry unit weight on the left") : tr("dry unit weight on the right");
+        break;
+    case UsualQuantity::saturatedUnitWeight:
+        what = left ? tr("saturated unit weight on the left") : tr("saturated unit weight on the right");
+        break;
+    case UsualQuantity::cohesion: what = tr("cohesion"); break;
     case UsualQuantity::frictionAngle:
     case UsualQuantity::depth: break;
     }
-    return name;
+    return placed(tr("layer %s: %s"), {std::to_string(value.index), what});
 }
 
 static const char* unitOf(UsualQuantity quantity) {
     switch (quantity) {
     case UsualQuantity::dryUnitWeight:
     case UsualQuantity::saturatedUnitWeight: return " kN/m3";
-    case UsualQuantity::frictionAngle: return " degrees";
+    case UsualQuantity::frictionAngle: return tr(" degrees");
     case UsualQuantity::cohesion: return " kN/m2";
     case UsualQuantity::depth: return " m";
     }
@@ -123,15 +128,19 @@ static std::string valueText(UsualQuantity quantity, double value) {
 std::string unusualValueText(const UnusualValue& value) {
     const UsualRange range = usualRange(value.quantity);
     const char* unit = unitOf(value.quantity);
-    std::string text = valueName(value) + " = " + valueText(value.quantity, value.value) + unit;
+    const std::string written = valueText(value.quantity, value.value) + unit;
+    const std::string high = csvNumber(range.high) + unit;
     // A soil's values are characteristic, as entered; a depth is a length.
-    if (value.quantity != UsualQuantity::depth) text += " (characteristic)";
+    const bool characteristic = value.quantity != UsualQuantity::depth;
     if (std::isinf(range.low))
-        text += " exceeds " + csvNumber(range.high) + unit + ", the most for such walls";
-    else
-        text += " lies outside " + csvNumber(range.low) + " to " + csvNumber(range.high) + unit +
-                ", the range of such walls";
-    return text + ": check its unit";
+        return placed(characteristic
+                          ? tr("%s = %s (characteristic) exceeds %s, the most for such walls: check its unit")
+                          : tr("%s = %s exceeds %s, the most for such walls: check its unit"),
+                      {valueName(value), written, high});
+    return placed(characteristic
+                      ? tr("%s = %s (characteristic) lies outside %s to %s, the range of such walls: check its unit")
+                      : tr("%s = %s lies outside %s to %s, the range of such walls: check its unit"),
+                  {valueName(value), written, csvNumber(range.low), high});
 }
 
 void sayUnusualValues(const std::vector<UnusualValue>& values) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "io/messages.h"
 #include "io/streams.h"
 #include "text/plain_decimal.h"
 
@@ -80,11 +81,12 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
     if (rest.substr(0, 14) == "trial_lengths.") {
         rest.remove_prefix(14);
         if (!takeNumber(rest, number) || !rest.empty()) {
-            why = "unknown key " + quotedName(key.name);
+            why = placed(tr("unknown key %s"), {quotedName(key.name)});
             return false;
         }
         if (number > caseFile.trialLengths.size()) {
-            why = key.name + ": the case has " + std::to_string(caseFile.trialLengths.size()) + " trial lengths";
+            why = placed(tr("%s: the case has %s trial lengths"),
+                         {key.name, std::to_string(caseFile.trialLengths.size())});
             return false;
         }
         key.field = CaseKey::trialLength;
@@ -98,7 +100,7 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
             for (const Named& value : SOIL_VALUES) {
                 if (rest != value.name) continue;
                 if (number > caseFile.soils.size()) {
-                    why = key.name + ": the case has " + std::to_string(caseFile.soils.size()) + " soils";
+                    why = placed(tr("%s: the case has %s soils"), {key.name, std::to_string(caseFile.soils.size())});
                     return false;
                 }
                 key.field = value.field;
@@ -107,7 +109,7 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
             }
         }
     }
-    why = "unknown key " + quotedName(key.name);
+    why = placed(tr("unknown key %s"), {quotedName(key.name)});
     return false;
 }
 

@@ -151,7 +151,7 @@ public:
     void onlyKeys(std::initializer_list<std::string_view> known) {
         for (auto&& [key, node] : table_) {
             const bool isKnown = std::find(known.begin(), known.end(), key.str()) != known.end();
-            if (!isKnown) fault(startOf(key.source()), "unknown key " + quotedName(key.str()));
+            if (!isKnown) fault(startOf(key.source()), placed(tr("unknown key %s"), {quotedName(key.str())}));
         }
     }
 
@@ -179,7 +179,7 @@ public:
             if (const std::optional<float> plain = plainDecimalSingle(text)) return plain;
             return std::strtof(text.c_str(), nullptr);
         }
-        fault(startOf(node.source()), name(key) + " must be a number");
+        fault(startOf(node.source()), placed(tr("%s must be a number"), {name(key)}));
         return std::nullopt;
     }
 
@@ -192,7 +192,7 @@ public:
             if (!std::isfinite(real->get())) return notFinite(*node, name(key));
             return real->get();
         }
-        fault(startOf(node->source()), name(key) + " must be a number");
+        fault(startOf(node->source()), placed(tr("%s must be a number"), {name(key)}));
         return std::nullopt;
     }
 
@@ -200,7 +200,7 @@ public:
         const toml::node* node = find(key);
         if (node == nullptr) return std::nullopt;
         if (const auto* string = node->as_string()) return string->get();
-        fault(startOf(node->source()), name(key) + " must be a text in quotes");
+        fault(startOf(node->source()), placed(tr("%s must be a text in quotes"), {name(key)}));
         return std::nullopt;
     }
 
@@ -214,7 +214,8 @@ public:
     }
 
     void missing(std::string_view what) {
-        fault(startOf(table_.source()), "missing key " + std::string(what) + where());
+        fault(startOf(table_.source()), prefix_.empty() ? placed(tr("missing key %s"), {what})
+                                                        : placed(tr("missing key %s in %s"), {what, prefix_}));
     }
 
     void fault(SourcePosition at, std::string message) { faults_.emplace_back(at, std::move(message)); }
@@ -234,10 +235,8 @@ public:
     }
 
 private:
-    std::string where() const { return prefix_.empty() ? "" : " in " + prefix_; }
-
     std::nullopt_t notFinite(const toml::node& node, const std::string& what) {
-        fault(startOf(node.source()), what + " must be a finite number");
+        fault(startOf(node.source()), placed(tr("%s must be a finite number"), {what}));
         return std::nullopt;
     }
 
@@ -262,10 +261,10 @@ private:
 static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableReader& reader) {
     const toml::array* lengths = node.as_array();
     if (lengths == nullptr) {
-        reader.fault(startOf(node.source()), "trial_lengths must be a list of numbers, [11.5, 12.0]");
+        reader.fault(startOf(node.source()), tr("trial_lengths must be a list of numbers, [11.5, 12.0]"));
         return;
     }
-    if (lengths->size() > 3) reader.fault(startOf(node.source()), "trial_lengths holds 3 values at most");
+    if (lengths->size() > 3) reader.fault(startOf(node.source()), tr("trial_lengths holds 3 values at most"));
     for (const toml::node& length : *lengths) {
         const std::string key = "trial_lengths." + std::to_string(caseFile.trialLengths.size() + 1);
         caseFile.positions.emplace_back(key, startOf(length.source()));
@@ -308,7 +307,7 @@ static void readSoil(const toml::table& table, int number, const NumberTexts& nu
     } else if (const auto c = reader.single("c")) {
         soil.c = *c;
         reader.fault(positionOf(caseFile, prefix + ".cu"),
-                     prefix + " (" + soil.name + "): cu (undrained) stands without c");
+                     placed(tr("%s (%s): cu (undrained) stands without c"), {prefix, soil.name}));
     }
     soil.phi = reader.real("phi");
     soil.ka = reader.single("ka");
@@ -333,7 +332,7 @@ static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile
             caseFile.waterFrontAtFloor = true;
             caseFile.waterDepthFront = caseFile.excavationDepth;
         } else {
-            reader.fault(startOf(front->source()), "water_depth_front must be a depth in m or \"floor\"");
+            reader.fault(startOf(front->source()), tr("water_depth_front must be a depth in m or \"floor\""));
         }
     } else {
         caseFile.waterDepthFront = reader.single("water_depth_front");
@@ -345,24 +344,24 @@ static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile
         if (*theory == "coulomb")
             caseFile.earthPressure = EarthPressureTheory::coulomb;
         else if (*theory != "rankine")
-            reader.fault(positionOf(caseFile, "earth_pressure"), "earth_pressure must be \"rankine\" or \"coulomb\"");
+            reader.fault(positionOf(caseFile, "earth_pressure"),
+                         tr("earth_pressure must be \"rankine\" or \"coulomb\""));
     }
     caseFile.deltaActive = reader.real("delta_active");
     caseFile.deltaPassive = reader.real("delta_passive");
     for (std::string_view elsewhere : TABLES_READ_ELSEWHERE) {
         if (const toml::node* table = reader.find(elsewhere); table != nullptr && !table->is_table())
-            reader.fault(startOf(table->source()),
-                         std::string(elsewhere) + " must be a table, [" + std::string(elsewhere) + "]");
+            reader.fault(startOf(table->source()), placed(tr("%1$s must be a table, [%1$s]"), {elsewhere}));
     }
 
     const toml::node* soils = reader.find("soil");
     if (soils == nullptr) {
-        reader.missing("soil: at least one [[soil]] table");
+        reader.missing(tr("soil: at least one [[soil]] table"));
         return;
     }
     const toml::array* tables = soils->as_array();
     if (tables == nullptr || !tables->is_array_of_tables()) {
-        reader.fault(startOf(soils->source()), "soil must be tables [[soil]], one for each soil from the top down");
+        reader.fault(startOf(soils->source()), tr("soil must be tables [[soil]], one for each soil from the top down"));
         return;
     }
     int number = 0;
@@ -387,7 +386,7 @@ static std::string decimalComma(std::string_view text, SourcePosition& at) {
     at.column -= static_cast<int>(comma - start);  // the digits and sign are one byte a character
     std::string point(number);
     point[comma - start] = '.';
-    return std::string(number) + ": the decimal separator is the point (" + point + ")";
+    return placed(tr("%s: the decimal separator is the point (%s)"), {number, point});
 }
 
 CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
@@ -425,9 +424,9 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
         const std::string whole = csvNumber(caseFile.trialLengths[first - 1]);
         const std::string decimal = csvNumber(caseFile.trialLengths[first]);
         reading.warnings.push_back(prefix(positionOf(caseFile, "trial_lengths." + std::to_string(first))) +
-                                   "trial_lengths: " + whole + "," + decimal + " was read as two trial lengths, " +
-                                   whole + " m and " + decimal + " m; the decimal separator is the point (" + whole +
-                                   "." + decimal + ")");
+                                   placed(tr("trial_lengths: %1$s,%2$s was read as two trial lengths, %1$s m and "
+                                             "%2$s m; the decimal separator is the point (%1$s.%2$s)"),
+                                          {whole, decimal}));
     }
     return reading;
 }

@@ -61,13 +61,12 @@ public:
             if (approach == "NTC2018")
                 in.approach = DesignApproach::ntc2018;
             else if (approach != "none")
-                table_.fail(node->source(), "design.approach must be \"none\" or \"NTC2018\"");
+                table_.fail(node->source(), tr("design.approach must be \"none\" or \"NTC2018\""));
         }
         const bool ntc = in.approach == DesignApproach::ntc2018;
         for (const char* factor : NTC_FACTORS)
             if (const toml::node* node = table_.get(factor); node && !ntc)
-                table_.fail(node->source(),
-                            std::string("design.") + factor + " applies only with approach = \"NTC2018\"");
+                table_.fail(node->source(), placed(tr("design.%s applies only with approach = \"NTC2018\""), {factor}));
         // The factors the basis sets where the table gives none.
         if (ntc) {
             in.gammaM0 = 1.05;  // NTC 2018 §4.2.4.1.1
@@ -89,19 +88,20 @@ public:
             for (int i = 0; i < PILE_COUNT; ++i)
                 if (pile == PILES[i].key) in.pile = i;
             if (in.pile < 0)
-                table_.fail(node->source(), "design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\"");
+                table_.fail(node->source(),
+                            tr("design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\""));
         }
         if (const toml::node* node = table_.get("embedment_rule")) {
             const std::string rule = table_.text(*node, "embedment_rule");
             if (rule == "floor")
                 in.embedmentRule = EmbedmentRule::floor;
             else if (rule != "blum")
-                table_.fail(node->source(), "design.embedment_rule must be \"blum\" or \"floor\"");
+                table_.fail(node->source(), tr("design.embedment_rule must be \"blum\" or \"floor\""));
         }
         if (const toml::node* node = table_.get("overdig")) {
             if (node->is_string()) {
                 if (table_.text(*node, "overdig") != "ntc")
-                    table_.fail(node->source(), "design.overdig must be \"ntc\" or a depth in metres");
+                    table_.fail(node->source(), tr("design.overdig must be \"ntc\" or a depth in metres"));
                 in.overdigRule = OverdigRule::code;
             } else {
                 in.overdigRule = OverdigRule::given;
@@ -115,10 +115,10 @@ public:
             else if (life == "permanent")
                 in.anchorLife = AnchorLife::permanent;
             else
-                table_.fail(node->source(), "design.anchor_life must be \"temporary\" or \"permanent\"");
+                table_.fail(node->source(), tr("design.anchor_life must be \"temporary\" or \"permanent\""));
         }
         if (const toml::node* node = table_.get("excavation_depth"); node && inCase_)
-            table_.fail(node->source(), "design.excavation_depth: the floor is the case's excavation_depth");
+            table_.fail(node->source(), tr("design.excavation_depth: the floor is the case's excavation_depth"));
         table_.optionalNumber("excavation_depth", in.excavationDepth_m, 100, "100 m");
         table_.number("embedment_fraction", in.embedmentFraction, true, 1, "1");
         table_.positive("length_step", in.lengthStep_m, 5, "5 m");
@@ -127,7 +127,7 @@ public:
         if (const toml::node* node = table_.get("anchor_inclination")) {
             table_.number("anchor_inclination", in.anchorInclination_deg, true, 90, "90");
             if (!(in.anchorInclination_deg < 90))
-                table_.fail(node->source(), "design.anchor_inclination must be below 90");
+                table_.fail(node->source(), tr("design.anchor_inclination must be below 90"));
         }
         table_.optionalPositive("anchor_resistance", in.anchorResistance_kN, 1e5, "100000 kN");
         table_.optionalPositive("anchor_pullout_mean", in.anchorPulloutMean_kN, 1e5, "100000 kN");
@@ -138,17 +138,17 @@ public:
         const bool pullout = in.anchorPulloutMean_kN || in.anchorPulloutMin_kN || in.investigationProfiles;
         if (in.anchorResistance_kN && pullout)
             table_.fail(table_.get("anchor_resistance")->source(),
-                        "design.anchor_resistance is the design resistance given: not beside anchor_pullout_mean, "
-                        "anchor_pullout_min and investigation_profiles, from which it is calculated");
+                        tr("design.anchor_resistance is the design resistance given: not beside anchor_pullout_mean, "
+                           "anchor_pullout_min and investigation_profiles, from which it is calculated"));
         if (pullout && !(in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && in.investigationProfiles))
             table_.fail(table_.table().source(),
-                        "design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together");
+                        tr("design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together"));
         if (in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && *in.anchorPulloutMin_kN > *in.anchorPulloutMean_kN)
             table_.fail(table_.get("anchor_pullout_min")->source(),
-                        "design.anchor_pullout_min is above anchor_pullout_mean");
+                        tr("design.anchor_pullout_min is above anchor_pullout_mean"));
         if (const toml::node* node = table_.get("fy")) {
             table_.optionalPositive("fy", in.yieldStrength_MPa, 1000, "1000 MPa");
-            if (*in.yieldStrength_MPa < 100) table_.fail(node->source(), "design.fy must be at least 100 MPa");
+            if (*in.yieldStrength_MPa < 100) table_.fail(node->source(), tr("design.fy must be at least 100 MPa"));
         }
         factor("gamma_M0", in.gammaM0);
         table_.fraction("beta_B", in.betaB);
@@ -156,8 +156,8 @@ public:
             in.sectionClass = table_.wholeNumber("section_class", 1, 4);
             if (*in.sectionClass == 4)
                 table_.fail(node->source(),
-                            "design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this "
-                            "program does not do");
+                            tr("design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this "
+                               "program does not do"));
         }
         table_.optionalPositive("W", in.sectionModulus_cm3, 1e5, "100000 cm3/m");
         table_.optionalPositive("A_v", in.shearArea_cm2, 1e4, "10000 cm2/m");
@@ -174,8 +174,8 @@ private:
         const toml::node* node = table_.get(key);
         if (!node) return;
         into = table_.value(*node, key);
-        if (!(into >= 1)) table_.fail(node->source(), std::string("design.") + key + " must be at least 1");
-        if (into > 3) table_.fail(node->source(), std::string("design.") + key + " must be at most 3");
+        if (!(into >= 1)) table_.fail(node->source(), placed(tr("design.%s must be at least 1"), {key}));
+        if (into > 3) table_.fail(node->source(), placed(tr("design.%s must be at most 3"), {key}));
     }
 
     TomlTable table_;
@@ -190,22 +190,23 @@ static std::optional<DesignInputs> designOfTable(const toml::table& document, co
     if (alone)
         for (auto&& [key, node] : document)
             if (key.str() != "design")
-                throw TableError{tablePosition(path, key.source()) +
-                                 "a design file holds the [design] table alone, not '" + messageText(key.str()) + "'"};
+                throw TableError{
+                    tablePosition(path, key.source()) +
+                    placed(tr("a design file holds the [design] table alone, not '%s'"), {messageText(key.str())})};
     const toml::node* design = document.get("design");
     const toml::node* seismic = alone ? nullptr : document.get("seismic");
     if (seismic && !seismic->is_table())
-        throw TableError{tablePosition(path, seismic->source()) + "seismic must be a table, [seismic]"};
+        throw TableError{tablePosition(path, seismic->source()) + tr("seismic must be a table, [seismic]")};
     std::optional<DesignInputs> inputs;
     if (design != nullptr) {
-        if (!design->is_table()) throw TableError{tablePosition(path, design->source()) + "design must be a table"};
+        if (!design->is_table()) throw TableError{tablePosition(path, design->source()) + tr("design must be a table")};
         inputs = DesignTable(*design->as_table(), path, !alone).read();
     }
     // The seismic check is a combination of the code's basis.
     if (seismic) {
         if (!inputs || inputs->approach != DesignApproach::ntc2018)
             throw TableError{tablePosition(path, seismic->source()) +
-                             "[seismic] needs approach = \"NTC2018\" in [design]"};
+                             tr("[seismic] needs approach = \"NTC2018\" in [design]")};
         inputs->seismic = readSeismicTable(*seismic->as_table(), path, document["excavation_depth"].value<double>());
     }
     return inputs;
@@ -235,7 +236,7 @@ std::optional<DesignInputs> readDesignFile(const std::string& path) {
     }
     try {
         std::optional<DesignInputs> design = designOfText(file.text, path, true);
-        if (!design) say(messageText(path) + ": no [design] table");
+        if (!design) say(placed(tr("%s: no [design] table"), {messageText(path)}));
         return design;
     } catch (const TableError& error) {
         say(error.text);

@@ -8,6 +8,7 @@
 #include "case/earth_pressure.h"
 #include "design/case_design.h"
 #include "design/checks.h"
+#include "io/messages.h"
 #include "text/decimal_text.h"
 
 namespace palancola {
@@ -165,12 +166,14 @@ std::string seismicFault(const CaseFile& caseFile, const DesignInputs& inputs) {
     const SeismicFault& f = *soils.fault;
     const std::string key = "soil." + std::to_string(f.soil + 1);
     const SourcePosition at = positionOf(caseFile, key + ".phi");
-    return caseFile.path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + key + " (" +
-           caseFile.soils[f.soil].name + "): phi = " + decimalText(f.phi_deg, 1) +
-           " is below theta = " + decimalText(f.theta_deg, 2) +
-           " degrees of the earthquake (kh = " + decimalText(f.kh, 3) + ", " +
-           (f.passive ? "in front of the wall" : "behind the wall") + (f.belowWater ? ", below the water table" : "") +
-           "): the soil cannot stand under kh";
+    const char* side =
+        f.passive ? (f.belowWater ? tr("in front of the wall, below the water table") : tr("in front of the wall"))
+                  : (f.belowWater ? tr("behind the wall, below the water table") : tr("behind the wall"));
+    return caseFile.path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+           placed(tr("%s (%s): phi = %s is below theta = %s degrees of the earthquake (kh = %s, %s): the soil "
+                     "cannot stand under kh"),
+                  {key, caseFile.soils[f.soil].name, decimalText(f.phi_deg, 1), decimalText(f.theta_deg, 2),
+                   decimalText(f.kh, 3), side});
 }
 
 }  // namespace palancola

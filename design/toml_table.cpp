@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "io/messages.h"
 #include "io/streams.h"
 
 namespace palancola {
@@ -14,7 +15,7 @@ void TomlTable::onlyKeys(std::initializer_list<const char*> known) const {
     for (auto&& [key, node] : table_) {
         bool isKnown = false;
         for (const char* name : known) isKnown = isKnown || key.str() == name;
-        if (!isKnown) fail(key.source(), "unknown key '" + messageText(key.str()) + "' in [" + name_ + "]");
+        if (!isKnown) fail(key.source(), placed(tr("unknown key '%s' in [%s]"), {messageText(key.str()), name_}));
     }
 }
 
@@ -23,14 +24,14 @@ void TomlTable::fail(const toml::source_region& where, const std::string& messag
 }
 
 std::string TomlTable::text(const toml::node& node, const char* key) const {
-    if (!node.is_string()) fail(node.source(), named(key) + " must be a string");
+    if (!node.is_string()) fail(node.source(), placed(tr("%s must be a string"), {named(key)}));
     return std::string(*node.value<std::string_view>());
 }
 
 double TomlTable::value(const toml::node& node, const char* key) const {
-    if (!node.is_number()) fail(node.source(), named(key) + " must be a number");
+    if (!node.is_number()) fail(node.source(), placed(tr("%s must be a number"), {named(key)}));
     const double number = *node.value<double>();
-    if (!std::isfinite(number)) fail(node.source(), named(key) + " must be finite");
+    if (!std::isfinite(number)) fail(node.source(), placed(tr("%s must be finite"), {named(key)}));
     return number;
 }
 
@@ -39,8 +40,9 @@ void TomlTable::number(const char* key, double& into, bool zeroAllowed, double b
     if (!node) return;
     const double number = value(*node, key);
     if (zeroAllowed ? !(number >= 0) : !(number > 0))
-        fail(node->source(), named(key) + (zeroAllowed ? " must be at least 0" : " must be above 0"));
-    if (number > bound) fail(node->source(), named(key) + " must be at most " + boundText);
+        fail(node->source(),
+             placed(zeroAllowed ? tr("%s must be at least 0") : tr("%s must be above 0"), {named(key)}));
+    if (number > bound) fail(node->source(), placed(tr("%s must be at most %s"), {named(key), boundText}));
     into = number;
 }
 
@@ -64,16 +66,17 @@ void TomlTable::fraction(const char* key, double& into) const {
     const toml::node* node = table_.get(key);
     if (!node) return;
     into = value(*node, key);
-    if (!(into > 0 && into <= 1)) fail(node->source(), named(key) + " must lie above 0 and at most 1");
+    if (!(into > 0 && into <= 1)) fail(node->source(), placed(tr("%s must lie above 0 and at most 1"), {named(key)}));
 }
 
 std::optional<int> TomlTable::wholeNumber(const char* key, int least, int most) const {
     const toml::node* node = table_.get(key);
     if (!node) return std::nullopt;
-    if (!node->is_integer()) fail(node->source(), named(key) + " must be a whole number");
+    if (!node->is_integer()) fail(node->source(), placed(tr("%s must be a whole number"), {named(key)}));
     const long long number = *node->value<long long>();
     if (number < least || number > most)
-        fail(node->source(), named(key) + " must be from " + std::to_string(least) + " to " + std::to_string(most));
+        fail(node->source(),
+             placed(tr("%s must be from %s to %s"), {named(key), std::to_string(least), std::to_string(most)}));
     return static_cast<int>(number);
 }
 

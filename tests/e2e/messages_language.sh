@@ -37,6 +37,18 @@ LANG=C.UTF-8 LANGUAGE=it "$program" <"$work/odd.in" >/dev/null 2>"$work/odd.err"
 grep -qxF 'palancola: avviso: riga 6: strato 1: «Peso secco a sinistra»: «abc» è stato letto come 0; non contiene un numero' \
     "$work/odd.err" || fail "the answer's warning in Italian: $(head -n 1 "$work/odd.err")"
 
+# A case file's faults at their line and column, in Italian; the place stays as it is.
+printf '%s\n' 'anchor_depth = 1.5' 'excavation_depth = 8,4' >"$work/comma.toml"
+status=0
+LANG=C.UTF-8 LANGUAGE=it "$program" --case "$work/comma.toml" >/dev/null 2>"$work/comma.err" || status=$?
+[ "$status" = 1 ] || fail "the case file's fault in Italian: exit status $status"
+[ "$(cat "$work/comma.err")" = "palancola: $work/comma.toml:2:20: 8,4: il separatore decimale è il punto (8.4)" ] ||
+    fail "the case file's fault in Italian: $(cat "$work/comma.err")"
+printf '%s\n' 'anchor_depth = 1.5' 'bogus = 2' >"$work/unknown.toml"
+LANG=C.UTF-8 LANGUAGE=it "$program" --case "$work/unknown.toml" >/dev/null 2>"$work/unknown.err" || true
+grep -qxF "palancola: $work/unknown.toml:2:1: chiave sconosciuta 'bogus'" "$work/unknown.err" ||
+    fail "the case file's unknown key in Italian: $(cat "$work/unknown.err")"
+
 # The locale itself, as an Italian user has it.
 if locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
     check locale "LANG=it_IT.UTF-8" "palancola: non è stato possibile leggere $name: $reason" "$italian_unknown"
