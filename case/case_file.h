@@ -88,10 +88,13 @@ struct CaseFile {
 };
 
 // A fault of the case: the key it is about (its name as in positions) and
-// what is wrong, in a line without commas or quotes.
+// what is wrong, in a line without commas or quotes: in English, as a
+// study's row carries it, and in the user's language, as standard error
+// says it.
 struct CaseFault {
     std::string key;
     std::string message;
+    std::string said;
 };
 
 // The TOML tables of the file that other parts of the program read and

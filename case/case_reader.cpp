@@ -414,7 +414,7 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     // The rules of the values are for a record whose keys are all there.
     if (faults.empty()) {
         for (const CaseFault& fault : checkCase(caseFile))
-            faults.emplace_back(positionOf(caseFile, fault.key), fault.message);
+            faults.emplace_back(positionOf(caseFile, fault.key), fault.said);
     }
     std::stable_sort(faults.begin(), faults.end(), [](const auto& a, const auto& b) {
         return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.column < b.first.column;

@@ -6,6 +6,7 @@
 
 #include "analysis/problem.h"
 #include "case/case_records.h"
+#include "io/messages.h"
 #include "io/streams.h"
 #include "text/csv_number.h"
 #include "text/written_decimal.h"
@@ -35,11 +36,17 @@ public:
     }
 
 private:
-    void fault(std::string key, std::string message) { faults_.push_back({std::move(key), std::move(message)}); }
+    // A fault in English, as a study's row carries it, and in the user's
+    // language, as standard error says it.
+    void fault(std::string key, const char* pattern, std::initializer_list<std::string_view> values = {}) {
+        faults_.push_back({std::move(key), placed(pattern, values), placed(tr(pattern), values)});
+    }
 
     // A value below 0, and why it cannot be.
     void notNegative(const std::string& key, float value, const char* why) {
-        if (value < 0.0f) fault(key, key + " = " + text(value) + ": " + why);
+        if (value < 0.0f)
+            faults_.push_back(
+                {key, key + " = " + text(value) + ": " + why, placed(tr("%s = %s: %s"), {key, text(value), tr(why)})});
     }
 
     void checkLevels() {
@@ -53,16 +60,16 @@ private:
         notNegative("surcharge_permanent", c_.surchargePermanent,
                     "a surcharge presses on the ground: it cannot be negative");
         if (c_.anchorDepth > c_.excavationDepth)
-            fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " lies below the excavation floor (" +
-                                      text(c_.excavationDepth) + " m)");
+            fault("anchor_depth", "anchor_depth = %s lies below the excavation floor (%s m)",
+                  {text(c_.anchorDepth), text(c_.excavationDepth)});
 
         const bool coulomb = c_.earthPressure == EarthPressureTheory::coulomb;
         for (const auto& [key, delta] :
              {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
-            if (delta && !coulomb) fault(key, std::string(key) + " is for earth_pressure = coulomb");
-            if (!delta && coulomb) fault("earth_pressure", std::string("earth_pressure = coulomb needs ") + key);
+            if (delta && !coulomb) fault(key, "%s is for earth_pressure = coulomb", {key});
+            if (!delta && coulomb) fault("earth_pressure", "earth_pressure = coulomb needs %s", {key});
             if (delta && (*delta < 0.0 || *delta > 45.0))
-                fault(key, std::string(key) + " = " + text(*delta) + ": outside 0 to 45 degrees");
+                fault(key, "%s = %s: outside 0 to 45 degrees", {key, text(*delta)});
         }
     }
 
@@ -73,31 +80,32 @@ private:
             const CaseSoil& s = c_.soils[i];
             const std::string soil = "soil." + std::to_string(i + 1);
             const std::string name = soil + " (" + messageText(s.name) + ")";
-            if (!(s.bottom > top))
-                fault(soil + ".bottom",
-                      name + ": bottom = " + text(s.bottom) + " must lie below " +
-                          (i == 0 ? std::string("the top of the wall") : "the bottom above (" + text(top) + " m)"));
+            if (!(s.bottom > top) && i == 0)
+                fault(soil + ".bottom", "%s: bottom = %s must lie below the top of the wall", {name, text(s.bottom)});
+            else if (!(s.bottom > top))
+                fault(soil + ".bottom", "%s: bottom = %s must lie below the bottom above (%s m)",
+                      {name, text(s.bottom), text(top)});
             top = s.bottom;
             notNegative(soil + ".gamma", s.gamma, "a unit weight cannot be negative");
             notNegative(soil + ".gamma_sat", s.gammaSat, "a unit weight cannot be negative");
             notNegative(soil + ".c", s.c, "a cohesion cannot be negative");
             if (s.gammaSat < s.gamma)
-                fault(soil + ".gamma_sat", name + ": gamma_sat = " + text(s.gammaSat) +
-                                               " is below the dry unit weight gamma = " + text(s.gamma));
+                fault(soil + ".gamma_sat", "%s: gamma_sat = %s is below the dry unit weight gamma = %s",
+                      {name, text(s.gammaSat), text(s.gamma)});
             if (s.cu && (s.phi || s.ka || s.kp))
-                fault(soil + ".cu", name + ": cu (undrained) stands without phi, ka and kp");
+                fault(soil + ".cu", "%s: cu (undrained) stands without phi, ka and kp", {name});
             else if (s.cu)
                 notNegative(soil + ".cu", *s.cu, "an undrained strength cannot be negative");
             else if (s.phi && (s.ka || s.kp))
-                fault(soil + ".phi", name + ": either phi or ka and kp, not both");
+                fault(soil + ".phi", "%s: either phi or ka and kp, not both", {name});
             else if (!s.phi && !s.ka && !s.kp)
-                fault(soil, name + ": missing key phi, or ka and kp");
+                fault(soil, "%s: missing key phi, or ka and kp", {name});
             else if (!s.phi && !s.ka)
-                fault(soil + ".kp", name + ": kp needs ka beside it");
+                fault(soil + ".kp", "%s: kp needs ka beside it", {name});
             else if (!s.phi && !s.kp)
-                fault(soil + ".ka", name + ": ka needs kp beside it");
+                fault(soil + ".ka", "%s: ka needs kp beside it", {name});
             if (s.phi && (*s.phi < 0.0 || *s.phi > 50.0))
-                fault(soil + ".phi", name + ": phi = " + text(*s.phi) + " is outside 0 to 50 degrees");
+                fault(soil + ".phi", "%s: phi = %s is outside 0 to 50 degrees", {name, text(*s.phi)});
             if (s.ka) notNegative(soil + ".ka", *s.ka, "a coefficient cannot be negative");
             if (s.kp) notNegative(soil + ".kp", *s.kp, "a coefficient cannot be negative");
         }
@@ -107,18 +115,20 @@ private:
     // profile makes, and the coefficients of Coulomb.
     void checkAgainstSoils() {
         const float last = c_.soils.back().bottom;
-        const std::string profile = " m, the bottom of the last soil";
         if (c_.anchorDepth >= last)
-            fault("anchor_depth", "anchor_depth = " + text(c_.anchorDepth) + " is not above " + text(last) + profile);
+            fault("anchor_depth", "anchor_depth = %s is not above %s m, the bottom of the last soil",
+                  {text(c_.anchorDepth), text(last)});
         else if (c_.excavationDepth >= last)
-            fault("excavation_depth",
-                  "excavation_depth = " + text(c_.excavationDepth) + " is not above " + text(last) + profile);
+            fault("excavation_depth", "excavation_depth = %s is not above %s m, the bottom of the last soil",
+                  {text(c_.excavationDepth), text(last)});
         for (std::size_t i = 0; i < c_.trialLengths.size(); ++i) {
             const float length = c_.trialLengths[i];
             const std::string key = "trial_lengths." + std::to_string(i + 1);
             if (!(length > c_.excavationDepth && length <= last))
-                fault(key, "trial length " + text(length) + " must end below the excavation floor (" +
-                               text(c_.excavationDepth) + " m) and not below " + text(last) + profile);
+                fault(key,
+                      "trial length %s must end below the excavation floor (%s m) and not below %s m, the bottom of "
+                      "the last soil",
+                      {text(length), text(c_.excavationDepth), text(last)});
         }
 
         std::size_t layers = c_.soils.size();
@@ -128,9 +138,8 @@ private:
             top = soil.bottom;
         }
         if (layers > MAX_LAYERS)
-            fault("soil", std::to_string(c_.soils.size()) + " soils and the excavation floor make " +
-                              std::to_string(layers) + " layers: the method takes " + std::to_string(MAX_LAYERS) +
-                              " at most");
+            fault("soil", "%s soils and the excavation floor make %s layers: the method takes %s at most",
+                  {std::to_string(c_.soils.size()), std::to_string(layers), std::to_string(MAX_LAYERS)});
 
         if (c_.earthPressure != EarthPressureTheory::coulomb) return;
         for (std::size_t i = 0; i < c_.soils.size(); ++i) {
@@ -140,16 +149,15 @@ private:
             for (const auto& [key, delta] :
                  {std::pair{"delta_active", c_.deltaActive}, {"delta_passive", c_.deltaPassive}}) {
                 if (*delta > *s.phi)
-                    fault(key,
-                          std::string(key) + " = " + text(*delta) + " exceeds phi = " + text(*s.phi) + " of " + name);
+                    fault(key, "%s = %s exceeds phi = %s of %s", {key, text(*delta), text(*s.phi), name});
             }
             // 1 − (the root of Kp)² = cos(φ′ + δp)·cos φ′ / cos δp: the
             // root stays below 1 only while φ′ + δp < 90°. Decided on the
             // angles as written, so that 45° and 45°, whose root is 1 and
             // comes out a hair below it in double, have no Kp either.
             if (writtenSumReaches(*s.phi, *c_.deltaPassive, 90.0) || std::isnan(soilCoefficients(c_, s).kp))
-                fault("delta_passive", "Coulomb gives no Kp for phi = " + text(*s.phi) + " of " + name +
-                                           " with delta_passive = " + text(*c_.deltaPassive));
+                fault("delta_passive", "Coulomb gives no Kp for phi = %s of %s with delta_passive = %s",
+                      {text(*s.phi), name, text(*c_.deltaPassive)});
         }
     }
 

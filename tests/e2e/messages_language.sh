@@ -48,6 +48,18 @@ printf '%s\n' 'anchor_depth = 1.5' 'bogus = 2' >"$work/unknown.toml"
 LANG=C.UTF-8 LANGUAGE=it "$program" --case "$work/unknown.toml" >/dev/null 2>"$work/unknown.err" || true
 grep -qxF "palancola: $work/unknown.toml:2:1: chiave sconosciuta 'bogus'" "$work/unknown.err" ||
     fail "the case file's unknown key in Italian: $(cat "$work/unknown.err")"
+# A rule of the values, in Italian on standard error, and English in a
+# study's row.
+printf '%s\n' 'anchor_depth = 1.5' 'excavation_depth = 5.0' '[[soil]]' 'name = "sabbia"' 'bottom = 12.0' \
+    'gamma = 18.0' 'gamma_sat = 16.0' 'c = 0.0' 'phi = 30.0' >"$work/rule.toml"
+LANG=C.UTF-8 LANGUAGE=it "$program" --case "$work/rule.toml" >/dev/null 2>"$work/rule.err" || true
+grep -qxF "palancola: $work/rule.toml:7:13: soil.1 (sabbia): gamma_sat = 16 è minore del peso di volume secco gamma = 18" \
+    "$work/rule.err" || fail "the case's rule in Italian: $(cat "$work/rule.err")"
+sed 's/^gamma_sat = 16.0/gamma_sat = 20.0/' "$work/rule.toml" >"$work/rule_base.toml"
+printf 'soil.1.gamma_sat\n16\n' | LANG=C.UTF-8 LANGUAGE=it "$program" --case "$work/rule_base.toml" --batch \
+    >"$work/rule_rows.csv" 2>/dev/null || true
+grep -qF ",soil.1 (sabbia): gamma_sat = 16 is below the dry unit weight gamma = 18," "$work/rule_rows.csv" ||
+    fail "the case's rule in a study's row is not English: $(cat "$work/rule_rows.csv")"
 
 # The locale itself, as an Italian user has it.
 if locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
