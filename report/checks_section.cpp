@@ -136,11 +136,13 @@ static void appendCombinations(std::string& html, const DesignOutcome& design) {
     html += "</p>\n";
 }
 
-static void appendChecks(std::string& html, const DesignOutcome& design) {
+void appendCheckTable(std::string& html, const char* id, const std::vector<CheckRow>& rows) {
+    html += "<table class=\"checks\" id=\"";
+    html += id;
     html +=
-        "<table class=\"checks\" id=\"design-checks\">\n<thead><tr><th>Verifica</th><th>Formula</th>"
-        "<th>Valori</th><th>Limite</th><th>Utilizzo</th><th>Esito</th></tr></thead>\n<tbody>\n";
-    for (const CheckRow& row : design.rows) {
+        "\">\n<thead><tr><th>Verifica</th><th>Formula</th><th>Valori</th><th>Limite</th><th>Utilizzo</th>"
+        "<th>Esito</th></tr></thead>\n<tbody>\n";
+    for (const CheckRow& row : rows) {
         html += "<tr>";
         appendCell(html, "th", nullptr, row.title);
         appendCell(html, "td", nullptr, row.formula);
@@ -157,8 +159,7 @@ static void appendChecks(std::string& html, const DesignOutcome& design) {
         appendEscaped(html, statusText(row.status));
         html += "</b>";
         if (!row.note.empty()) appendEscaped(html, ": " + row.note);
-        html += "</td>";
-        html += "</tr>\n";
+        html += "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n";
 }
@@ -266,7 +267,7 @@ std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRe
     appendCombinations(html, design);
     html += designSoils(design, caseRecords);
     html += "<h3>Verifiche del " + escapeHtml(designedPileName(design.inputs.pile)) + "</h3>\n";
-    appendChecks(html, design);
+    appendCheckTable(html, "design-checks", design.rows);
     html += "<p class=\"note\">";
     appendEscaped(html,
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "

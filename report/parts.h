@@ -81,6 +81,10 @@ std::string limitsBox(bool seismicChecked);
 std::string seismicSection(const DesignOutcome& design, const AnalysisResults& results, const CaseFile* caseFile,
                            const CaseRecords* records);
 
+// The rows of checks, one a row: what, by which formula, the values, the
+// limit, the utilisation and the outcome with what is missing.
+void appendCheckTable(std::string& html, const char* id, const std::vector<CheckRow>& rows);
+
 // A table of a file's keys: key, value, meaning, its head and its rows.
 void appendKeyTableHead(std::string& html, const char* id);
 void appendKeyRow(std::string& html, const char* key, const std::string& value, const char* meaning);

@@ -103,28 +103,6 @@ static void appendValues(std::string& html, const DesignValues& v) {
     html += "</tbody>\n</table>\n";
 }
 
-static void appendRows(std::string& html, const std::vector<CheckRow>& rows) {
-    html +=
-        "<h3>Verifiche allo SLV</h3>\n<table class=\"checks\" id=\"seismic-checks\">\n<thead><tr><th>Verifica</th>"
-        "<th>Formula</th><th>Valori</th><th>Limite</th><th>Utilizzo</th><th>Esito</th></tr></thead>\n<tbody>\n";
-    for (const CheckRow& row : rows) {
-        html += "<tr>";
-        appendCell(html, "th", nullptr, row.title);
-        appendCell(html, "td", nullptr, row.formula);
-        appendCell(html, "td", nullptr, row.values.empty() ? "—" : row.values);
-        appendCell(html, "td", nullptr, row.limit.empty() ? "—" : row.limit);
-        appendCell(html, "td", "number", row.utilisation ? decimalText(*row.utilisation, 3) : "—");
-        html += row.status == CheckStatus::ok      ? "<td class=\"status ok\"><b>"
-                : row.status == CheckStatus::notOk ? "<td class=\"status not-ok\"><b>"
-                                                   : "<td class=\"status\"><b>";
-        appendEscaped(html, statusText(row.status));
-        html += "</b>";
-        if (!row.note.empty()) appendEscaped(html, ": " + row.note);
-        html += "</td></tr>\n";
-    }
-    html += "</tbody>\n</table>\n";
-}
-
 // The two columns of the seismic drawing.
 constexpr Column SEISMIC_PRESSURE{90, 400};
 constexpr Column SEISMIC_MOMENT{560, 400};
@@ -212,7 +190,8 @@ std::string seismicSection(const DesignOutcome& design, const AnalysisResults& r
     appendAction(html, *design.inputs.seismic, seismic.sides);
     appendSoils(html, seismic.soils, caseFile, records);
     appendValues(html, design.values);
-    appendRows(html, seismic.rows);
+    html += "<h3>Verifiche allo SLV</h3>\n";
+    appendCheckTable(html, "seismic-checks", seismic.rows);
     const CombinationValues& slv = design.combinations.back();
     if (slv.results) {
         html += "<figure>\n" + seismicDrawing(results, *slv.results, design.inputs.pile) + "<figcaption>";
