@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "dialogue/data_entry.h"
+#include "io/messages.h"
 #include "text/answer_extra.h"
 #include "text/field_reader.h"
 
@@ -19,7 +20,7 @@ public:
 
     float ask(std::string_view question, int) override {
         ++answers_;
-        if (ranOut_ || !fieldFault_.empty()) return 0;
+        if (ranOut_ || !fieldFault_.english.empty()) return 0;
         if (atEnd()) {
             ranOut_ = true;
             ranOutAfter_ = answers_ - 1;
@@ -27,12 +28,12 @@ public:
         }
         const Field field = readField(position_);
         if (field.cut) {
-            setFault(question, "longer than " + std::to_string(FIELD_MAX_LENGTH) + " characters");
+            setFault(question, "field %s (%s): longer than %s characters", std::to_string(FIELD_MAX_LENGTH));
             return 0;
         }
         const FieldValue value = convertField(field);
         if (!value.isNumber) {
-            setFault(question, "no number");
+            setFault(question, "field %s (%s): no number");
             return 0;
         }
         return value.value;
@@ -42,17 +43,21 @@ public:
     void clear() override {}
 
     // After the data entry: the reason the line is not one whole case, or
-    // empty.
-    std::string fault() {
+    // empty; in English, and in the user's language.
+    struct Fault {
+        std::string english, said;
+    };
+    Fault fault() {
         if (ranOut_) return tooFewValues();
-        if (!fieldFault_.empty()) return fieldFault_;
-        if (atEnd()) return "";
+        if (!fieldFault_.english.empty()) return fieldFault_;
+        if (atEnd()) return {};
         int fields = answers_;
         while (!atEnd()) {
             readField(position_);
             ++fields;
         }
-        return "extra values: " + std::to_string(fields) + " of" + forLayers();
+        return {"extra values: " + std::to_string(fields) + " of" + forLayers(),
+                placed(tr("extra values: %s of %s"), {std::to_string(fields), forLayersSaid()})};
     }
 
 private:
@@ -67,16 +72,20 @@ private:
         return false;
     }
 
-    void setFault(std::string_view question, const std::string& what) {
-        fieldFault_ = "field " + std::to_string(answers_) + " (" + std::string(questionName(question)) + "): " + what;
+    void setFault(std::string_view question, const char* pattern, const std::string& limit = "") {
+        const std::string field = std::to_string(answers_), name(questionName(question));
+        fieldFault_ = {placed(pattern, {field, name, limit}), placed(tr(pattern), {field, name, limit})};
     }
 
     // The general answers come first: a line that ends among them has no
     // layer count yet.
-    std::string tooFewValues() const {
+    Fault tooFewValues() const {
+        const std::string values = std::to_string(ranOutAfter_);
         if (ranOutAfter_ < GENERAL_ANSWERS)
-            return "too few values: " + std::to_string(ranOutAfter_) + " before the layer count";
-        return "too few values: " + std::to_string(ranOutAfter_) + " of" + forLayers();
+            return {placed("too few values: %s before the layer count", {values}),
+                    placed(tr("too few values: %s before the layer count"), {values})};
+        return {"too few values: " + values + " of" + forLayers(),
+                placed(tr("too few values: %s of %s"), {values, forLayersSaid()})};
     }
 
     // " 25 (2 layers)": the answers the data entry asked for. The count of
@@ -85,6 +94,13 @@ private:
     std::string forLayers() const {
         const int layers = (answers_ - GENERAL_ANSWERS) / LAYER_ANSWERS;
         return " " + std::to_string(answers_) + " (" + std::to_string(layers) + (layers == 1 ? " layer)" : " layers)");
+    }
+
+    // "25 (2 strati)": the same in the user's language.
+    std::string forLayersSaid() const {
+        const int layers = (answers_ - GENERAL_ANSWERS) / LAYER_ANSWERS;
+        return placed(trn("%s (%s layer)", "%s (%s layers)", static_cast<unsigned long>(layers)),
+                      {std::to_string(answers_), std::to_string(layers)});
     }
 
     static constexpr int GENERAL_ANSWERS = 5;
@@ -96,15 +112,17 @@ private:
     // was not a number.
     bool ranOut_ = false;
     int ranOutAfter_ = 0;
-    std::string fieldFault_;
+    Fault fieldFault_;
 };
 
 }  // namespace
 
-std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& profile) {
+std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& profile, std::string* said) {
     CaseLineConsole console(line);
     enterData(console, problem, profile);
-    return console.fault();
+    CaseLineConsole::Fault fault = console.fault();
+    if (said) *said = std::move(fault.said);
+    return std::move(fault.english);
 }
 
 }  // namespace palancola

@@ -14,7 +14,8 @@ namespace palancola {
 // a whole case: too few values for its layer count, values left over, a
 // field with no number in it, a field longer than the field reader takes.
 // Empty for a good case. Every reason is the program's own text, without a
-// comma, a quote or a line end.
-std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& profile);
+// comma, a quote or a line end, in English; with said, the same in the
+// user's language, as standard error says it.
+std::string enterCase(std::string_view line, ProblemData& problem, SoilProfile& profile, std::string* said = nullptr);
 
 }  // namespace palancola

@@ -46,7 +46,8 @@ namespace {
 struct Case {
     long line = 0;
     InputLine input;
-    std::string fault;    // why the line holds no whole case; empty for a good one
+    std::string fault;    // why the line holds no whole case, in English as its row's cell; empty for a good one
+    std::string said;     // the same as standard error says it
     bool warned = false;  // a good case whose results have warnings
     bool done = false;    // its row made: not while the memory for it could not be had
     std::string row;
@@ -120,11 +121,13 @@ static void readBlock(StudyInput& input, Block& block, std::size_t maxCases, Rea
 // A design's cells go after the row's last cell, before its line feed.
 static void analyseCase(Case& c, const CaseLines& lines) {
     if (c.input.tooLong) {
-        c.fault = "line longer than " + std::to_string(MAX_LINE_LENGTH) + " bytes";
+        c.fault = placed("line longer than %s bytes", {std::to_string(MAX_LINE_LENGTH)});
+        c.said = placed(tr("line longer than %s bytes"), {std::to_string(MAX_LINE_LENGTH)});
         c.row.assign(static_cast<std::size_t>(lines.leadingColumns), ',');
     } else {
         StudyCase entered;
         c.fault = lines.enter(c.input.text, c.row, entered);
+        c.said = entered.faultSaid;
         if (c.fault.empty()) {
             const ProblemData& problem = entered.problem;
             const SoilProfile& profile = entered.profile;
@@ -158,6 +161,7 @@ static void analyseCases(Block& block, const CaseLines& lines, Progress& progres
         } catch (const std::bad_alloc&) {
             c.row = std::string();
             c.fault = std::string();
+            c.said = std::string();
             c.warned = false;
             block.shortOfMemory = true;
             return;
@@ -348,7 +352,7 @@ static bool writeBlock(const Block& block, RowOutput& output, const StudySetting
         if (c.warned) ++warned;
         if (c.fault.empty()) continue;
         anyFault = true;
-        messages.push_back(placed(tr("line %s: %s"), {std::to_string(c.line), c.fault}));
+        messages.push_back(placed(tr("line %s: %s"), {std::to_string(c.line), c.said.empty() ? c.fault : c.said}));
     }
     const long count = static_cast<long>(done);
     std::string rows;
@@ -511,7 +515,7 @@ int runStudy(const StudySettings& settings) {
     // Each line the dialogue's answers, and nothing in front of the rows.
     CaseLines answers;
     answers.enter = [](std::string_view line, std::string&, StudyCase& entered) {
-        std::string fault = enterCase(line, entered.problem, entered.profile);
+        std::string fault = enterCase(line, entered.problem, entered.profile, &entered.faultSaid);
         if (fault.empty()) entered.unusualValues = unusualValues(entered.problem, entered.profile, entered.trials);
         return fault;
     };

@@ -63,6 +63,9 @@ struct StudyCase {
     SoilProfile profile;
     int trials = TRIAL_COUNT;
     std::vector<UnusualValue> unusualValues;
+    // Why the line holds no case as standard error says it, in the user's
+    // language; the row's error cell keeps the English the entry returns.
+    std::string faultSaid;
 };
 
 // How the lines of a study become cases, when they are not the dialogue's

@@ -94,8 +94,12 @@ static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKe
     const std::vector<std::string_view> cells = cellsOf(line);
     if (cells.size() != keys.size() || line.find('"') != std::string_view::npos) {
         rowStart.assign(keys.size(), ',');
-        if (cells.size() != keys.size())
-            return std::to_string(cells.size()) + " values for " + std::to_string(keys.size()) + " keys";
+        if (cells.size() != keys.size()) {
+            const std::string values = std::to_string(cells.size()), wanted = std::to_string(keys.size());
+            entered.faultSaid = placed(tr("%s values for %s keys"), {values, wanted});
+            return placed("%s values for %s keys", {values, wanted});
+        }
+        entered.faultSaid = tr("a quote: the values are numbers");
         return "a quote: the values are numbers";
     }
     CaseFile c = base;
@@ -103,11 +107,14 @@ static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKe
     for (std::size_t i = 0; i < keys.size(); ++i) {
         rowStart.append(cells[i]);
         rowStart += ',';
-        if (fault.empty()) fault = setCaseKey(c, keys[i], cells[i]);
+        if (fault.empty()) fault = setCaseKey(c, keys[i], cells[i], &entered.faultSaid);
     }
     if (!fault.empty()) return fault;
     const std::vector<CaseFault> faults = checkCase(c);
-    if (!faults.empty()) return cellText(faults.front().message);
+    if (!faults.empty()) {
+        entered.faultSaid = faults.front().said;
+        return cellText(faults.front().message);
+    }
     const CaseRecords records = caseRecords(c);
     entered.problem = records.problem;
     entered.profile = records.profile;

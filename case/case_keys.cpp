@@ -113,14 +113,19 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
     return false;
 }
 
-std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view text) {
+std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view text, std::string* said) {
+    // The fault in English, for a study's row, and in the user's language.
+    const auto keyFault = [&key, said](const char* pattern) {
+        if (said) *said = placed(tr(pattern), {key.name});
+        return placed(pattern, {key.name});
+    };
     const bool empty = text.find_first_not_of(" \t") == std::string_view::npos;
     const bool angle =
         key.field == CaseKey::deltaActive || key.field == CaseKey::deltaPassive || key.field == CaseKey::soilPhi;
     float single = 0;
     double real = 0;
     if (!empty && !(angle ? readNumber(text, real) : readNumber(text, single)))
-        return key.name + " is not a finite number";
+        return keyFault("%s is not a finite number");
 
     // A key that may be absent, or must have its value.
     const auto optionalSingle = [&](std::optional<float>& value) {
@@ -132,10 +137,10 @@ std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view 
                    key.field == CaseKey::surchargeVariable || key.field == CaseKey::surchargePermanent ||
                    key.field == CaseKey::soilPhi || key.field == CaseKey::soilKa || key.field == CaseKey::soilKp ||
                    key.field == CaseKey::soilCu))
-        return key.name + ": no value";
+        return keyFault("%s: no value");
 
     CaseSoil* soil = key.index < caseFile.soils.size() ? &caseFile.soils[key.index] : nullptr;
-    if (soil == nullptr && key.field >= CaseKey::soilBottom) return key.name + ": no such soil";
+    if (soil == nullptr && key.field >= CaseKey::soilBottom) return keyFault("%s: no such soil");
     switch (key.field) {
     case CaseKey::anchorDepth: caseFile.anchorDepth = single; break;
     case CaseKey::excavationDepth:

@@ -51,6 +51,6 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
 
 // Sets the key from the text of a cell: a number, or nothing. Returns why
 // it cannot be set, empty when it was.
-std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view text);
+std::string setCaseKey(CaseFile& caseFile, const CaseKey& key, std::string_view text, std::string* said = nullptr);
 
 }  // namespace palancola

@@ -60,6 +60,12 @@ printf 'soil.1.gamma_sat\n16\n' | LANG=C.UTF-8 LANGUAGE=it "$program" --case "$w
     >"$work/rule_rows.csv" 2>/dev/null || true
 grep -qF ",soil.1 (sabbia): gamma_sat = 16 is below the dry unit weight gamma = 18," "$work/rule_rows.csv" ||
     fail "the case's rule in a study's row is not English: $(cat "$work/rule_rows.csv")"
+# A study's line without a number: Italian on standard error, English in its row.
+printf '1.5 x\n' | LANG=C.UTF-8 LANGUAGE=it "$program" --batch >"$work/line_rows.csv" 2>"$work/line.err" || true
+grep -qxF 'palancola: riga 1: campo 2 (Lunghezza palo Ia ipotesi): nessun numero' "$work/line.err" ||
+    fail "a study line's fault in Italian: $(cat "$work/line.err")"
+grep -qF ',field 2 (Lunghezza palo Ia ipotesi): no number,' "$work/line_rows.csv" ||
+    fail "a study line's fault in its row is not English: $(cat "$work/line_rows.csv")"
 
 # The locale itself, as an Italian user has it.
 if locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
