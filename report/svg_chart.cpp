@@ -32,33 +32,33 @@ void appendSvg(std::string& svg, const char* format, ...) {
         const bool isLong = *letter == 'l';
         if (isLong) ++letter;
         if (*letter == '\0') break;
-        const std::string spec(percent, static_cast<std::size_t>(letter + 1 - percent));
+        const std::string conversion(percent, static_cast<std::size_t>(letter + 1 - percent));
         char number[512];
         int length = 0;
         switch (*letter) {
         case '%': svg += '%'; break;
         case 's':
-            if (spec == "%s") {
+            if (conversion == "%s") {
                 svg += va_arg(arguments, const char*);
                 break;
             }
-            length = std::snprintf(number, sizeof number, spec.c_str(), va_arg(arguments, const char*));
+            length = std::snprintf(number, sizeof number, conversion.c_str(), va_arg(arguments, const char*));
             break;
         case 'd':
             if (isLong) {
                 const long value = va_arg(arguments, long);
-                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+                length = std::snprintf(number, sizeof number, conversion.c_str(), value);
             } else {
                 const int value = va_arg(arguments, int);
-                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+                length = std::snprintf(number, sizeof number, conversion.c_str(), value);
             }
             break;
         default: {  // f, e, g
             const double value = va_arg(arguments, double);
-            if (spec == "%.1f")
+            if (conversion == "%.1f")
                 appendTenths(svg, value);
             else
-                length = std::snprintf(number, sizeof number, spec.c_str(), value);
+                length = std::snprintf(number, sizeof number, conversion.c_str(), value);
         }
         }
         svg.append(number, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof number) - 1)));
