@@ -15,6 +15,7 @@
 #include "case/case_records.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "report/report.h"
 
 namespace palancola {
 
@@ -25,17 +26,32 @@ struct DesignedCase {
     DesignOutcome design;
 };
 
-inline std::unique_ptr<DesignedCase> designedCase(const std::string& text) {
-    auto d = std::make_unique<DesignedCase>();
+// The case of the text read, analysed and designed into wall.
+inline void designCaseInto(DesignedCase& wall, const std::string& text) {
     const CaseFileReading reading = parseCaseFile(text, "wall.toml");
     EXPECT_TRUE(reading.faults.empty()) << (reading.faults.empty() ? "" : reading.faults.front());
-    d->caseFile = reading.caseFile;
-    d->records = caseRecords(d->caseFile);
-    d->results = std::make_unique<AnalysisResults>(analyse(d->records.problem, d->records.profile));
+    wall.caseFile = reading.caseFile;
+    wall.records = caseRecords(wall.caseFile);
+    wall.results = std::make_unique<AnalysisResults>(analyse(wall.records.problem, wall.records.profile));
     std::optional<DesignInputs> inputs;
     EXPECT_TRUE(readCaseDesign(text, "wall.toml", inputs));
-    if (inputs) d->design = designCase(d->caseFile, *inputs, d->records.problem, d->records.profile, *d->results);
+    if (inputs)
+        wall.design = designCase(wall.caseFile, *inputs, wall.records.problem, wall.records.profile, *wall.results);
+}
+
+inline std::unique_ptr<DesignedCase> designedCase(const std::string& text) {
+    auto d = std::make_unique<DesignedCase>();
+    designCaseInto(*d, text);
     return d;
+}
+
+// The case's report, with its design.
+inline std::string reportOf(const DesignedCase& d) {
+    ReportHeader header;
+    header.source = InputSource::caseFile;
+    header.caseFile = &d.caseFile;
+    header.caseRecords = &d.records;
+    return renderReport(header, d.records.problem, d.records.profile, *d.results, &d.design);
 }
 
 // The text with its first "from" replaced by "to".

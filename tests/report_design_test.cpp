@@ -16,6 +16,7 @@
 #include "design/design.h"
 #include "design/design_file.h"
 #include "report/report.h"
+#include "tests/designed_case.h"
 #include "text/decimal_text.h"
 
 using namespace palancola;
@@ -49,32 +50,15 @@ phi = 24.0
 approach = "NTC2018"
 )";
 
-// The case, its records and analysis, the design and the report, kept in
-// one place: the design points into the case and its records.
-struct DesignedCase {
-    CaseFile caseFile;
-    CaseRecords records;
-    std::unique_ptr<AnalysisResults> results;
-    DesignOutcome design;
+// The case, its analysis, its design and its report.
+struct ReportedCase : DesignedCase {
     std::string html;
 };
 
-std::unique_ptr<DesignedCase> designed(const std::string& text) {
-    auto d = std::make_unique<DesignedCase>();
-    const CaseFileReading reading = parseCaseFile(text, "muro.toml");
-    EXPECT_TRUE(reading.faults.empty()) << (reading.faults.empty() ? "" : reading.faults[0]);
-    d->caseFile = reading.caseFile;
-    d->records = caseRecords(d->caseFile);
-    d->results = std::make_unique<AnalysisResults>(analyse(d->records.problem, d->records.profile));
-    std::optional<DesignInputs> inputs;
-    EXPECT_TRUE(readCaseDesign(text, "muro.toml", inputs));
-    if (!inputs) return d;
-    d->design = designCase(d->caseFile, *inputs, d->records.problem, d->records.profile, *d->results);
-    ReportHeader header;
-    header.source = InputSource::caseFile;
-    header.caseFile = &d->caseFile;
-    header.caseRecords = &d->records;
-    d->html = renderReport(header, d->records.problem, d->records.profile, *d->results, &d->design);
+std::unique_ptr<ReportedCase> designed(const std::string& text) {
+    auto d = std::make_unique<ReportedCase>();
+    designCaseInto(*d, text);
+    d->html = reportOf(*d);
     return d;
 }
 

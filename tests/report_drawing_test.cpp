@@ -119,11 +119,7 @@ double depthOfLargest(const std::string& csv, const std::string& column) {
 
 TEST(ReportDrawing, SoilWaterTablesToesAndExtremesAtTheirDepths) {
     const auto d = designedCase(QUAY_WALL);
-    ReportHeader header;
-    header.source = InputSource::caseFile;
-    header.caseFile = &d->caseFile;
-    header.caseRecords = &d->records;
-    const std::string html = renderReport(header, d->records.problem, d->records.profile, *d->results, &d->design);
+    const std::string html = reportOf(*d);
     const std::vector<std::string> soil = panel(html, "panel-soil");
 
     // The scale: the wall's top and the first layer edge.

@@ -33,15 +33,7 @@ for tool in "$browser" pdftotext; do
         exit 77
     fi
 done
-flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-       --disable-component-update --disable-sync --hide-scrollbars --force-device-scale-factor=1
-       --proxy-server=127.0.0.1:9 --proxy-bypass-list='<-loopback>')
-[ "$(id -u)" = 0 ] && flags+=(--no-sandbox)
-runs=0
-browse() {
-    runs=$((runs + 1))
-    "$browser" "${flags[@]}" --user-data-dir="$work/profile.$runs" "$@" 2>>"$work/browser.log"
-}
+source "$(dirname "$0")/lib/browser.sh"
 version=$("$program" --version | head -n 1)
 
 # check_page <name> <curves|distributions>: $work/<name>.html against the
