@@ -40,6 +40,12 @@ struct SoilLayer {
     float waterDepthRight = 0;       // m from the top of the wall
 };
 
+// A side of a layer holds soil unless it has no dry weight and no more
+// saturated weight than water's: an excavation, perhaps with water in it.
+inline bool holdsSoil(float dryWeight, float saturatedWeight) {
+    return dryWeight > 0 || saturatedWeight > WATER_UNIT_WEIGHT;
+}
+
 struct SoilProfile {
     SoilLayer layers[MAX_LAYERS + 1] = {};   // layer i at index i; index 0 unused
     float bottomDepth[MAX_LAYERS + 1] = {};  // bottom of layer i; bottomDepth[0] = 0

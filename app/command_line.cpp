@@ -246,7 +246,8 @@ static bool readOptions(int argc, char** argv, CommandLine& line, GivenOptions& 
             break;
         case 'j':
             if (!readWhole(optarg, 1, MAX_JOBS, number)) {
-                line.mode = usageError(tr("invalid number of jobs (1 to 1024):"), optarg);
+                line.mode =
+                    usageError(placed(tr("invalid number of jobs (1 to %s):"), {std::to_string(MAX_JOBS)}), optarg);
                 return false;
             }
             line.jobs = static_cast<int>(number);

@@ -13,7 +13,7 @@ static double radians(double degrees) {
 std::optional<double> excavationDepthFromLayers_m(const ProblemData& problem, const SoilProfile& profile) {
     for (int i = 1; i <= MAX_LAYERS && static_cast<float>(i) <= problem.layerCount; ++i) {
         const SoilLayer& layer = profile.layers[i];
-        if (layer.dryWeightLeft > 0 || layer.saturatedWeightLeft > WATER_UNIT_WEIGHT) return profile.bottomDepth[i - 1];
+        if (holdsSoil(layer.dryWeightLeft, layer.saturatedWeightLeft)) return profile.bottomDepth[i - 1];
     }
     return std::nullopt;
 }

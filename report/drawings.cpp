@@ -163,9 +163,7 @@ static void appendSoilColumn(std::string& svg, const ProblemData& problem, const
         const Side sides[2] = {{column.left, layer.dryWeightLeft, layer.saturatedWeightLeft, layer.waterDepthLeft},
                                {wall, layer.dryWeightRight, layer.saturatedWeightRight, layer.waterDepthRight}};
         for (const Side& side : sides) {
-            // No soil on a side without dry weight and no more saturated
-            // weight than water's: an excavation, perhaps with water in it.
-            if (side.dry > 0 || side.saturated > WATER_UNIT_WEIGHT)
+            if (holdsSoil(side.dry, side.saturated))
                 appendSvg(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", side.left,
                           y0, column.width / 2, y1 - y0, LAYER_COLOURS[(i - 1) % 2]);
             if (!(side.water < lower)) continue;
