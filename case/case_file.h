@@ -28,7 +28,6 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace palancola {
@@ -96,9 +95,5 @@ struct CaseFault {
     std::string message;
     std::string said;
 };
-
-// The TOML tables of the file that other parts of the program read and
-// check themselves: the case reader accepts them as they are.
-constexpr std::string_view TABLES_READ_ELSEWHERE[] = {"design", "seismic"};
 
 }  // namespace palancola

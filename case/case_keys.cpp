@@ -4,36 +4,27 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "case/case_file_keys.h"
 #include "io/messages.h"
 #include "io/streams.h"
 #include "text/plain_decimal.h"
 
 namespace palancola {
 
-namespace {
+// The row of the key a study sets by that name; none for a key it cannot set.
+template <typename Record, std::size_t size>
+static const CaseFileKey<Record>* sweptKey(const CaseFileKey<Record> (&keys)[size], std::string_view name) {
+    for (const CaseFileKey<Record>& key : keys)
+        if (key.swept && key.name == name) return &key;
+    return nullptr;
+}
 
-struct Named {
-    std::string_view name;
-    CaseKey::Field field;
-};
-
-}  // namespace
-
-static const Named LEVELS[] = {
-    {"anchor_depth", CaseKey::anchorDepth},
-    {"excavation_depth", CaseKey::excavationDepth},
-    {"water_depth_behind", CaseKey::waterDepthBehind},
-    {"water_depth_front", CaseKey::waterDepthFront},
-    {"delta_active", CaseKey::deltaActive},
-    {"delta_passive", CaseKey::deltaPassive},
-    {"surcharge", CaseKey::surchargeVariable},
-    {"surcharge_permanent", CaseKey::surchargePermanent},
-};
-static const Named SOIL_VALUES[] = {
-    {"bottom", CaseKey::soilBottom}, {"gamma", CaseKey::soilGamma}, {"gamma_sat", CaseKey::soilGammaSat},
-    {"c", CaseKey::soilC},           {"phi", CaseKey::soilPhi},     {"ka", CaseKey::soilKa},
-    {"kp", CaseKey::soilKp},         {"cu", CaseKey::soilCu},
-};
+// The name of the top level's key read so: of the trial lengths, of the soils.
+static std::string_view nameOf(KeyRead read) {
+    for (const CaseFileKey<CaseFile>& key : CASE_FILE_KEYS)
+        if (key.read == read) return key.name;
+    return {};
+}
 
 // "2." at the start of rest: the number and the rest after its dot.
 static bool takeNumber(std::string_view& rest, std::size_t& number) {
@@ -71,15 +62,21 @@ static bool readNumber(std::string_view text, Real& value) {
 
 bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, std::string& why) {
     key.name = std::string(name);
-    for (const Named& level : LEVELS) {
-        if (name != level.name) continue;
-        key.field = level.field;
+    if (const CaseFileKey<CaseFile>* level = sweptKey(CASE_FILE_KEYS, name); level && level->read != KeyRead::lengths) {
+        key.field = *level->swept;
         return true;
     }
+    // "trial_lengths.2", "soil.2.phi": the table's name, a dot, a number
+    // from 1.
+    const auto takeName = [](std::string_view& rest, std::string_view table) {
+        if (rest.size() <= table.size() || rest.substr(0, table.size()) != table || rest[table.size()] != '.')
+            return false;
+        rest.remove_prefix(table.size() + 1);
+        return true;
+    };
     std::string_view rest = name;
     std::size_t number = 0;
-    if (rest.substr(0, 14) == "trial_lengths.") {
-        rest.remove_prefix(14);
+    if (takeName(rest, nameOf(KeyRead::lengths))) {
         if (!takeNumber(rest, number) || !rest.empty()) {
             why = placed(tr("unknown key %s"), {quotedName(key.name)});
             return false;
@@ -93,20 +90,16 @@ bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, 
         key.index = number - 1;
         return true;
     }
-    if (rest.substr(0, 5) == "soil.") {
-        rest.remove_prefix(5);
-        if (takeNumber(rest, number) && !rest.empty() && rest[0] == '.') {
-            rest.remove_prefix(1);
-            for (const Named& value : SOIL_VALUES) {
-                if (rest != value.name) continue;
-                if (number > caseFile.soils.size()) {
-                    why = placed(tr("%s: the case has %s soils"), {key.name, std::to_string(caseFile.soils.size())});
-                    return false;
-                }
-                key.field = value.field;
-                key.index = number - 1;
-                return true;
+    if (takeName(rest, nameOf(KeyRead::soils)) && takeNumber(rest, number) && !rest.empty() && rest[0] == '.') {
+        rest.remove_prefix(1);
+        if (const CaseFileKey<CaseSoil>* value = sweptKey(SOIL_KEYS, rest)) {
+            if (number > caseFile.soils.size()) {
+                why = placed(tr("%s: the case has %s soils"), {key.name, std::to_string(caseFile.soils.size())});
+                return false;
             }
+            key.field = *value->swept;
+            key.index = number - 1;
+            return true;
         }
     }
     why = placed(tr("unknown key %s"), {quotedName(key.name)});

@@ -1,11 +1,8 @@
 // The keys of a case by the names a study gives them, and their values set
-// from the text of a cell:
-//
-//   anchor_depth, excavation_depth, water_depth_behind, water_depth_front,
-//   delta_active, delta_passive, surcharge, surcharge_permanent,
-//   trial_lengths.N (N from 1), soil.N.bottom, soil.N.gamma,
-//   soil.N.gamma_sat, soil.N.c, soil.N.phi, soil.N.ka, soil.N.kp,
-//   soil.N.cu (N from 1, the top soil).
+// from the text of a cell. They are the keys of a case file that its table
+// marks as swept (case_file_keys.h): a key of the top level by its name, a
+// trial length as trial_lengths.N and a soil's value as soil.N.phi (N from
+// 1, the first trial, the top soil).
 //
 // A soil's strength is given one way: setting phi drops its ka and kp,
 // setting ka or kp drops its phi; setting cu drops its c, phi, ka and kp,
@@ -18,33 +15,9 @@
 #include <string_view>
 
 #include "case/case_file.h"
+#include "case/case_file_keys.h"
 
 namespace palancola {
-
-struct CaseKey {
-    enum Field {
-        anchorDepth,
-        excavationDepth,
-        waterDepthBehind,
-        waterDepthFront,
-        deltaActive,
-        deltaPassive,
-        surchargeVariable,
-        surchargePermanent,
-        trialLength,
-        soilBottom,
-        soilGamma,
-        soilGammaSat,
-        soilC,
-        soilPhi,
-        soilKa,
-        soilKp,
-        soilCu
-    };
-    Field field = anchorDepth;
-    std::size_t index = 0;  // the trial or the soil, from 0
-    std::string name;       // as the study gives it
-};
 
 // The key of that name in the case; why there is none when it returns false.
 bool findCaseKey(const CaseFile& caseFile, std::string_view name, CaseKey& key, std::string& why);

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "case/case_document.h"
+#include "case/case_file_keys.h"
 #include "case/case_reader.h"
 #include "case/case_rules.h"
 #include "io/file_text.h"
@@ -147,11 +148,33 @@ public:
                 std::vector<std::pair<SourcePosition, std::string>>& faults)
         : table_(table), prefix_(std::move(prefix)), numbers_(numbers), caseFile_(caseFile), faults_(faults) {}
 
-    // Every key of the table must be one of these.
-    void onlyKeys(std::initializer_list<std::string_view> known) {
+    // Every key of the table must be one of those of its rows.
+    template <typename Record, std::size_t size>
+    void onlyKeys(const CaseFileKey<Record> (&known)[size]) {
         for (auto&& [key, node] : table_) {
-            const bool isKnown = std::find(known.begin(), known.end(), key.str()) != known.end();
+            const bool isKnown = std::any_of(
+                known, known + size, [&key = key](const CaseFileKey<Record>& row) { return row.name == key.str(); });
             if (!isKnown) fault(startOf(key.source()), placed(tr("unknown key %s"), {quotedName(key.str())}));
+        }
+    }
+
+    // A key read as its row says, into the record; false for a key with a
+    // reading of its own, which is left to the caller.
+    template <typename Record>
+    bool readPlain(const CaseFileKey<Record>& key, Record& record) {
+        switch (key.read) {
+        case KeyRead::text:
+        case KeyRead::requiredText:
+            if (const auto text = this->text(key.name))
+                record.*key.field.text = *text;
+            else if (key.read == KeyRead::requiredText && table_.get(key.name) == nullptr)
+                missing(key.name);
+            return true;
+        case KeyRead::number: record.*key.field.single = required(key.name); return true;
+        case KeyRead::numberOrZero: record.*key.field.single = single(key.name).value_or(0.0f); return true;
+        case KeyRead::optionalNumber: record.*key.field.optionalSingle = single(key.name); return true;
+        case KeyRead::angle: record.*key.field.angle = real(key.name); return true;
+        default: return false;
         }
     }
 
@@ -291,70 +314,24 @@ static void readSoil(const toml::table& table, int number, const NumberTexts& nu
     const std::string prefix = "soil." + std::to_string(number);
     caseFile.positions.emplace_back(prefix, startOf(table.source()));
     TableReader reader(table, prefix, numbers, caseFile, faults);
-    reader.onlyKeys({"name", "bottom", "gamma", "gamma_sat", "c", "phi", "ka", "kp", "cu"});
+    reader.onlyKeys(SOIL_KEYS);
     CaseSoil soil;
-    if (const auto name = reader.text("name"))
-        soil.name = *name;
-    else if (table.get("name") == nullptr)
-        reader.missing("name");
-    soil.bottom = reader.required("bottom");
-    soil.gamma = reader.required("gamma");
-    soil.gammaSat = reader.required("gamma_sat");
-    // An undrained soil gives cu for its strength, and no c.
-    soil.cu = reader.single("cu");
-    if (table.get("cu") == nullptr) {
-        soil.c = reader.required("c");
-    } else if (const auto c = reader.single("c")) {
-        soil.c = *c;
-        reader.fault(positionOf(caseFile, prefix + ".cu"),
-                     placed(tr("%s (%s): cu (undrained) stands without c"), {prefix, soil.name}));
+    for (const CaseFileKey<CaseSoil>& key : SOIL_KEYS) {
+        if (reader.readPlain(key, soil)) continue;
+        // The cohesion: an undrained soil gives cu for its strength, and no c.
+        if (table.get("cu") == nullptr) {
+            soil.*key.field.single = reader.required(key.name);
+        } else if (const auto c = reader.single(key.name)) {
+            soil.*key.field.single = *c;
+            reader.fault(positionOf(caseFile, prefix + ".cu"),
+                         placed(tr("%s (%s): cu (undrained) stands without c"), {prefix, soil.name}));
+        }
     }
-    soil.phi = reader.real("phi");
-    soil.ka = reader.single("ka");
-    soil.kp = reader.single("kp");
     caseFile.soils.push_back(soil);
 }
 
-static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile& caseFile,
-                    std::vector<std::pair<SourcePosition, std::string>>& faults) {
-    TableReader reader(top, "", numbers, caseFile, faults);
-    reader.onlyKeys({"title", "anchor_depth", "excavation_depth", "water_depth_behind", "water_depth_front",
-                     "surcharge", "surcharge_permanent", "trial_lengths", "earth_pressure", "delta_active",
-                     "delta_passive", "soil",
-                     // Tables read elsewhere: accepted here as they are.
-                     TABLES_READ_ELSEWHERE[0], TABLES_READ_ELSEWHERE[1]});
-    if (const auto title = reader.text("title")) caseFile.title = *title;
-    caseFile.anchorDepth = reader.required("anchor_depth");
-    caseFile.excavationDepth = reader.required("excavation_depth");
-    caseFile.waterDepthBehind = reader.single("water_depth_behind");
-    if (const toml::node* front = reader.find("water_depth_front"); front != nullptr && front->is_string()) {
-        if (front->as_string()->get() == "floor") {
-            caseFile.waterFrontAtFloor = true;
-            caseFile.waterDepthFront = caseFile.excavationDepth;
-        } else {
-            reader.fault(startOf(front->source()), tr("water_depth_front must be a depth in m or \"floor\""));
-        }
-    } else {
-        caseFile.waterDepthFront = reader.single("water_depth_front");
-    }
-    caseFile.surchargeVariable = reader.single("surcharge").value_or(0.0f);
-    caseFile.surchargePermanent = reader.single("surcharge_permanent").value_or(0.0f);
-    if (const toml::node* lengths = reader.find("trial_lengths")) readTrialLengths(*lengths, caseFile, reader);
-    if (const auto theory = reader.text("earth_pressure")) {
-        if (*theory == "coulomb")
-            caseFile.earthPressure = EarthPressureTheory::coulomb;
-        else if (*theory != "rankine")
-            reader.fault(positionOf(caseFile, "earth_pressure"),
-                         tr("earth_pressure must be \"rankine\" or \"coulomb\""));
-    }
-    caseFile.deltaActive = reader.real("delta_active");
-    caseFile.deltaPassive = reader.real("delta_passive");
-    for (std::string_view elsewhere : TABLES_READ_ELSEWHERE) {
-        if (const toml::node* table = reader.find(elsewhere); table != nullptr && !table->is_table())
-            reader.fault(startOf(table->source()), placed(tr("%1$s must be a table, [%1$s]"), {elsewhere}));
-    }
-
-    const toml::node* soils = reader.find("soil");
+static void readSoils(const toml::node* soils, const NumberTexts& numbers, CaseFile& caseFile, TableReader& reader,
+                      std::vector<std::pair<SourcePosition, std::string>>& faults) {
     if (soils == nullptr) {
         reader.missing(tr("soil: at least one [[soil]] table"));
         return;
@@ -366,6 +343,48 @@ static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile
     }
     int number = 0;
     for (const toml::node& soil : *tables) readSoil(*soil.as_table(), ++number, numbers, caseFile, faults);
+}
+
+static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile& caseFile,
+                    std::vector<std::pair<SourcePosition, std::string>>& faults) {
+    TableReader reader(top, "", numbers, caseFile, faults);
+    reader.onlyKeys(CASE_FILE_KEYS);
+    for (const CaseFileKey<CaseFile>& key : CASE_FILE_KEYS) {
+        if (reader.readPlain(key, caseFile)) continue;
+        switch (key.read) {
+        case KeyRead::waterOrFloor:
+            if (const toml::node* front = reader.find(key.name); front != nullptr && front->is_string()) {
+                if (front->as_string()->get() == "floor") {
+                    caseFile.waterFrontAtFloor = true;
+                    caseFile.waterDepthFront = caseFile.excavationDepth;
+                } else {
+                    reader.fault(startOf(front->source()), tr("water_depth_front must be a depth in m or \"floor\""));
+                }
+            } else {
+                caseFile.waterDepthFront = reader.single(key.name);
+            }
+            break;
+        case KeyRead::lengths:
+            if (const toml::node* lengths = reader.find(key.name)) readTrialLengths(*lengths, caseFile, reader);
+            break;
+        case KeyRead::theory:
+            if (const auto theory = reader.text(key.name)) {
+                if (*theory == "coulomb")
+                    caseFile.earthPressure = EarthPressureTheory::coulomb;
+                else if (*theory != "rankine")
+                    reader.fault(positionOf(caseFile, std::string(key.name)),
+                                 tr("earth_pressure must be \"rankine\" or \"coulomb\""));
+            }
+            break;
+        case KeyRead::elsewhere:
+            // Read and checked by its own reader: here only a table.
+            if (const toml::node* table = reader.find(key.name); table != nullptr && !table->is_table())
+                reader.fault(startOf(table->source()), placed(tr("%1$s must be a table, [%1$s]"), {key.name}));
+            break;
+        case KeyRead::soils: readSoils(reader.find(key.name), numbers, caseFile, reader, faults); break;
+        default: break;
+        }
+    }
 }
 
 // A syntax error at a comma that stands between digits, as in phi = 30,5:

@@ -7,6 +7,7 @@
 #include "analysis/piles.h"
 #include "case/case_document.h"
 #include "design/seismic_file.h"
+#include "design/table_keys.h"
 #include "design/toml_table.h"
 #include "io/file_text.h"
 #include "io/messages.h"
@@ -24,150 +25,132 @@ public:
 
     DesignInputs read() {
         DesignInputs in;
-        table_.onlyKeys({"approach",
-                         "gamma_G1",
-                         "gamma_Q",
-                         "gamma_Q_A2",
-                         "gamma_phi",
-                         "gamma_c",
-                         "gamma_cu",
-                         "pile",
-                         "excavation_depth",
-                         "overdig",
-                         "embedment_rule",
-                         "embedment_fraction",
-                         "length_step",
-                         "pile_length",
-                         "anchor_spacing",
-                         "anchor_inclination",
-                         "anchor_life",
-                         "anchor_resistance",
-                         "anchor_pullout_mean",
-                         "anchor_pullout_min",
-                         "investigation_profiles",
-                         "anchor_steel_resistance",
-                         "anchor_free_length",
-                         "fy",
-                         "gamma_M0",
-                         "beta_B",
-                         "section_class",
-                         "W",
-                         "A_v",
-                         "EI",
-                         "gamma_dst",
-                         "gamma_stb"});
-        if (const toml::node* node = table_.get("approach")) {
-            const std::string approach = table_.text(*node, "approach");
-            if (approach == "NTC2018")
-                in.approach = DesignApproach::ntc2018;
-            else if (approach != "none")
-                table_.fail(node->source(), tr("design.approach must be \"none\" or \"NTC2018\""));
-        }
-        const bool ntc = in.approach == DesignApproach::ntc2018;
-        for (const char* factor : NTC_FACTORS)
-            if (const toml::node* node = table_.get(factor); node && !ntc)
-                table_.fail(node->source(), placed(tr("design.%s applies only with approach = \"NTC2018\""), {factor}));
-        // The factors the basis sets where the table gives none.
-        if (ntc) {
-            in.gammaM0 = 1.05;  // NTC 2018 §4.2.4.1.1
-            in.gammaDst = 1.3;  // table 6.2.IV, HYD
-            in.gammaStb = 0.9;
-            in.overdigRule = OverdigRule::code;
-        }
-        factor("gamma_G1", in.gammaG1);
-        factor("gamma_Q", in.gammaQ);
-        factor("gamma_Q_A2", in.gammaQA2);
-        factor("gamma_phi", in.gammaPhi);
-        factor("gamma_c", in.gammaC);
-        factor("gamma_cu", in.gammaCu);
-        factor("gamma_dst", in.gammaDst);
-        table_.fraction("gamma_stb", in.gammaStb);
-        if (const toml::node* node = table_.get("pile")) {
-            const std::string pile = table_.text(*node, "pile");
-            in.pile = -1;
-            for (int i = 0; i < PILE_COUNT; ++i)
-                if (pile == PILES[i].key) in.pile = i;
-            if (in.pile < 0)
-                table_.fail(node->source(),
-                            tr("design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\""));
-        }
-        if (const toml::node* node = table_.get("embedment_rule")) {
-            const std::string rule = table_.text(*node, "embedment_rule");
-            if (rule == "floor")
-                in.embedmentRule = EmbedmentRule::floor;
-            else if (rule != "blum")
-                table_.fail(node->source(), tr("design.embedment_rule must be \"blum\" or \"floor\""));
-        }
-        if (const toml::node* node = table_.get("overdig")) {
-            if (node->is_string()) {
-                if (table_.text(*node, "overdig") != "ntc")
-                    table_.fail(node->source(), tr("design.overdig must be \"ntc\" or a depth in metres"));
-                in.overdigRule = OverdigRule::code;
-            } else {
-                in.overdigRule = OverdigRule::given;
-                table_.number("overdig", in.overdig_m, true, 5, "5 m");
-            }
-        }
-        if (const toml::node* node = table_.get("anchor_life")) {
-            const std::string life = table_.text(*node, "anchor_life");
-            if (life == "temporary")
-                in.anchorLife = AnchorLife::temporary;
-            else if (life == "permanent")
-                in.anchorLife = AnchorLife::permanent;
+        table_.onlyKeys(DESIGN_KEYS);
+        for (const DesignKey& key : DESIGN_KEYS) {
+            if (key.rule != TableRule::none)
+                rule(key, in);
+            else if (key.read == TableRead::factor)
+                factor(key.name, in.*key.field.value);
             else
-                table_.fail(node->source(), tr("design.anchor_life must be \"temporary\" or \"permanent\""));
+                readTableKey(table_, key, in);
         }
-        if (const toml::node* node = table_.get("excavation_depth"); node && inCase_)
-            table_.fail(node->source(), tr("design.excavation_depth: the floor is the case's excavation_depth"));
-        table_.optionalNumber("excavation_depth", in.excavationDepth_m, 100, "100 m");
-        table_.number("embedment_fraction", in.embedmentFraction, true, 1, "1");
-        table_.positive("length_step", in.lengthStep_m, 5, "5 m");
-        table_.optionalPositive("pile_length", in.pileLength_m, 100, "100 m");
-        table_.positive("anchor_spacing", in.anchorSpacing_m, 20, "20 m");
-        if (const toml::node* node = table_.get("anchor_inclination")) {
-            table_.number("anchor_inclination", in.anchorInclination_deg, true, 90, "90");
-            if (!(in.anchorInclination_deg < 90))
-                table_.fail(node->source(), tr("design.anchor_inclination must be below 90"));
-        }
-        table_.optionalPositive("anchor_resistance", in.anchorResistance_kN, 1e5, "100000 kN");
-        table_.optionalPositive("anchor_pullout_mean", in.anchorPulloutMean_kN, 1e5, "100000 kN");
-        table_.optionalPositive("anchor_pullout_min", in.anchorPulloutMin_kN, 1e5, "100000 kN");
-        in.investigationProfiles = table_.wholeNumber("investigation_profiles", 1, 1000);
-        table_.optionalPositive("anchor_steel_resistance", in.anchorSteelResistance_kN, 1e5, "100000 kN");
-        table_.optionalPositive("anchor_free_length", in.anchorFreeLength_m, 100, "100 m");
-        const bool pullout = in.anchorPulloutMean_kN || in.anchorPulloutMin_kN || in.investigationProfiles;
-        if (in.anchorResistance_kN && pullout)
-            table_.fail(table_.get("anchor_resistance")->source(),
-                        tr("design.anchor_resistance is the design resistance given: not beside anchor_pullout_mean, "
-                           "anchor_pullout_min and investigation_profiles, from which it is calculated"));
-        if (pullout && !(in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && in.investigationProfiles))
-            table_.fail(table_.table().source(),
-                        tr("design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together"));
-        if (in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && *in.anchorPulloutMin_kN > *in.anchorPulloutMean_kN)
-            table_.fail(table_.get("anchor_pullout_min")->source(),
-                        tr("design.anchor_pullout_min is above anchor_pullout_mean"));
-        if (const toml::node* node = table_.get("fy")) {
-            table_.optionalPositive("fy", in.yieldStrength_MPa, 1000, "1000 MPa");
-            if (*in.yieldStrength_MPa < 100) table_.fail(node->source(), tr("design.fy must be at least 100 MPa"));
-        }
-        factor("gamma_M0", in.gammaM0);
-        table_.fraction("beta_B", in.betaB);
-        if (const toml::node* node = table_.get("section_class")) {
-            in.sectionClass = table_.wholeNumber("section_class", 1, 4);
-            if (*in.sectionClass == 4)
-                table_.fail(node->source(),
-                            tr("design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this "
-                               "program does not do"));
-        }
-        table_.optionalPositive("W", in.sectionModulus_cm3, 1e5, "100000 cm3/m");
-        table_.optionalPositive("A_v", in.shearArea_cm2, 1e4, "10000 cm2/m");
-        table_.optionalPositive("EI", in.stiffness_kNm2, 1e7, "10000000 kNm2/m");
         return in;
     }
 
 private:
-    static constexpr const char* NTC_FACTORS[] = {"gamma_G1", "gamma_Q",  "gamma_Q_A2", "gamma_phi",
-                                                  "gamma_c",  "gamma_cu", "gamma_dst",  "gamma_stb"};
+    // The keys with a rule of their own.
+    void rule(const DesignKey& key, DesignInputs& in) const {
+        const toml::node* node = table_.get(key.name);
+        switch (key.rule) {
+        case TableRule::approach: {
+            if (node) {
+                const std::string approach = table_.text(*node, key.name);
+                if (approach == "NTC2018")
+                    in.approach = DesignApproach::ntc2018;
+                else if (approach != "none")
+                    table_.fail(node->source(), tr("design.approach must be \"none\" or \"NTC2018\""));
+            }
+            const bool ntc = in.approach == DesignApproach::ntc2018;
+            for (const DesignKey& factor : DESIGN_KEYS) {
+                const toml::node* given = factor.ntcOnly && !ntc ? table_.get(factor.name) : nullptr;
+                if (given)
+                    table_.fail(given->source(),
+                                placed(tr("design.%s applies only with approach = \"NTC2018\""), {factor.name}));
+            }
+            // The factors the basis sets where the table gives none.
+            if (ntc) {
+                in.gammaM0 = 1.05;  // NTC 2018 §4.2.4.1.1
+                in.gammaDst = 1.3;  // table 6.2.IV, HYD
+                in.gammaStb = 0.9;
+                in.overdigRule = OverdigRule::code;
+            }
+            break;
+        }
+        case TableRule::pile:
+            if (node) {
+                const std::string pile = table_.text(*node, key.name);
+                in.pile = -1;
+                for (int i = 0; i < PILE_COUNT; ++i)
+                    if (pile == PILES[i].key) in.pile = i;
+                if (in.pile < 0)
+                    table_.fail(node->source(),
+                                tr("design.pile must be \"optimized\", \"trial1\", \"trial2\" or \"trial3\""));
+            }
+            break;
+        case TableRule::embedmentRule:
+            if (node) {
+                const std::string rule = table_.text(*node, key.name);
+                if (rule == "floor")
+                    in.embedmentRule = EmbedmentRule::floor;
+                else if (rule != "blum")
+                    table_.fail(node->source(), tr("design.embedment_rule must be \"blum\" or \"floor\""));
+            }
+            break;
+        case TableRule::overdig:
+            if (node && node->is_string()) {
+                if (table_.text(*node, key.name) != "ntc")
+                    table_.fail(node->source(), tr("design.overdig must be \"ntc\" or a depth in metres"));
+                in.overdigRule = OverdigRule::code;
+            } else if (node) {
+                in.overdigRule = OverdigRule::given;
+                readTableKey(table_, key, in);
+            }
+            break;
+        case TableRule::anchorLife:
+            if (node) {
+                const std::string life = table_.text(*node, key.name);
+                if (life == "temporary")
+                    in.anchorLife = AnchorLife::temporary;
+                else if (life == "permanent")
+                    in.anchorLife = AnchorLife::permanent;
+                else
+                    table_.fail(node->source(), tr("design.anchor_life must be \"temporary\" or \"permanent\""));
+            }
+            break;
+        case TableRule::floorGiven:
+            if (node && inCase_)
+                table_.fail(node->source(), tr("design.excavation_depth: the floor is the case's excavation_depth"));
+            readTableKey(table_, key, in);
+            break;
+        case TableRule::belowVertical:
+            readTableKey(table_, key, in);
+            if (node && !(in.*key.field.value < 90))
+                table_.fail(node->source(), tr("design.anchor_inclination must be below 90"));
+            break;
+        case TableRule::anchorResistance: {
+            // After the last of the anchor's keys: the resistance given, or
+            // calculated from the investigation.
+            readTableKey(table_, key, in);
+            const bool pullout = in.anchorPulloutMean_kN || in.anchorPulloutMin_kN || in.investigationProfiles;
+            if (in.anchorResistance_kN && pullout)
+                table_.fail(table_.get("anchor_resistance")->source(),
+                            tr("design.anchor_resistance is the design resistance given: not beside "
+                               "anchor_pullout_mean, anchor_pullout_min and investigation_profiles, from which it is "
+                               "calculated"));
+            if (pullout && !(in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && in.investigationProfiles))
+                table_.fail(
+                    table_.table().source(),
+                    tr("design: anchor_pullout_mean, anchor_pullout_min and investigation_profiles go together"));
+            if (in.anchorPulloutMean_kN && in.anchorPulloutMin_kN && *in.anchorPulloutMin_kN > *in.anchorPulloutMean_kN)
+                table_.fail(table_.get("anchor_pullout_min")->source(),
+                            tr("design.anchor_pullout_min is above anchor_pullout_mean"));
+            break;
+        }
+        case TableRule::leastYield:
+            readTableKey(table_, key, in);
+            if (node && *(in.*key.field.given) < 100)
+                table_.fail(node->source(), tr("design.fy must be at least 100 MPa"));
+            break;
+        case TableRule::sectionClass:
+            readTableKey(table_, key, in);
+            if (node && *(in.*key.field.whole) == 4)
+                table_.fail(node->source(),
+                            tr("design.section_class = 4: a class 4 section is checked by EN 1993-1-3, which this "
+                               "program does not do"));
+            break;
+        default: readTableKey(table_, key, in); break;
+        }
+    }
 
     // A partial factor: from 1 to 3.
     void factor(const char* key, double& into) const {

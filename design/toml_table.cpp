@@ -4,6 +4,7 @@
 
 #include "io/messages.h"
 #include "io/streams.h"
+#include "text/decimal_text.h"
 
 namespace palancola {
 
@@ -11,12 +12,8 @@ std::string tablePosition(const std::string& path, const toml::source_region& wh
     return messageText(path) + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
 }
 
-void TomlTable::onlyKeys(std::initializer_list<const char*> known) const {
-    for (auto&& [key, node] : table_) {
-        bool isKnown = false;
-        for (const char* name : known) isKnown = isKnown || key.str() == name;
-        if (!isKnown) fail(key.source(), placed(tr("unknown key '%s' in [%s]"), {messageText(key.str()), name_}));
-    }
+void TomlTable::unknownKey(const toml::key& key) const {
+    fail(key.source(), placed(tr("unknown key '%s' in [%s]"), {messageText(key.str()), name_}));
 }
 
 void TomlTable::fail(const toml::source_region& where, const std::string& message) const {
@@ -78,6 +75,15 @@ std::optional<int> TomlTable::wholeNumber(const char* key, int least, int most) 
         fail(node->source(),
              placed(tr("%s must be from %s to %s"), {named(key), std::to_string(least), std::to_string(most)}));
     return static_cast<int>(number);
+}
+
+void TomlTable::range(const char* key, double& into, double least, double most, const char* table) const {
+    const toml::node* node = table_.get(key);
+    if (!node) return;
+    into = value(*node, key);
+    if (!(into >= least && into <= most))
+        fail(node->source(), placed(tr("%s must lie from %s to %s (table %s)"),
+                                    {named(key), decimalText(least, 1), decimalText(most, 1), table}));
 }
 
 }  // namespace palancola

@@ -2,7 +2,6 @@
 // inside its range, or a fault thrown with the file, line and column and
 // the key by the table's name ("design.fy must be at least 100 MPa").
 #pragma once
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -23,8 +22,15 @@ public:
     TomlTable(const toml::table& table, std::string path, std::string name)
         : table_(table), path_(std::move(path)), name_(std::move(name)) {}
 
-    // Every key of the table must be one of these.
-    void onlyKeys(std::initializer_list<const char*> known) const;
+    // Every key of the table must be one of those of its rows (table_keys.h).
+    template <typename Rows>
+    void onlyKeys(const Rows& known) const {
+        for (auto&& [key, node] : table_) {
+            bool isKnown = false;
+            for (const auto& row : known) isKnown = isKnown || key.str() == row.name;
+            if (!isKnown) unknownKey(key);
+        }
+    }
 
     const toml::node* get(const char* key) const { return table_.get(key); }
     const toml::table& table() const { return table_; }
@@ -45,11 +51,16 @@ public:
     // A number above 0 and at most 1, as a factor that reduces.
     void fraction(const char* key, double& into) const;
     std::optional<int> wholeNumber(const char* key, int least, int most) const;
+    // A number from least to most, the bounds of a code's table, which
+    // the message names.
+    void range(const char* key, double& into, double least, double most, const char* table) const;
 
     // "design.fy": the key as the messages name it.
     std::string named(const char* key) const { return name_ + "." + key; }
 
 private:
+    [[noreturn]] void unknownKey(const toml::key& key) const;
+
     const toml::table& table_;
     std::string path_;
     std::string name_;
