@@ -12,7 +12,7 @@ namespace palancola {
 
 struct AnchorResistance {
     std::optional<double> design_kN;
-    bool given = false;                // R_ad given as a design value
+    bool given = false;               // R_ad given as a design value
     CorrelationFactors xi{1.0, 1.0};  // ξa3, ξa4 on the measured pull-outs
     double gammaR = 1;
     double characteristic_kN = 0;  // R_ak

@@ -44,35 +44,35 @@ enum class Check {
 enum class Reason {
     none,
     // The floor and the ultimate analyses.
-    noLeftSoil,               // no layer holds soil on the left: the floor cannot be found
-    noExcavationDepth,        // the ultimate checks need H
-    noOverdigDepth,           // the over-dig needs H
-    overdigFromLayers,        // the code's over-dig needs H from a case file
-    overdigWithoutCase,       // Δa; the dialogue's Ka and Kp cannot be lowered
-    enteredCoefficients,      // combination 2 needs the soils' φ′, not Ka and Kp
-    floorBelowSoils,          // the lowered floor, the last soil's bottom
-    floorSplitsSoil,          // the lowered floor makes more layers than the method takes
-    soilWithoutPhi,           // combination 2: the soil has Ka and Kp given
-    seismicNeedsCase,         // the seismic analysis needs a case file
-    noPsi2,                   // q_Q
-    displacementTooLarge,     // u_s, 0.005·H
-    seismicGammaSat,          // γsat of the soil, not above γw
-    seismicSoilCannotStand,   // kh, φ′, θ; passive, belowWater
-    seismicNoPassive,         // φ′, θ: K_PE has no value
-    seismicUndrained,         // the soil is undrained: Mononobe–Okabe needs φ′
+    noLeftSoil,                  // no layer holds soil on the left: the floor cannot be found
+    noExcavationDepth,           // the ultimate checks need H
+    noOverdigDepth,              // the over-dig needs H
+    overdigFromLayers,           // the code's over-dig needs H from a case file
+    overdigWithoutCase,          // Δa; the dialogue's Ka and Kp cannot be lowered
+    enteredCoefficients,         // combination 2 needs the soils' φ′, not Ka and Kp
+    floorBelowSoils,             // the lowered floor, the last soil's bottom
+    floorSplitsSoil,             // the lowered floor makes more layers than the method takes
+    soilWithoutPhi,              // combination 2: the soil has Ka and Kp given
+    seismicNeedsCase,            // the seismic analysis needs a case file
+    noPsi2,                      // q_Q
+    displacementTooLarge,        // u_s, 0.005·H
+    seismicGammaSat,             // γsat of the soil, not above γw
+    seismicSoilCannotStand,      // kh, φ′, θ; passive, belowWater
+    seismicNoPassive,            // φ′, θ: K_PE has no value
+    seismicUndrained,            // the soil is undrained: Mononobe–Okabe needs φ′
     seismicEnteredCoefficients,  // the soil has Ka and Kp given: Mononobe–Okabe needs φ′
-    seismicTooManyLayers,     // the layers of the seismic case
-    noSolution,               // the designed pile has no solution inside the profile
-    negativeToeForce,         // the designed pile is not in equilibrium at its length
+    seismicTooManyLayers,        // the layers of the seismic case
+    noSolution,                  // the designed pile has no solution inside the profile
+    negativeToeForce,            // the designed pile is not in equilibrium at its length
     // The length.
-    netPressureNoTurn,        // the net pressure does not turn below the floor
-    lengthNoZeroPoint,        // the same, as the length of a combination says it
-    zeroPointBelowToe,        // z0 is not above the theoretical toe
-    noZeroAboveToe,           // the Blum embedment has no z0 above the toe
-    toeNotBelowFloor,         // the theoretical toe is not below the floor
-    toeBelowProfile,          // L, the profile's depth; the profile must reach below it
-    seismicToeBelowProfile,   // L, the profile's depth
-    lengthOnlyRequired,       // a length without pile_length: the length required
+    netPressureNoTurn,       // the net pressure does not turn below the floor
+    lengthNoZeroPoint,       // the same, as the length of a combination says it
+    zeroPointBelowToe,       // z0 is not above the theoretical toe
+    noZeroAboveToe,          // the Blum embedment has no z0 above the toe
+    toeNotBelowFloor,        // the theoretical toe is not below the floor
+    toeBelowProfile,         // L, the profile's depth; the profile must reach below it
+    seismicToeBelowProfile,  // L, the profile's depth
+    lengthOnlyRequired,      // a length without pile_length: the length required
     // The anchor.
     anchorNotFinite,
     noAnchorResistance,
@@ -81,7 +81,7 @@ enum class Reason {
     noSteelResistance,
     noTheoreticalToe,
     freeLengthNeedsCase,
-    activePlaneWithoutPhi,    // the soil has Ka and Kp given: the active plane needs φ′
+    activePlaneWithoutPhi,  // the soil has Ka and Kp given: the active plane needs φ′
     // The section.
     noMoments,
     noYieldStrength,
@@ -109,8 +109,8 @@ struct Why {
     bool notAnalysed = false;
     CombinationNaming naming = CombinationNaming::none;
     int combination = 0;
-    int pile = 0;      // the designed pile, for noSolution and negativeToeForce
-    int soil = 0;      // from 1, the top soil; 0 where the reason names none by number
+    int pile = 0;  // the designed pile, for noSolution and negativeToeForce
+    int soil = 0;  // from 1, the top soil; 0 where the reason names none by number
     std::string soilName;
     std::array<double, 3> values{};
     bool passive = false;     // in front of the wall; else behind it
@@ -141,7 +141,7 @@ struct CheckFigures {
     std::optional<double> momentResistance_kNm;                           // M_Rd
     std::optional<double> shearResistance_kN;                             // V_Rd
     std::optional<double> shearAboveAnchor_kN, shearBelowAnchor_kN;
-    std::optional<double> anchorAxial_kN;                                 // T at SLV
+    std::optional<double> anchorAxial_kN;  // T at SLV
     // Heave: the head lost, the path and its front part, the pore pressure
     // at the toe, the pile's length, the prism's depth, γ′, the two sides.
     std::optional<double> headDifference_m, wholePath_m, frontPath_m, toePorePressure_kPa;

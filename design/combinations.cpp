@@ -132,8 +132,7 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
     const double permanent = caseFile ? caseFile->surchargePermanent : 0.0;
     const double variable = caseFile ? caseFile->surchargeVariable : 0.0;
 
-    auto combination = [&](int number, double effectFactor, double strengthFactor, double cuFactor,
-                           double surcharge) {
+    auto combination = [&](int number, double effectFactor, double strengthFactor, double cuFactor, double surcharge) {
         CombinationValues& c = out.analysed.emplace_back();
         c.number = number;
         c.effectFactor = effectFactor;

@@ -80,8 +80,8 @@ static void excavationWords(const Words& w, CheckRow& row) {
     row.title = "Fondo scavo H";
     row.formula = "profondità del fondo scavo: data, o la testa del primo strato con terreno a sinistra";
     if (const std::optional<double>& depth = w.v().excavationDepth_m)
-        row.values = "H = " + dt(*depth, 3) + " m (" + (w.design.excavationDerived ? "dedotto dagli strati" : "dato") +
-                     ")";
+        row.values =
+            "H = " + dt(*depth, 3) + " m (" + (w.design.excavationDerived ? "dedotto dagli strati" : "dato") + ")";
 }
 
 static void overdigWords(const Words& w, CheckRow& row) {
@@ -94,19 +94,21 @@ static void overdigWords(const Words& w, CheckRow& row) {
     const std::optional<double>& overdig = w.v().overdig_m;
     if (!overdig) return;
     row.values = "Δa = " + dt(*overdig, 3) + " m";
-    if (!w.combinations().empty()) row.values += ", fondo delle analisi SLU " + dt(w.combinations()[0].floor_m, 3) + " m";
+    if (!w.combinations().empty())
+        row.values += ", fondo delle analisi SLU " + dt(w.combinations()[0].floor_m, 3) + " m";
     if (*overdig == 0) row.values += " (nessun approfondimento)";
 }
 
 static void surchargeWords(const Words& w, const CheckResult& r, CheckRow& row) {
     const DesignInputs& in = w.in();
     row.title = "Sovraccarico";
-    row.formula = w.ntc() ? "uniforme sul lato trattenuto dalla testa; combinazione 1 analizza q_G + q_Q·γQ/γG1 con gli "
-                            "effetti per γG1 (γQ = " +
-                                dt(in.gammaQ, 2) + "), combinazione 2 q_G + γQ,A2·q_Q (γQ,A2 = " + dt(in.gammaQA2, 2) +
-                                "); la deformata q_G + q_Q (tab. 6.2.I)" +
-                                (w.seismic() ? std::string("; SLV q_G + ψ₂·q_Q (§2.5.3)") : std::string())
-                          : "uniforme sul lato trattenuto dalla testa, q_G + q_Q in ogni analisi";
+    row.formula = w.ntc()
+                      ? "uniforme sul lato trattenuto dalla testa; combinazione 1 analizza q_G + q_Q·γQ/γG1 con gli "
+                        "effetti per γG1 (γQ = " +
+                            dt(in.gammaQ, 2) + "), combinazione 2 q_G + γQ,A2·q_Q (γQ,A2 = " + dt(in.gammaQA2, 2) +
+                            "); la deformata q_G + q_Q (tab. 6.2.I)" +
+                            (w.seismic() ? std::string("; SLV q_G + ψ₂·q_Q (§2.5.3)") : std::string())
+                      : "uniforme sul lato trattenuto dalla testa, q_G + q_Q in ogni analisi";
     row.values = "q_G = " + dt(*r.figures.permanentSurcharge_kPa, 2) +
                  " kPa, q_Q = " + dt(*r.figures.variableSurcharge_kPa, 2) + " kPa (caratteristici)";
     for (const CombinationValues& c : w.combinations())
@@ -159,9 +161,9 @@ static void anchorWords(const Words& w, const CheckResult& r, CheckRow& row) {
     const DesignInputs& in = w.in();
     const DesignValues& v = w.v();
     row.title = "Ancoraggio, resistenza del tirante (NTC 2018 §6.6)";
-    row.formula =
-        "per singolo tirante: orizzontale A·s, assiale T = A·s / cos α, verticale T·sin α; T_d = " + envelopeOf(w, "T") +
-        " ≤ R_ad, s = " + dt(in.anchorSpacing_m, 2) + " m, α = " + dt(in.anchorInclination_deg, 1) + "°";
+    row.formula = "per singolo tirante: orizzontale A·s, assiale T = A·s / cos α, verticale T·sin α; T_d = " +
+                  envelopeOf(w, "T") + " ≤ R_ad, s = " + dt(in.anchorSpacing_m, 2) +
+                  " m, α = " + dt(in.anchorInclination_deg, 1) + "°";
     row.values = eachCombination(w, "A", &CombinationValues::anchorForce_kN, 3, "kN/m");
     if (!v.anchorAxialDesign_kN) return;
     row.values += " (" + std::string(w.ntc() ? "per il coefficiente della combinazione" : "caratteristici") +
@@ -192,12 +194,13 @@ static void freeLengthWords(const Words& w, const CheckResult& r, CheckRow& row)
         "dal paramento al piano attivo che sale dal piede teorico a 45° + φ′/2, lungo il tirante: "
         "L_l = (L₀ − a) / (cos α·tan(45° + φ′/2) + sin α), φ′ il minore dei terreni tra l'ancoraggio e il piede";
     if (w.seismic())
-        row.formula += "; L₀ delle combinazioni statiche; allo SLV L_e = L_l·(1 + 1,5·a_max/g) (NTC 2018 §7.11.6.4, "
-                       "7.11.12)";
+        row.formula +=
+            "; L₀ delle combinazioni statiche; allo SLV L_e = L_l·(1 + 1,5·a_max/g) (NTC 2018 §7.11.6.4, "
+            "7.11.12)";
     if (!f.freeLength_m) return;
     row.values = "L₀ = " + dt(*f.toeLength_m, 3) + " m" +
-                 (r.governing ? " (" + combinationLabel(r.governing) + ")" : std::string()) + ", φ′ = " +
-                 dt(*f.phi_deg, 1) + "° (caratteristico), L_l = " + dt(*f.freeLength_m, 2) + " m";
+                 (r.governing ? " (" + combinationLabel(r.governing) + ")" : std::string()) +
+                 ", φ′ = " + dt(*f.phi_deg, 1) + "° (caratteristico), L_l = " + dt(*f.freeLength_m, 2) + " m";
     if (f.seismicFreeLength_m)
         row.values += "; SLV: L_e = " + dt(*f.seismicFreeLength_m, 2) +
                       " m (a_max = " + dt(in.seismic->peakAcceleration_g, 3) + " g)";
@@ -209,9 +212,9 @@ static void freeLengthWords(const Words& w, const CheckResult& r, CheckRow& row)
 // "M₁ = ...; M_Ed = 123.456 kNm/m a 5.200 m; governa la combinazione 1".
 static std::string momentText(const Words& w, const CheckResult& r) {
     const CombinationValues* g = w.combination(r.governing);
-    return eachCombination(w, "M", &CombinationValues::designMoment_kNm, 3, "kNm/m") + "; M_Ed = " +
-           dt(*w.v().designMoment_kNm, 3) + " kNm/m a " + dt(g ? g->momentDepth_m.value_or(0.0) : 0.0, 3) + " m" +
-           governingText(w, r.governing);
+    return eachCombination(w, "M", &CombinationValues::designMoment_kNm, 3, "kNm/m") +
+           "; M_Ed = " + dt(*w.v().designMoment_kNm, 3) + " kNm/m a " +
+           dt(g ? g->momentDepth_m.value_or(0.0) : 0.0, 3) + " m" + governingText(w, r.governing);
 }
 
 static void requiredModulusWords(const Words& w, const CheckResult& r, CheckRow& row) {
@@ -226,8 +229,8 @@ static void requiredModulusWords(const Words& w, const CheckResult& r, CheckRow&
     }
     row.values = momentText(w, r);
     if (r.status == CheckStatus::computed)
-        row.values += "; fy = " + dt(*in.yieldStrength_MPa, 0) +
-                      " MPa, W_req = " + dt(*w.v().requiredModulus_cm3, 1) + " cm³/m";
+        row.values +=
+            "; fy = " + dt(*in.yieldStrength_MPa, 0) + " MPa, W_req = " + dt(*w.v().requiredModulus_cm3, 1) + " cm³/m";
 }
 
 static void momentResistanceWords(const Words& w, const CheckResult& r, CheckRow& row) {
@@ -239,16 +242,16 @@ static void momentResistanceWords(const Words& w, const CheckResult& r, CheckRow
         "dove V_Ed alla sezione di M_Ed supera 0,5·V_pl,Rd, M_Rd·(1 − ρ), ρ = (2·V_Ed/V_pl,Rd − 1)², a favore di "
         "sicurezza rispetto a EN 1993-5 §5.2.2";
     if (!f.fullMomentResistance_kNm) return;
-    row.values = "W = " + dt(*in.sectionModulus_cm3, 1) + " cm³/m (" +
-                 (*in.sectionClass == 3 ? "elastico, classe 3" : "plastico, classe " + std::to_string(*in.sectionClass)) +
-                 "), M_c,Rd = " + dt(*f.fullMomentResistance_kNm, 2) + " kNm/m";
+    row.values =
+        "W = " + dt(*in.sectionModulus_cm3, 1) + " cm³/m (" +
+        (*in.sectionClass == 3 ? "elastico, classe 3" : "plastico, classe " + std::to_string(*in.sectionClass)) +
+        "), M_c,Rd = " + dt(*f.fullMomentResistance_kNm, 2) + " kNm/m";
     if (!f.momentResistance_kNm) return;
     row.values += "; V_Ed alla sezione = " + dt(*f.shearAtMoment_kN, 3) +
                   " kN/m, V_pl,Rd = " + dt(*f.plasticShearResistance_kN, 2) + " kN/m";
-    row.values += *f.shearReduction > 0 ? ", ρ = " + dt(*f.shearReduction, 3) +
-                                              ", M_Rd = " + dt(*f.momentResistance_kNm, 2) + " kNm/m"
-                                        : " (≤ 0,5·V_pl,Rd: nessuna riduzione), M_Rd = " +
-                                              dt(*f.momentResistance_kNm, 2) + " kNm/m";
+    row.values += *f.shearReduction > 0
+                      ? ", ρ = " + dt(*f.shearReduction, 3) + ", M_Rd = " + dt(*f.momentResistance_kNm, 2) + " kNm/m"
+                      : " (≤ 0,5·V_pl,Rd: nessuna riduzione), M_Rd = " + dt(*f.momentResistance_kNm, 2) + " kNm/m";
     row.values += "; M_Ed = " + dt(*w.v().designMoment_kNm, 3) + " kNm/m";
     row.limit = "M_Ed ≤ M_Rd";
 }
@@ -282,10 +285,10 @@ static void heaveWords(const Words& w, const CheckResult& r, CheckRow& row) {
     if (r.notPertinent) row.values = "non pertinente: la falda a monte non è sopra quella a valle, sopra il piede";
     if (!f.acting_kPa) return;
     row.values = "Δh = " + dt(*f.headDifference_m, 3) + " m, percorso " + dt(*f.wholePath_m, 3) + " m di cui davanti " +
-                 dt(*f.frontPath_m, 3) + " m; u = " + dt(*f.toePorePressure_kPa, 2) + " kPa; L = " +
-                 dt(*f.heaveLength_m, 2) + " m, D = " + dt(*f.prismDepth_m, 3) + " m, γ′ = " +
-                 dt(*f.buoyantWeight_kNm3, 2) + " kN/m³; " + dt(*f.acting_kPa, 2) + " ≤ " + dt(*f.resisting_kPa, 2) +
-                 " kPa";
+                 dt(*f.frontPath_m, 3) + " m; u = " + dt(*f.toePorePressure_kPa, 2) +
+                 " kPa; L = " + dt(*f.heaveLength_m, 2) + " m, D = " + dt(*f.prismDepth_m, 3) +
+                 " m, γ′ = " + dt(*f.buoyantWeight_kNm3, 2) + " kN/m³; " + dt(*f.acting_kPa, 2) + " ≤ " +
+                 dt(*f.resisting_kPa, 2) + " kPa";
     row.limit = "γG,dst·u ≤ γG,stb·γ′·D";
 }
 
@@ -316,10 +319,10 @@ static void seismicActionWords(const Words& w, CheckRow& row) {
         "β·a_max/g davanti (α = 1 per la resistenza passiva), 0,2·a_max/g dove il prodotto dei "
         "coefficienti è ≤ 0,2; kv = 0; θ = atan(kh), sotto falda atan(γsat/(γsat − γw)·kh) (terreno "
         "impermeabile); ogni coefficiente parziale 1 (§7.11.1)";
-    row.values = s.groundAcceleration_g ? "a_g = " + dt(*s.groundAcceleration_g, 3) + " g, S_S = " +
-                                              dt(s.stratigraphicFactor, 2) + ", S_T = " + dt(s.topographicFactor, 2) +
-                                              ": a_max = " + dt(s.peakAcceleration_g, 3) + " g"
-                                        : "a_max = " + dt(s.peakAcceleration_g, 3) + " g (dato)";
+    row.values = s.groundAcceleration_g
+                     ? "a_g = " + dt(*s.groundAcceleration_g, 3) + " g, S_S = " + dt(s.stratigraphicFactor, 2) +
+                           ", S_T = " + dt(s.topographicFactor, 2) + ": a_max = " + dt(s.peakAcceleration_g, 3) + " g"
+                     : "a_max = " + dt(s.peakAcceleration_g, 3) + " g (dato)";
     row.values += "; α = " + dt(s.alpha, 2) + ", β = " + dt(s.beta, 2);
     if (s.displacement_m) row.values += " (u_s = " + dt(*s.displacement_m, 3) + " m)";
     row.values += "; dietro " + sideText(sides.khActive) + ", davanti " + sideText(sides.khPassive);
@@ -333,9 +336,9 @@ static void seismicFrontWaterWords(const CheckResult& r, CheckRow& row) {
         "sovrappressione idrodinamica di Westergaard p = 7/8·kh·γw·√(h·z), z sotto il pelo libero, h "
         "l'altezza dell'acqua sul fondo scavo; tolta alla pressione dell'acqua davanti alla paratia (una "
         "suzione verso lo scavo), kh del lato davanti";
-    row.values = "h = " + dt(h, 3) + " m, kh = " + dt(kh, 3) + "; al fondo p = 7/8·kh·γw·h = " +
-                 dt(0.875 * kh * water * h, 2) + " kPa, risultante 7/12·kh·γw·h² = " +
-                 dt(7.0 / 12.0 * kh * water * h * h, 2) + " kN/m";
+    row.values = "h = " + dt(h, 3) + " m, kh = " + dt(kh, 3) +
+                 "; al fondo p = 7/8·kh·γw·h = " + dt(0.875 * kh * water * h, 2) +
+                 " kPa, risultante 7/12·kh·γw·h² = " + dt(7.0 / 12.0 * kh * water * h * h, 2) + " kN/m";
 }
 
 static void seismicLengthWords(const Words& w, const CheckResult& r, const CombinationValues& slv, CheckRow& row) {

@@ -35,9 +35,7 @@ std::string combinationLabel(int number) {
 const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
 
 // "il terreno 2 (limo)".
-static std::string soilText(const Why& w) {
-    return "il terreno " + std::to_string(w.soil) + " (" + w.soilName + ")";
-}
+static std::string soilText(const Why& w) { return "il terreno " + std::to_string(w.soil) + " (" + w.soilName + ")"; }
 
 static std::string causeText(const Why& w) {
     const auto& v = w.values;
@@ -72,12 +70,12 @@ static std::string causeText(const Why& w) {
         return soilText(w) + " ha γsat = " + decimalText(v[0], 2) +
                " kN/m³, non sopra γw: sotto falda θ del terreno impermeabile non è definito";
     case Reason::seismicSoilCannotStand:
-        return soilText(w) + " non sta in equilibrio sotto kh = " + decimalText(v[0], 3) + ": φ′ = " +
-               decimalText(v[1], 1) + "° è minore di θ = " + decimalText(v[2], 2) + "° (" +
+        return soilText(w) + " non sta in equilibrio sotto kh = " + decimalText(v[0], 3) +
+               ": φ′ = " + decimalText(v[1], 1) + "° è minore di θ = " + decimalText(v[2], 2) + "° (" +
                (w.passive ? "davanti alla paratia" : "dietro la paratia") + (w.belowWater ? ", sotto falda)" : ")");
     case Reason::seismicNoPassive:
-        return soilText(w) + ": K_PE non ha valore per φ′ = " + decimalText(v[0], 1) + "° e θ = " +
-               decimalText(v[1], 2) + "°";
+        return soilText(w) + ": K_PE non ha valore per φ′ = " + decimalText(v[0], 1) +
+               "° e θ = " + decimalText(v[1], 2) + "°";
     case Reason::seismicUndrained:
         return soilText(w) + " è non drenato (cu): i coefficienti di Mononobe–Okabe richiedono φ′";
     case Reason::seismicEnteredCoefficients:
@@ -85,7 +83,8 @@ static std::string causeText(const Why& w) {
     case Reason::seismicTooManyLayers:
         return "le falde dividono i terreni: gli strati dell'analisi sismica sono " +
                std::to_string(static_cast<long>(v[0])) + ", oltre i " + std::to_string(MAX_LAYERS) + " del metodo";
-    case Reason::noSolution: return "il " + std::string(designedPileName(w.pile)) + " non ha soluzione dentro il profilo";
+    case Reason::noSolution:
+        return "il " + std::string(designedPileName(w.pile)) + " non ha soluzione dentro il profilo";
     case Reason::negativeToeForce:
         return "il " + std::string(designedPileName(w.pile)) +
                " ha forza al piede negativa: a questa lunghezza non è in equilibrio";
