@@ -167,7 +167,8 @@ void appendCheckTable(std::string& html, const char* id, const std::vector<Check
 
 // The pressures table's heading and what its combination analysed.
 static std::string pressureHeading(const CombinationValues& c) {
-    return c.number == 0 ? std::string("Pressioni dei due lati") : "Pressioni dei due lati, " + combinationName(c.number);
+    return c.number == 0 ? std::string("Pressioni dei due lati")
+                         : "Pressioni dei due lati, " + combinationName(c.number);
 }
 
 static std::string analysedText(const CombinationValues& c) {
