@@ -16,6 +16,7 @@ struct PileNames {
     const char* name;         // in the report's tables: "Palo ottimizzato", "Ia ipotesi"
     const char* blockTitle;   // in the result block's header: "PALO OTTIMIZZATO", "PALO Ia IPOTESI"
     const char* lengthLabel;  // before the length in the result block: "palo ottimizzato", "palo Ia ipotesi"
+    const char* message;      // on standard error, in English through the catalog: "optimized pile", "first trial"
 };
 
 extern const PileNames PILES[PILE_COUNT];

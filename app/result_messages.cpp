@@ -10,14 +10,7 @@
 
 namespace palancola {
 
-static const char* pileTitle(int pile) {
-    switch (pile) {
-    case 0: return tr("optimized pile");
-    case 1: return tr("first trial");
-    case 2: return tr("second trial");
-    default: return tr("third trial");
-    }
-}
+static const char* pileTitle(int pile) { return tr(PILES[pile].message); }
 
 // "3 m in layer 1", "0 m in layers 3, 4, 5".
 static std::string tableText(const WaterTable& table) {

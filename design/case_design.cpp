@@ -21,7 +21,7 @@ CaseFile loweredFloor(const CaseFile& caseFile, double overdig_m) {
 }
 
 std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaPhi, double gammaC, double gammaCu,
-                                         std::string& missing) {
+                                         Why& missing) {
     CaseFile factored = caseFile;
     for (std::size_t i = 0; i < factored.soils.size(); ++i) {
         CaseSoil& soil = factored.soils[i];
@@ -30,8 +30,9 @@ std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaP
             continue;
         }
         if (!soil.phi) {
-            missing = "il terreno " + std::to_string(i + 1) + " (" + soil.name +
-                      ") ha Ka e Kp dati come numeri: la combinazione 2 riduce tan φ′ e richiede φ′";
+            missing = why(Reason::soilWithoutPhi);
+            missing.soil = static_cast<int>(i + 1);
+            missing.soilName = soil.name;
             return std::nullopt;
         }
         soil.phi = factoredAngle(*soil.phi, gammaPhi);

@@ -4,9 +4,8 @@
 // factors. Each goes through the same records and analysis as the case.
 #pragma once
 #include <optional>
-#include <string>
-
 #include "case/case_file.h"
+#include "design/check_result.h"
 
 namespace palancola {
 
@@ -18,6 +17,6 @@ CaseFile loweredFloor(const CaseFile& caseFile, double overdig_m);
 // and cu by gammaCu (wall friction with phi'); none when a soil has Ka
 // and Kp given as numbers, and then why in missing.
 std::optional<CaseFile> factoredStrength(const CaseFile& caseFile, double gammaPhi, double gammaC, double gammaCu,
-                                         std::string& missing);
+                                         Why& missing);
 
 }  // namespace palancola

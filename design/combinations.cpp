@@ -10,29 +10,19 @@
 #include "design/case_design.h"
 #include "design/checks.h"
 #include "design/seismic_case.h"
-#include "text/decimal_text.h"
 
 namespace palancola {
 
-const char ENTERED_COEFFICIENTS[] =
-    "Ka e Kp sono dati come numeri: la combinazione 2 divide tan φ′ e c′ per i loro coefficienti e richiede i terreni "
-    "dati per φ′ (file di caso)";
-
-std::string combinationLabel(int number) {
-    if (number == SEISMIC_COMBINATION) return "SLV";
-    return number == 0 ? std::string() : "comb. " + std::to_string(number);
-}
-
-const char* designedPileName(int pile) { return pile >= 0 && pile < PILE_COUNT ? PILES[pile].lengthLabel : ""; }
-
 static bool solved(const PileResult& pile) { return pile.toeIndex >= 0 && std::isfinite(pile.solution.pileLength); }
 
-std::string whyNoDesign(const PileResult& pile, int index) {
-    const std::string name = designedPileName(index);
-    if (!solved(pile)) return "il " + name + " non ha soluzione dentro il profilo";
-    if (pile.solution.toeShear < 0)
-        return "il " + name + " ha forza al piede negativa: a questa lunghezza non è in equilibrio";
-    return "";
+Why whyNoDesign(const PileResult& pile, int index) {
+    Why w;
+    if (!solved(pile))
+        w.reason = Reason::noSolution;
+    else if (pile.solution.toeShear < 0)
+        w.reason = Reason::negativeToeForce;
+    w.pile = index;
+    return w;
 }
 
 namespace {
@@ -48,19 +38,18 @@ struct AnalysedCase {
 
 // The case of a combination analysed; none, and why, where its floor or
 // its layers leave the method's profile.
-static std::shared_ptr<const AnalysedCase> analysedCase(CaseFile caseFile, std::string& missing, double frontWaterKh) {
+static std::shared_ptr<const AnalysedCase> analysedCase(CaseFile caseFile, Why& missing, double frontWaterKh) {
     const float last = caseFile.soils.empty() ? 0.0f : caseFile.soils.back().bottom;
     if (!(caseFile.excavationDepth < last)) {
-        missing = "il fondo scavo abbassato (" + decimalText(caseFile.excavationDepth, 3) +
-                  " m) non è sopra il fondo dell'ultimo terreno (" + decimalText(last, 3) + " m)";
+        missing = why(Reason::floorBelowSoils);
+        missing.values = {caseFile.excavationDepth, last, 0.0};
         return nullptr;
     }
     auto analysed = std::make_shared<AnalysedCase>();
     analysed->caseFile = std::move(caseFile);
     analysed->records = caseRecords(analysed->caseFile);
     if (analysed->records.problem.layerCount > static_cast<float>(MAX_LAYERS)) {
-        missing = "il fondo scavo abbassato divide un terreno: gli strati superano i " + std::to_string(MAX_LAYERS) +
-                  " del metodo";
+        missing = why(Reason::floorSplitsSoil);
         return nullptr;
     }
     if (frontWaterKh > 0) shakeFrontWater(analysed->caseFile, frontWaterKh, analysed->records.problem);
@@ -96,11 +85,11 @@ static void pileValues(CombinationValues& c, const DesignInputs& in) {
     if (chosen)
         c.requiredLength_m = designLength_m(theoretical, *chosen, in.lengthStep_m);
     else if (!c.zeroPressureDepth_m && in.embedmentRule == EmbedmentRule::blum)
-        c.lengthMissing = "la pressione netta non passa da positiva a negativa sotto il fondo scavo: manca z₀";
+        c.lengthMissing = why(Reason::lengthNoZeroPoint);
     else if (in.embedmentRule == EmbedmentRule::blum)
-        c.lengthMissing = "z₀ non è sopra il piede teorico";
+        c.lengthMissing = why(Reason::zeroPointBelowToe);
     else
-        c.lengthMissing = "il piede teorico non è sotto il fondo scavo";
+        c.lengthMissing = why(Reason::toeNotBelowFloor);
 
     const double factor = c.effectFactor;
     if (std::isfinite(pile.solution.anchorForce)) c.anchorForce_kN = factor * pile.solution.anchorForce;
@@ -127,28 +116,24 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
     } else if (excavationDepth_m) {
         overdig = codeOverdig_m(*excavationDepth_m, wall.problem.anchorDepth);
     } else {
-        out.overdigMissing = "manca il fondo scavo H per l'approfondimento Δa";
+        out.overdigMissing = why(Reason::noOverdigDepth);
     }
-    if (out.overdigMissing.empty()) out.overdig_m = overdig;
+    if (!out.overdigMissing.any()) out.overdig_m = overdig;
     if (excavationDepth_m && in.overdigRule == OverdigRule::code && !caseFile && !in.excavationDepth_m)
-        out.overdigMissing =
-            "il fondo scavo H è dedotto dagli strati: l'approfondimento Δa della norma richiede H "
-            "da un file di caso (o overdig = un numero)";
-    if (out.overdigMissing.empty() && overdig > 0 && !caseFile)
-        out.overdigMissing = "l'approfondimento Δa = " + decimalText(overdig, 3) +
-                             " m abbassa il fondo degli strati di un file di caso: con Ka e Kp del dialogo non si "
-                             "applica";
-    const bool lowered = out.overdigMissing.empty() && overdig > 0;
+        out.overdigMissing = why(Reason::overdigFromLayers);
+    if (!out.overdigMissing.any() && overdig > 0 && !caseFile) {
+        out.overdigMissing = why(Reason::overdigWithoutCase);
+        out.overdigMissing.values = {overdig, 0.0, 0.0};
+    }
+    const bool lowered = !out.overdigMissing.any() && overdig > 0;
     const double dig = lowered ? overdig : 0.0;
     const double floor = excavationDepth_m.value_or(0.0) + dig;
 
     const double permanent = caseFile ? caseFile->surchargePermanent : 0.0;
     const double variable = caseFile ? caseFile->surchargeVariable : 0.0;
 
-    auto combination = [&](std::string name, int number, double effectFactor, double strengthFactor, double cuFactor,
-                           double surcharge) {
+    auto combination = [&](int number, double effectFactor, double strengthFactor, double cuFactor, double surcharge) {
         CombinationValues& c = out.analysed.emplace_back();
-        c.name = std::move(name);
         c.number = number;
         c.effectFactor = effectFactor;
         c.strengthFactor = strengthFactor;
@@ -182,8 +167,7 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
     // gamma_G1: q_G + q_Q·gamma_Q/gamma_G1, times gamma_G1.
     const double effect1 = ntc ? in.gammaG1 : 1.0;
     const double surcharge1 = ntc ? permanent + variable * in.gammaQ / in.gammaG1 : permanent + variable;
-    CombinationValues* first = combination(ntc ? "combinazione 1 (A1+M1+R1)" : "valori caratteristici", ntc ? 1 : 0,
-                                           effect1, 1.0, 1.0, surcharge1);
+    CombinationValues* first = combination(ntc ? 1 : 0, effect1, 1.0, 1.0, surcharge1);
     const bool asEntered = !lowered && surcharge1 == permanent + variable;
     if (!caseFile || asEntered) {
         asGiven(*first);
@@ -193,10 +177,9 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
     }
 
     if (ntc) {
-        CombinationValues* second = combination("combinazione 2 (A2+M2+R1)", 2, 1.0, in.gammaPhi, in.gammaCu,
-                                                permanent + in.gammaQA2 * variable);
+        CombinationValues* second = combination(2, 1.0, in.gammaPhi, in.gammaCu, permanent + in.gammaQA2 * variable);
         if (!caseFile)
-            second->missing = ENTERED_COEFFICIENTS;
+            second->missing = why(Reason::enteredCoefficients);
         else
             analyseCase(*second, factoredStrength(loweredFloor(*caseFile, dig), in.gammaPhi, in.gammaC, in.gammaCu,
                                                   second->missing));
@@ -209,17 +192,17 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
         const SeismicSides sides = seismicSides(seismic);
         out.seismicSides = sides;
         CombinationValues* slv =
-            combination("SLV", SEISMIC_COMBINATION, 1.0, 1.0, 1.0, permanent + seismic.psi2.value_or(0.0) * variable);
+            combination(SEISMIC_COMBINATION, 1.0, 1.0, 1.0, permanent + seismic.psi2.value_or(0.0) * variable);
         const double height = excavationDepth_m.value_or(0.0);
-        if (!caseFile)
-            slv->missing = "l'analisi sismica richiede un file di caso: φ′ dei terreni e le falde";
-        else if (variable > 0 && !seismic.psi2)
-            slv->missing =
-                "manca psi2 (ψ₂ del sovraccarico variabile q_Q = " + decimalText(variable, 2) + " kPa, tab. 2.5.I)";
-        else if (seismic.displacement_m && *seismic.displacement_m > 0.005 * height)
-            slv->missing = "u_s = " + decimalText(*seismic.displacement_m, 3) +
-                           " m supera 0,005·H = " + decimalText(0.005 * height, 3) + " m (§7.11.6.3.1)";
-        else {
+        if (!caseFile) {
+            slv->missing = why(Reason::seismicNeedsCase);
+        } else if (variable > 0 && !seismic.psi2) {
+            slv->missing = why(Reason::noPsi2);
+            slv->missing.values = {variable, 0.0, 0.0};
+        } else if (seismic.displacement_m && *seismic.displacement_m > 0.005 * height) {
+            slv->missing = why(Reason::displacementTooLarge);
+            slv->missing.values = {*seismic.displacement_m, 0.005 * height, 0.0};
+        } else {
             // The water in front is shaken as the front's soil is, without α.
             std::optional<CaseFile> shaken = seismicCase(loweredFloor(*caseFile, dig), sides, out.seismicSoils);
             slv->missing = out.seismicSoils.missing;

@@ -1,7 +1,8 @@
 // The design of the wall from the results of the analysis: the design
 // length, the anchor, the section, heave and the deflection, checked on the
-// basis the inputs state. Plain data in, plain rows and values out, for the
-// report, the study rows and the drawings.
+// basis the inputs state. Plain data in, plain checks and values out, for
+// the report, the study rows and the drawings: the report gives the checks
+// their words.
 //
 //   soil as entered, floor H + Δa, q_G + q_Q·γQ/γG1 ──> combination 1: effects × γG1 ─┐
 //   soil ÷ M2,       floor H + Δa, q_G + γQ,A2·q_Q  ──> combination 2: effects × 1  ───┤
@@ -17,7 +18,8 @@
 
 #include "analysis/results.h"
 #include "case/case_file.h"
-#include "design/check_row.h"
+#include "design/anchor_resistance.h"
+#include "design/check_result.h"
 #include "design/combinations.h"
 #include "design/design_inputs.h"
 
@@ -74,9 +76,17 @@ struct DesignValues {
     CheckOutcome slv;  // the checks of the seismic combination together
 };
 
-// The pressures of each side at a depth a checker starts from.
+// Where a checker reads the pressures first; at the same depth, the right
+// side's water table before the left's.
+enum class PressurePlace { layerBottom, layerTop, waterRight, waterLeft, floor, zeroPoint };
+
+// The pressures of each side at a depth a checker starts from: at the
+// bottom or the top of a layer, at a water table (its depth), at the floor
+// or at z0.
 struct PressureRow {
-    std::string where;
+    PressurePlace place = PressurePlace::floor;
+    int layer = 0;
+    double tableDepth_m = 0;
     int node = 0;
     double depth_m = 0;
     float earthLeft = 0, poreLeft = 0, earthRight = 0, poreRight = 0, net = 0;
@@ -88,15 +98,16 @@ struct PressureRow {
 struct SeismicOutcome {
     SeismicSides sides;
     SeismicSoils soils;
-    std::vector<CheckRow> rows;
+    std::vector<CheckResult> checks;
 };
 
 struct DesignOutcome {
     DesignInputs inputs;
     bool excavationDerived = false;               // H from the layers, not given
     std::vector<CombinationValues> combinations;  // one without a basis, two under NTC 2018, then SLV
-    std::vector<CheckRow> rows;
+    std::vector<CheckResult> checks;
     DesignValues values;
+    AnchorResistance anchorResistance;      // one anchor's, by the inputs
     std::optional<SeismicOutcome> seismic;  // with an earthquake
 };
 
@@ -112,8 +123,5 @@ DesignOutcome designCase(const CaseFile& caseFile, const DesignInputs& inputs, c
 // combination's analysis: both sides of each layer boundary, the nodes
 // nearest the water tables, the floor and the zero-pressure point.
 std::vector<PressureRow> pressureRows(const CombinationValues& combination);
-
-// "OK", "NON OK", "non verificato", "calcolato".
-const char* statusText(CheckStatus status);
 
 }  // namespace palancola

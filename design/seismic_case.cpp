@@ -18,8 +18,12 @@ SeismicSides seismicSides(const SeismicInputs& seismic) {
             seismicCoefficient(seismic.peakAcceleration_g, 1.0, seismic.beta)};
 }
 
-static std::string soilName(std::size_t index, const CaseSoil& soil) {
-    return "il terreno " + std::to_string(index + 1) + " (" + soil.name + ")";
+// Why the soil of the index gives no seismic case.
+static Why soilReason(Reason reason, std::size_t index, const CaseSoil& soil) {
+    Why w = why(reason);
+    w.soil = static_cast<int>(index + 1);
+    w.soilName = soil.name;
+    return w;
 }
 
 namespace {
@@ -37,17 +41,18 @@ struct SeismicMaker {
         const CaseSoil& soil = caseFile.soils[index];
         const double kh = passive ? sides.khPassive : sides.khActive;
         if (below && !(soil.gammaSat > WATER_UNIT_WEIGHT)) {
-            out.missing = soilName(index, soil) + " ha γsat = " + decimalText(soil.gammaSat, 2) +
-                          " kN/m³, non sopra γw: sotto falda θ del terreno impermeabile non è definito";
+            out.missing = soilReason(Reason::seismicGammaSat, index, soil);
+            out.missing.values = {soil.gammaSat, 0.0, 0.0};
             return std::nullopt;
         }
         const double theta = below ? imperviousSeismicAngle_deg(kh, soil.gammaSat) : seismicAngle_deg(kh);
         const double phi = *soil.phi;
         if (phi < theta) {
             out.fault = SeismicFault{index, phi, theta, kh, passive, below};
-            out.missing = soilName(index, soil) + " non sta in equilibrio sotto kh = " + decimalText(kh, 3) +
-                          ": φ′ = " + decimalText(phi, 1) + "° è minore di θ = " + decimalText(theta, 2) + "° (" +
-                          (passive ? "davanti alla paratia" : "dietro la paratia") + (below ? ", sotto falda)" : ")");
+            out.missing = soilReason(Reason::seismicSoilCannotStand, index, soil);
+            out.missing.values = {kh, phi, theta};
+            out.missing.passive = passive;
+            out.missing.belowWater = below;
             return std::nullopt;
         }
         SeismicSoil& k = out.soils[index];
@@ -56,8 +61,8 @@ struct SeismicMaker {
         if (passive) {
             const double kp = mononobeOkabePassive(phi, theta);
             if (!std::isfinite(kp)) {
-                out.missing = soilName(index, soil) + ": K_PE non ha valore per φ′ = " + decimalText(phi, 1) +
-                              "° e θ = " + decimalText(theta, 2) + "°";
+                out.missing = soilReason(Reason::seismicNoPassive, index, soil);
+                out.missing.values = {phi, theta, 0.0};
                 return std::nullopt;
             }
             return kp;
@@ -119,8 +124,8 @@ std::optional<CaseFile> seismicCase(const CaseFile& caseFile, const SeismicSides
     for (std::size_t i = 0; i < caseFile.soils.size(); ++i) {
         const CaseSoil& soil = caseFile.soils[i];
         if (soil.cu || !soil.phi) {
-            soils.missing = soilName(i, soil) + (soil.cu ? " è non drenato (cu)" : " ha Ka e Kp dati come numeri") +
-                            ": i coefficienti di Mononobe–Okabe richiedono φ′";
+            soils.missing =
+                soilReason(soil.cu ? Reason::seismicUndrained : Reason::seismicEnteredCoefficients, i, soil);
             return std::nullopt;
         }
     }
@@ -139,8 +144,8 @@ std::optional<CaseFile> seismicCase(const CaseFile& caseFile, const SeismicSides
         top = part.bottom;
     }
     if (layers > static_cast<std::size_t>(MAX_LAYERS)) {
-        soils.missing = "le falde dividono i terreni: gli strati dell'analisi sismica sono " + std::to_string(layers) +
-                        ", oltre i " + std::to_string(MAX_LAYERS) + " del metodo";
+        soils.missing = why(Reason::seismicTooManyLayers);
+        soils.missing.values = {static_cast<double>(layers), 0.0, 0.0};
         return std::nullopt;
     }
     return maker.made;

@@ -22,6 +22,7 @@
 
 #include "analysis/problem.h"
 #include "case/case_file.h"
+#include "design/check_result.h"
 #include "design/design_inputs.h"
 
 namespace palancola {
@@ -57,7 +58,7 @@ struct SeismicFault {
 // The coefficients of every soil, or why the seismic case cannot be made.
 struct SeismicSoils {
     std::vector<SeismicSoil> soils;  // one for each soil of the case, from the top down
-    std::string missing;             // why not; empty where the case is made
+    Why missing;                     // why not; none where the case is made
     std::optional<SeismicFault> fault;
 };
 

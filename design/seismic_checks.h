@@ -6,11 +6,10 @@
 // deflection is no seismic value: it stays the characteristic one.
 #pragma once
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "design/anchor_resistance.h"
-#include "design/check_row.h"
+#include "design/check_result.h"
 #include "design/combinations.h"
 
 namespace palancola {
@@ -20,10 +19,10 @@ struct SeismicChecks {
     const DesignInputs& inputs;
     const CombinationValues& slv;
     const SeismicSides& sides;
-    std::string missing;  // why the seismic combination's checks cannot be made; empty when they can
+    Why missing;  // why the seismic combination's checks cannot be made; none when they can
     AnchorResistance anchorResistance;
     std::optional<double> staticFreeLength_m;  // L_s, or why there is none
-    std::string freeLengthMissing;
+    Why freeLengthMissing;
     double profileDepth_m = 0;  // the design toe must lie inside it
 };
 
@@ -33,7 +32,7 @@ struct SeismicChecks {
 struct SeismicValues {
     std::optional<double> anchorAxial_kN;  // one anchor, along the tendon
     std::optional<double> freeLength_m;    // L_e
-    std::vector<CheckRow> rows;
+    std::vector<CheckResult> checks;
     CheckStatus status = CheckStatus::notChecked;
 };
 

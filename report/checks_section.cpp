@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/piles.h"
+#include "report/check_words.h"
 #include "report/html.h"
 #include "report/parts.h"
 #include "text/decimal_text.h"
@@ -108,14 +109,14 @@ static void appendBasis(std::string& html, const DesignOutcome& design) {
 static void appendCombinations(std::string& html, const DesignOutcome& design) {
     html += "<h3>Valori del " + escapeHtml(designedPileName(design.inputs.pile)) +
             " per combinazione</h3>\n<table class=\"results\" id=\"design-combinations\">\n<thead><tr><th></th>";
-    for (const CombinationValues& c : design.combinations) appendCell(html, "th", "pile", c.name);
+    for (const CombinationValues& c : design.combinations) appendCell(html, "th", "pile", combinationName(c.number));
     html += "</tr></thead>\n<tbody>\n";
     auto row = [&](const char* label, auto value) {
         html += "<tr>";
         appendCell(html, "th", nullptr, label);
         for (const CombinationValues& c : design.combinations) {
-            if (!c.missing.empty())
-                appendCell(html, "td", "none", "non analizzata: " + c.missing);
+            if (c.missing.any())
+                appendCell(html, "td", "none", "non analizzata: " + reasonText(c.missing));
             else
                 appendCell(html, "td", "number", value(c));
         }
@@ -166,7 +167,8 @@ void appendCheckTable(std::string& html, const char* id, const std::vector<Check
 
 // The pressures table's heading and what its combination analysed.
 static std::string pressureHeading(const CombinationValues& c) {
-    return c.number == 0 ? std::string("Pressioni dei due lati") : "Pressioni dei due lati, " + c.name;
+    return c.number == 0 ? std::string("Pressioni dei due lati")
+                         : "Pressioni dei due lati, " + combinationName(c.number);
 }
 
 static std::string analysedText(const CombinationValues& c) {
@@ -182,7 +184,7 @@ static std::string analysedText(const CombinationValues& c) {
 
 static void appendPressureRow(std::string& html, const PressureRow& row) {
     html += "<tr>";
-    appendCell(html, "th", nullptr, row.where);
+    appendCell(html, "th", nullptr, pressurePlaceText(row));
     appendCell(html, "td", "number", std::to_string(row.node));
     appendCell(html, "td", "number", decimalText(row.depth_m, 3));
     for (const float value : {row.earthLeft, row.poreLeft, row.earthRight, row.poreRight, row.net})
@@ -210,9 +212,9 @@ static void appendPressures(std::string& html, const CombinationValues& c) {
     html += "<div class=\"keep\">\n<h3>";
     appendEscaped(html, pressureHeading(c));
     html += "</h3>\n";
-    if (!c.missing.empty()) {
+    if (c.missing.any()) {
         html += "<p>";
-        appendEscaped(html, "Non analizzata: " + c.missing + ".");
+        appendEscaped(html, "Non analizzata: " + reasonText(c.missing) + ".");
         html += "</p>\n</div>\n";
         return;
     }
@@ -267,7 +269,7 @@ std::string checksSection(const DesignOutcome& design, const CaseRecords* caseRe
     appendCombinations(html, design);
     html += designSoils(design, caseRecords);
     html += "<h3>Verifiche del " + escapeHtml(designedPileName(design.inputs.pile)) + "</h3>\n";
-    appendCheckTable(html, "design-checks", design.rows);
+    appendCheckTable(html, "design-checks", checkRows(design));
     html += "<p class=\"note\">";
     appendEscaped(html,
                   "Esiti: OK, NON OK, non verificato (con ciò che manca), calcolato (un valore senza limite). "

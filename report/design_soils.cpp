@@ -57,7 +57,7 @@ std::string designSoils(const DesignOutcome& design, const CaseRecords* caseReco
     }
     // Combination 1 takes the soils as entered: its own records where it
     // was analysed again, else those of the case.
-    if (!first || !second || !first->caseFile || !second->caseFile || !second->coefficients || !second->missing.empty())
+    if (!first || !second || !first->caseFile || !second->caseFile || !second->coefficients || second->missing.any())
         return "";
     const std::vector<SoilCoefficients>* entered = first->coefficients ? first->coefficients
                                                    : caseRecords       ? &caseRecords->coefficients

@@ -96,7 +96,7 @@ static std::vector<CombinationCurves> combinationCurves(const DesignOutcome& des
                                                         const DepthScale& depth) {
     std::vector<CombinationCurves> drawn;
     for (const CombinationValues& c : design.combinations) {
-        if (!c.results || !c.missing.empty()) continue;
+        if (!c.results || c.missing.any()) continue;
         const bool ownAnalysis = c.results != &results;
         if (!ownAnalysis && c.effectFactor == 1) continue;
         const PileResult& pile = pileAt(*c.results, design.inputs.pile);

@@ -11,6 +11,7 @@
 #include "analysis/unusual_values.h"
 #include "case/case_records.h"
 #include "design/design.h"
+#include "report/check_words.h"
 #include "text/answer_extra.h"
 
 namespace palancola {

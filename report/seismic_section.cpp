@@ -81,7 +81,7 @@ static void appendSoils(std::string& html, const SeismicSoils& soils, const Case
                   "impermeabile, tan θ = γsat/(γsat − γw)·kh: una falda dentro un terreno lo divide in due strati "
                   "dell'analisi sismica. La coesione entra con i coefficienti sismici come con quelli statici, "
                   "2c′·√K.");
-    if (!soils.missing.empty()) appendEscaped(html, " Analisi sismica non fatta: " + soils.missing + ".");
+    if (soils.missing.any()) appendEscaped(html, " Analisi sismica non fatta: " + reasonText(soils.missing) + ".");
     html += "</p>\n";
 }
 
@@ -191,7 +191,7 @@ std::string seismicSection(const DesignOutcome& design, const AnalysisResults& r
     appendSoils(html, seismic.soils, caseFile, records);
     appendValues(html, design.values);
     html += "<h3>Verifiche allo SLV</h3>\n";
-    appendCheckTable(html, "seismic-checks", seismic.rows);
+    appendCheckTable(html, "seismic-checks", seismicCheckRows(design));
     const CombinationValues& slv = design.combinations.back();
     if (slv.results) {
         html += "<figure>\n" + seismicDrawing(results, *slv.results, design.inputs.pile) + "<figcaption>";

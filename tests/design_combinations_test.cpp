@@ -298,5 +298,5 @@ TEST(DesignEnvelope, UndrainedStrengthDividedByItsFactor) {
     // Layers: the sand above the lowered floor, the sand below it, the clay.
     EXPECT_EQ(second.profile->layers[3].cohesion, 50.0f);
     EXPECT_EQ(second.profile->layers[3].activeCoefficient, 1.0f);
-    EXPECT_TRUE(second.missing.empty());
+    EXPECT_FALSE(second.missing.any());
 }

@@ -59,8 +59,8 @@ const CombinationValues& slvOf(const DesignOutcome& design) {
     return design.combinations.back();
 }
 
-const CheckRow& seismicRow(const DesignOutcome& design, const std::string& start) {
-    return rowTitled(design.seismic->rows, start);
+CheckRow seismicRow(const DesignOutcome& design, const std::string& start) {
+    return rowTitled(seismicCheckRows(design), start);
 }
 
 float single(double value) { return static_cast<float>(value); }
@@ -120,7 +120,7 @@ TEST(SeismicEnvelope, SlvIsTheWallGivenTheCoefficients) {
     const auto d = designedCase(DRY_WALL);
     ASSERT_EQ(d->design.combinations.size(), 3u);
     const CombinationValues& slv = slvOf(d->design);
-    ASSERT_TRUE(slv.missing.empty()) << slv.missing;
+    ASSERT_FALSE(slv.missing.any()) << reasonText(slv.missing);
     EXPECT_EQ(slv.effectFactor, 1.0);
     EXPECT_EQ(slv.floor_m, 6.45);
 
@@ -152,7 +152,7 @@ TEST(SeismicEnvelope, SlvIsTheWallGivenTheCoefficients) {
     EXPECT_DOUBLE_EQ(*v.anchorAxialDesign_kN, *v.slvAnchorAxial_kN);
     EXPECT_EQ(v.length.governing, SEISMIC_COMBINATION);
     EXPECT_EQ(*v.designLength_m, *slv.requiredLength_m);
-    EXPECT_NE(rowTitled(d->design.rows, "Lunghezza di progetto").values.find("governa la combinazione SLV"),
+    EXPECT_NE(rowTitled(d->design, "Lunghezza di progetto").values.find("governa la combinazione SLV"),
               std::string::npos);
     EXPECT_EQ(seismicRow(d->design, "Ancoraggio allo SLV").status, CheckStatus::ok);
     EXPECT_NEAR(*seismicRow(d->design, "Ancoraggio allo SLV").utilisation, *v.slvAnchorAxial_kN / 600, 1e-12);
@@ -171,7 +171,7 @@ TEST(SeismicEnvelope, WaterTablesSplitTheSoil) {
     const auto d = designedCase(with(DRY_WALL, "excavation_depth = 6.0\n",
                                      "excavation_depth = 6.0\nwater_depth_behind = 3.0\nwater_depth_front = 9.0\n"));
     const CombinationValues& slv = slvOf(d->design);
-    ASSERT_TRUE(slv.missing.empty()) << slv.missing;
+    ASSERT_FALSE(slv.missing.any()) << reasonText(slv.missing);
     const double dryActive = mononobeOkabeActive(30, 0, seismicAngle_deg(0.15));
     const double wetActive = mononobeOkabeActive(30, 0, imperviousSeismicAngle_deg(0.15, 20));
     const double dryPassive = mononobeOkabePassive(30, seismicAngle_deg(0.25));
@@ -211,7 +211,7 @@ TEST(SeismicEnvelope, WestergaardOnTheFrontByHand) {
     const auto d =
         designedCase(with(DRY_WALL, "excavation_depth = 6.0\n", "excavation_depth = 6.0\nwater_depth_front = 3.0\n"));
     const CombinationValues& slv = slvOf(d->design);
-    ASSERT_TRUE(slv.missing.empty()) << slv.missing;
+    ASSERT_FALSE(slv.missing.any()) << reasonText(slv.missing);
     EXPECT_EQ(slv.problem->frontWaterKh, 0.25f);
     EXPECT_EQ(slv.problem->frontWaterSurface, 3.0f);
     EXPECT_EQ(slv.problem->frontWaterFloor, 6.45f);
@@ -246,7 +246,7 @@ TEST(SeismicEnvelope, SoilThatCannotStandUnderKh) {
               "wall.toml:10:7: soil.1 (sabbia): phi = 14.0 is below theta = 16.70 degrees of the earthquake (kh = "
               "0.300, behind the wall): the soil cannot stand under kh");
     const auto d = designedCase(text);
-    EXPECT_EQ(slvOf(d->design).missing,
+    EXPECT_EQ(reasonText(slvOf(d->design).missing),
               "il terreno 1 (sabbia) non sta in equilibrio sotto kh = 0.300: φ′ = 14.0° è minore di θ = 16.70° "
               "(dietro la paratia)");
     EXPECT_EQ(d->design.values.slv.status, CheckStatus::notChecked);
@@ -287,7 +287,7 @@ TEST(SeismicEnvelope, EveryReasonForNoSeismicCheck) {
          }) {
         const auto d = designedCase(c.text);
         const CombinationValues& slv = slvOf(d->design);
-        EXPECT_EQ(slv.missing, c.missing);
+        EXPECT_EQ(reasonText(slv.missing), c.missing);
         EXPECT_FALSE(slv.results);
         EXPECT_EQ(d->design.values.slv.status, CheckStatus::notChecked);
         EXPECT_EQ(seismicRow(d->design, "Flessione allo SLV").note, "non analizzata: " + c.missing);
@@ -303,7 +303,7 @@ TEST(SeismicEnvelope, EveryReasonForNoSeismicCheck) {
     ASSERT_TRUE(readCaseDesign(DRY_WALL, "wall.toml", inputs));
     const auto wall = designedCase(DRY_WALL);
     const DesignOutcome dialogue = designWall(*inputs, {wall->records.problem, wall->records.profile, *wall->results});
-    EXPECT_EQ(dialogue.combinations.back().missing,
+    EXPECT_EQ(reasonText(dialogue.combinations.back().missing),
               "l'analisi sismica richiede un file di caso: φ′ dei terreni e le falde");
 
     // The checks that lack their own inputs: the anchor's resistance, the
@@ -332,7 +332,7 @@ TEST(SeismicEnvelope, FreeLengthUnderTheEarthquake) {
     const double staticLength = requiredFreeLength_m(toe, 1.5, 0, 30);
     EXPECT_NEAR(*v.slvFreeLength_m, staticLength * (1 + 1.5 * 0.25), 1e-12);
     EXPECT_NEAR(*row.utilisation, *v.slvFreeLength_m / 12, 1e-12);
-    for (const CheckRow& r : d->design.rows)
+    for (const CheckRow& r : checkRows(d->design))
         if (r.title == "Ancoraggio, lunghezza libera") {
             EXPECT_EQ(r.limit, "L_e ≤ 12.00 m (anchor_free_length)");
             EXPECT_NEAR(*r.utilisation, *v.slvFreeLength_m / 12, 1e-12);

@@ -206,8 +206,11 @@ TEST(DesignChecks, NtcWithoutCombination2ChecksNothing) {
     EXPECT_NEAR(*dialogue.values.momentComb1_kNm, 1.3 * 39.902, 1e-3);
     EXPECT_FALSE(dialogue.values.anchorAxialComb2_kN);
     EXPECT_FALSE(dialogue.values.designLength_m);
-    const std::string why = std::string("combinazione 2 (A2+M2+R1): non analizzata: ") + ENTERED_COEFFICIENTS;
-    for (const CheckRow& row : dialogue.rows) {
+    const std::string entered =
+        "Ka e Kp sono dati come numeri: la combinazione 2 divide tan φ′ e c′ per i loro coefficienti e richiede i "
+        "terreni dati per φ′ (file di caso)";
+    const std::string why = "combinazione 2 (A2+M2+R1): non analizzata: " + entered;
+    for (const CheckRow& row : checkRows(dialogue)) {
         if (row.title == "Fondo scavo H" || row.title.rfind("Approfondimento", 0) == 0 ||
             row.title.rfind("Deformata", 0) == 0 || row.title.rfind("Sollevamento", 0) == 0)
             continue;
@@ -216,7 +219,7 @@ TEST(DesignChecks, NtcWithoutCombination2ChecksNothing) {
     }
     EXPECT_NE(rowTitled(dialogue, "Ancoraggio, resistenza").values.find("comb. 1: A = 53.210 kN/m"), std::string::npos);
     ASSERT_EQ(dialogue.combinations.size(), 2u);
-    EXPECT_EQ(dialogue.combinations[1].missing, ENTERED_COEFFICIENTS);
+    EXPECT_EQ(reasonText(dialogue.combinations[1].missing), entered);
     EXPECT_EQ(dialogue.values.anchor.status, CheckStatus::notChecked);
 }
 
@@ -345,7 +348,7 @@ TEST(DesignCombination2, TanPhiAndCohesionDividedOnTheCase) {
     caseFile.soils[0].phi = 30.0;
     caseFile.soils[0].c = 10.0f;
     caseFile.soils[1].phi = 36.0;
-    std::string missing;
+    Why missing;
     const std::optional<CaseFile> factored = factoredStrength(caseFile, 1.25, 1.25, 1.4, missing);
     ASSERT_TRUE(factored);
     EXPECT_NEAR(*factored->soils[0].phi, 24.7913, 1e-4);
@@ -353,14 +356,14 @@ TEST(DesignCombination2, TanPhiAndCohesionDividedOnTheCase) {
     EXPECT_NEAR(*factored->soils[1].phi, 30.1666, 1e-4);  // atan(0.72654 / 1.25)
     EXPECT_NEAR(*factored->deltaActive, 16.2343, 1e-4);
     EXPECT_FALSE(factored->deltaPassive);
-    EXPECT_TRUE(missing.empty());
+    EXPECT_FALSE(missing.any());
 
     caseFile.soils[1].phi.reset();
     caseFile.soils[1].name = "argilla";
     caseFile.soils[1].ka = 0.4f;
     caseFile.soils[1].kp = 2.5f;
     EXPECT_FALSE(factoredStrength(caseFile, 1.25, 1.25, 1.4, missing));
-    EXPECT_EQ(missing,
+    EXPECT_EQ(reasonText(missing),
               "il terreno 2 (argilla) ha Ka e Kp dati come numeri: la combinazione 2 riduce tan φ′ e richiede φ′");
 }
 

@@ -15,6 +15,7 @@
 #include "case/case_records.h"
 #include "design/design.h"
 #include "design/design_file.h"
+#include "report/check_words.h"
 #include "report/report.h"
 
 namespace palancola {
@@ -61,16 +62,15 @@ inline std::string with(std::string text, const std::string& from, const std::st
     return text.replace(at, from.size(), to);
 }
 
-// The first row whose title begins so.
-inline const CheckRow& rowTitled(const std::vector<CheckRow>& rows, const std::string& start) {
+// The first row in words whose title begins so.
+inline CheckRow rowTitled(const std::vector<CheckRow>& rows, const std::string& start) {
     for (const CheckRow& row : rows)
         if (row.title.rfind(start, 0) == 0) return row;
-    static const CheckRow none;
     ADD_FAILURE() << "no row " << start;
-    return none;
+    return {};
 }
-inline const CheckRow& rowTitled(const DesignOutcome& design, const std::string& start) {
-    return rowTitled(design.rows, start);
+inline CheckRow rowTitled(const DesignOutcome& design, const std::string& start) {
+    return rowTitled(checkRows(design), start);
 }
 
 }  // namespace palancola

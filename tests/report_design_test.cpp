@@ -134,7 +134,8 @@ TEST(ReportDesign, EachCombinationsPressuresReadZeroAtItsZeroPoint) {
         ASSERT_EQ(d->design.combinations.size(), 2u) << c.name;
         for (const CombinationValues& combination : d->design.combinations) {
             const std::string id = "design-pressures-" + std::to_string(combination.number);
-            const std::string heading = "<h3>Pressioni dei due lati, " + combination.name + "</h3>\n<p class=\"note\">";
+            const std::string heading =
+                "<h3>Pressioni dei due lati, " + combinationName(combination.number) + "</h3>\n<p class=\"note\">";
             EXPECT_NE(d->html.find(heading + "Fondo dell&#39;analisi a 6.450 m"), std::string::npos) << c.name << id;
             ASSERT_TRUE(combination.zeroPressureDepth_m) << c.name << id;
             const double z0 = *combination.zeroPressureDepth_m;
