@@ -65,10 +65,10 @@ std::string toCharsText(float value) {
 
 // The shortest forms found without the general algorithm are to_chars' own:
 // at both ends of every binade from 2^-12 to 2^26 and at steps through it,
-// with both signs (and every single from 1 to 2), so that the powers of two (a gap half as wide below), the
-// shortest decimals, the ties to even and the turn to scientific notation
-// are all met. (tests/opt_csv_number_exhaustive
-// checks all 2^32 patterns.)
+// with both signs, and every single from 1 to 2, so that the powers of two
+// (a gap half as wide below), the shortest decimals, the ties to even and
+// the turn to scientific notation are all met.
+// (tests/opt_csv_number_exhaustive checks all 2^32 patterns.)
 TEST(CsvNumber, ShortestFormsAsToChars) {
     std::vector<std::uint32_t> patterns;
     for (std::uint32_t exponent = 127 - 12; exponent <= 127 + 26; ++exponent) {
