@@ -20,10 +20,10 @@ static void analyseInto(const ProblemData& problem, const SoilProfile& profile, 
     // their blocks: a trial shows its own largest moment only where it
     // exceeds every one before it.
     PileRun run = startPileRun(results);
-    solvePile(results, problem.anchorDepth, work.toeNode, run, results.optimized);
+    solvePile(results, problem.anchorDepth, work.leverArm, work.toeNode, run, results.optimized);
     for (int trial = 0; trial < 3; ++trial) {
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
-        solvePile(results, problem.anchorDepth, toeNode, run, results.trials[trial]);
+        solvePile(results, problem.anchorDepth, work.leverArm, toeNode, run, results.trials[trial]);
     }
 }
 

@@ -14,11 +14,7 @@ struct SearchData {
     float anchorDepth;
     int anchorNode;
     const float* moment;
-    // The lever arm of the anchor force about node k, sliceHeight × k −
-    // anchorDepth, the same for every trial: formed once and kept in the
-    // extended format, it is the very value the formula gives. Only the
-    // nodes from the anchor node down are formed.
-    Extended leverArm[NODE_COUNT];
+    const Extended* leverArm;
 };
 
 }  // namespace
@@ -88,7 +84,8 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& resu
     search.anchorNode = static_cast<int>(results.anchorNode);
     search.moment = results.unloaded.moment;
     for (int node = search.anchorNode; node < NODE_COUNT; ++node)
-        search.leverArm[node] = Extended(search.sliceHeight) * node - anchorDepth;
+        work.leverArm[node] = Extended(search.sliceHeight) * node - anchorDepth;
+    search.leverArm = work.leverArm;
 
     EmbedmentSearchCost cost;
     FlagScreening screening;

@@ -4,7 +4,9 @@
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -21,13 +23,14 @@ PileRun startPileRun(const AnalysisResults& results) {
 // A toe node past the node arrays (1001 from the search, a trial longer than
 // the profile) or not a number has no solution: its values are NaN, the
 // peak stays as it was.
-void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile) {
+void solvePile(const AnalysisResults& results, float anchorDepth, const Extended* leverArm, float toeNode, PileRun& run,
+               PileResult& pile) {
     MomentPeak& peak = run.peak;
     const float sliceHeight = results.sliceHeight;
+    const float* unloadedShear = results.unloaded.shear;
+    const float* unloadedMoment = results.unloaded.moment;
     float* shear = pile.shear;
     float* moment = pile.moment;
-    std::memcpy(shear, results.unloaded.shear, sizeof pile.shear);
-    std::memcpy(moment, results.unloaded.moment, sizeof pile.moment);
 
     PileSolution& solution = pile.solution;
     const float toeDepth = toSingle(Extended(sliceHeight) * toeNode);
@@ -37,6 +40,8 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
     const long toe = realIndex(toeNode);
     if (toe < 0 || toe > NODE_COUNT - 1) {
         const float noValue = std::numeric_limits<float>::quiet_NaN();
+        std::memcpy(shear, unloadedShear, sizeof pile.shear);
+        std::memcpy(moment, unloadedMoment, sizeof pile.moment);
         pile.toeIndex = -1;
         solution.anchorForce = noValue;
         solution.maxMoment = peak.value;
@@ -47,20 +52,29 @@ void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode,
         return;
     }
 
-    const float anchorForce = toSingle((-Extended(moment[toe])) / (Extended(toeDepth) - anchorDepth));
+    const float anchorForce = toSingle((-Extended(unloadedMoment[toe])) / (Extended(toeDepth) - anchorDepth));
+    // The pile keeps the unloaded diagrams above the anchor node and below
+    // its toe; from the anchor node down to the toe they are loaded.
+    const int anchorNode = static_cast<int>(results.anchorNode);
+    const int loadedFrom = std::min(anchorNode, static_cast<int>(toe) + 1);
+    const std::size_t above = static_cast<std::size_t>(loadedFrom) * sizeof(float);
+    const std::size_t below = static_cast<std::size_t>(NODE_COUNT - 1 - toe) * sizeof(float);
+    std::memcpy(shear, unloadedShear, above);
+    std::memcpy(moment, unloadedMoment, above);
+    std::memcpy(shear + toe + 1, unloadedShear + toe + 1, below);
+    std::memcpy(moment + toe + 1, unloadedMoment + toe + 1, below);
     // The extremes are taken as the diagrams are formed: above the anchor
     // node the unloaded values, from it down to the toe node itself the
     // loaded ones, also when the toe node is that of a length with a
     // fraction of a slice rounded up.
-    const int anchorNode = static_cast<int>(results.anchorNode);
     ExtremesScan extremes = run.aboveAnchor;
     if (toe < anchorNode) {
         extremes = {};
         for (int node = 0; node <= toe; ++node) extremes.take(node, moment[node], shear[node]);
     }
     for (int node = anchorNode; node <= toe; ++node) {
-        shear[node] = toSingle(Extended(anchorForce) + shear[node]);
-        moment[node] = toSingle((Extended(sliceHeight) * node - anchorDepth) * anchorForce + moment[node]);
+        shear[node] = toSingle(Extended(anchorForce) + unloadedShear[node]);
+        moment[node] = toSingle(leverArm[node] * anchorForce + unloadedMoment[node]);
         if (moment[node] > peak.value) {
             peak.value = moment[node];
             peak.depth = toSingle(Extended(sliceHeight) * node);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "analysis/numbers.h"
 #include "analysis/results.h"
 
 namespace palancola {
@@ -13,7 +14,12 @@ namespace palancola {
 // zeros that each deeper trial wrote at its own toe; above the anchor node,
 // zeros.
 struct SearchWork {
-    float toeNode = 0;                // the optimized toe: one below the trial that ended the search
+    float toeNode = 0;  // the optimized toe: one below the trial that ended the search
+    // The lever arm of the anchor force about node k, sliceHeight × k −
+    // anchorDepth, the same for every trial and every pile: formed once and
+    // kept in the extended format, it is the very value the formula gives.
+    // Only the nodes from the anchor node down are formed.
+    Extended leverArm[NODE_COUNT];
     float slopeSum[NODE_COUNT];       // scaled integral of the shifted moment, from the toe up
     float deflectionSum[NODE_COUNT];  // scaled double integral: the deflection of the wall fixed at the toe
 };
@@ -91,9 +97,11 @@ struct PileRun {
 PileRun startPileRun(const AnalysisResults& results);
 
 // One pile from the unloaded diagrams: the anchor force that makes the
-// moment vanish at the toe node, added from the anchor node down to the toe;
-// the peak follows the moments it reaches.
-void solvePile(const AnalysisResults& results, float anchorDepth, float toeNode, PileRun& run, PileResult& pile);
+// moment vanish at the toe node, added from the anchor node down to the toe
+// with the lever arms the search formed; the peak follows the moments it
+// reaches.
+void solvePile(const AnalysisResults& results, float anchorDepth, const Extended* leverArm, float toeNode, PileRun& run,
+               PileResult& pile);
 
 // The elastic line of a pile after its solution, from its own moment
 // diagram: written from its toe node up.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace palancola;
 
@@ -52,6 +55,36 @@ TEST(CsvNumber, ReadsBackToTheSameBits) {
         std::uint32_t backBits;
         std::memcpy(&backBits, &back, sizeof backBits);
         ASSERT_EQ(backBits, pattern) << csvNumber(value);
+    }
+}
+
+std::string toCharsText(float value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The shortest forms found without the general algorithm are to_chars' own:
+// at both ends of every binade from 2^-12 to 2^26 and at steps through it,
+// with both signs, and every single from 1 to 2, so that the powers of two
+// (a gap half as wide below), the shortest decimals, the ties to even and
+// the turn to scientific notation are all met.
+// (tests/opt_csv_number_exhaustive checks all 2^32 patterns.)
+TEST(CsvNumber, ShortestFormsAsToChars) {
+    std::vector<std::uint32_t> patterns;
+    for (std::uint32_t exponent = 127 - 12; exponent <= 127 + 26; ++exponent) {
+        const std::uint32_t first = exponent << 23;
+        for (std::uint32_t i = 0; i < 4096; ++i) patterns.insert(patterns.end(), {first + i, first + 0x7FFFFF - i});
+        for (std::uint32_t i = 0; i < 0x800000; i += 509) patterns.push_back(first + i);
+    }
+    for (const std::uint32_t pattern : patterns) {
+        for (const std::uint32_t sign : {0u, 0x80000000u}) {
+            const float value = fromBits(sign | pattern);
+            ASSERT_EQ(csvNumber(value), toCharsText(value)) << std::hex << (sign | pattern);
+        }
+    }
+    for (std::uint32_t pattern = 0x3F800000; pattern < 0x40000000; ++pattern) {
+        const float value = fromBits(pattern);
+        ASSERT_EQ(csvNumber(value), toCharsText(value)) << std::hex << pattern;
     }
 }
 
