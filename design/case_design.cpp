@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "case/angles.h"
+
 namespace palancola {
 
 // The design value of an angle whose tangent is divided by a factor.
 static double factoredAngle(double degrees, double factor) {
-    constexpr double PI = 3.14159265358979323846;
-    return std::atan(std::tan(degrees * PI / 180.0) / factor) * 180.0 / PI;
+    return palancola::degrees(std::atan(std::tan(radians(degrees)) / factor));
 }
 
 CaseFile loweredFloor(const CaseFile& caseFile, double overdig_m) {

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace palancola {
+#include "case/angles.h"
 
-static double radians(double degrees) {
-    constexpr double PI = 3.14159265358979323846;
-    return degrees * PI / 180.0;
-}
+namespace palancola {
 
 std::optional<double> excavationDepthFromLayers_m(const ProblemData& problem, const SoilProfile& profile) {
     for (int i = 1; i <= MAX_LAYERS && static_cast<float>(i) <= problem.layerCount; ++i) {
@@ -111,11 +108,6 @@ constexpr double LEAST_SEISMIC_FACTORS = 0.2;
 double seismicCoefficient(double peakAcceleration_g, double alpha, double beta) {
     const double factors = alpha * beta;
     return (factors <= LEAST_SEISMIC_FACTORS ? LEAST_SEISMIC_FACTORS : factors) * peakAcceleration_g;
-}
-
-static double degrees(double radians) {
-    constexpr double PI = 3.14159265358979323846;
-    return radians * 180.0 / PI;
 }
 
 double seismicAngle_deg(double kh) { return degrees(std::atan(kh)); }

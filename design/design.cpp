@@ -6,6 +6,7 @@
 #include "analysis/analysis.h"
 #include "analysis/piles.h"
 #include "analysis/side_pressures.h"
+#include "case/angles.h"
 #include "design/checks.h"
 #include "design/combinations.h"
 #include "design/seismic_checks.h"
@@ -242,8 +243,7 @@ static void addAnchor(Design& d) {
 
     // The axial load on the wall, per metre, from the anchors' vertical part.
     CheckResult axial = result(Check::wallAxialLoad, CheckStatus::computed);
-    axial.figures.wallAxialLoad_kN =
-        design * std::sin(in.anchorInclination_deg * 3.14159265358979323846 / 180.0) / in.anchorSpacing_m;
+    axial.figures.wallAxialLoad_kN = design * std::sin(radians(in.anchorInclination_deg)) / in.anchorSpacing_m;
     d.out.checks.push_back(axial);
 }
 
