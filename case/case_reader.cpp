@@ -361,7 +361,7 @@ static void readTop(const toml::table& top, const NumberTexts& numbers, CaseFile
                     reader.fault(startOf(front->source()), tr("water_depth_front must be a depth in m or \"floor\""));
                 }
             } else {
-                caseFile.waterDepthFront = reader.single(key.name);
+                caseFile.*key.field.optionalSingle = reader.single(key.name);
             }
             break;
         case KeyRead::lengths:

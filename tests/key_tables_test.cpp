@@ -3,6 +3,7 @@
 // writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -14,6 +15,8 @@
 
 #include "app/new_case.h"
 #include "case/case_file_keys.h"
+#include "case/case_reader.h"
+#include "case/case_rules.h"
 #include "design/table_keys.h"
 
 using namespace palancola;
@@ -150,4 +153,118 @@ TEST(KeyTables, TheNewCaseWritesKeysOfTheTablesWithTheirUnits) {
     }
     for (std::size_t i = 0; i < std::size(sections); ++i)
         EXPECT_GT(written[i], 0) << "no key of " << sections[i].table << " read from the template";
+}
+
+namespace {
+
+// Coulomb, a soil of given coefficients, one of φ′, an undrained clay,
+// water on both sides and a surcharge: a case in which every bounded key
+// is given, and which breaks no rule.
+const char* const EVERY_BOUNDED_KEY = R"(anchor_depth = 1.5
+excavation_depth = 7.0
+water_depth_behind = 2.5
+water_depth_front = 8.0
+surcharge = 10
+surcharge_permanent = 5
+earth_pressure = "coulomb"
+delta_active = 20
+delta_passive = 10
+
+[[soil]]
+name = "riporto"
+bottom = 2.0
+gamma = 17.0
+gamma_sat = 19.0
+c = 0.0
+ka = 0.36
+kp = 2.77
+
+[[soil]]
+name = "sabbia"
+bottom = 10.0
+gamma = 18.0
+gamma_sat = 20.0
+c = 0.0
+phi = 30
+
+[[soil]]
+name = "argilla"
+bottom = 24.0
+gamma = 19.0
+gamma_sat = 20.5
+cu = 40
+)";
+
+// Sets a key's member of a record to value; false where the row names no
+// number member, or an absent one the case does not give.
+template <typename Record>
+bool setValue(const KeyField<Record>& field, Record& record, double value) {
+    if (field.single)
+        record.*field.single = static_cast<float>(value);
+    else if (field.optionalSingle && record.*field.optionalSingle)
+        record.*field.optionalSingle = static_cast<float>(value);
+    else if (field.angle && record.*field.angle)
+        record.*field.angle = value;
+    else
+        return false;
+    return true;
+}
+
+std::size_t faultsOf(const CaseFile& caseFile, const std::string& key) {
+    std::size_t faults = 0;
+    for (const CaseFault& fault : checkCase(caseFile)) faults += fault.key == key;
+    return faults;
+}
+
+// Past each end of a range a key has one fault more than at the end
+// itself, where other rules of the key may hold it already (δ ≤ φ′,
+// γsat ≥ γ): a range rule that is missing, or whose bound is not the
+// table's, fails here.
+template <typename Record, typename RecordOf>
+void expectRulesHoldTheRange(const CaseFileKey<Record>& row, const CaseFile& sound, const std::string& key,
+                             RecordOf recordOf) {
+    auto faultsAt = [&](double value) -> std::optional<std::size_t> {
+        CaseFile changed = sound;
+        if (!setValue(row.field, recordOf(changed), value)) return std::nullopt;
+        return faultsOf(changed, key);
+    };
+    std::vector<std::pair<double, double>> ends{{row.range.least, row.range.least - 1}};
+    if (std::isfinite(row.range.most)) ends.emplace_back(row.range.most, row.range.most + 1);
+    for (const auto& [end, past] : ends) {
+        const std::optional<std::size_t> atEnd = faultsAt(end), pastEnd = faultsAt(past);
+        ASSERT_TRUE(atEnd && pastEnd) << key << ": the case gives no number to change";
+        EXPECT_EQ(*pastEnd, *atEnd + 1) << key << " = " << past << " against " << key << " = " << end;
+    }
+}
+
+}  // namespace
+
+TEST(KeyTables, TheCaseRulesHoldEachKeyToItsRange) {
+    const CaseFileReading reading = parseCaseFile(EVERY_BOUNDED_KEY, "bounded.toml");
+    ASSERT_TRUE(reading.faults.empty()) << reading.faults.front();
+    const CaseFile& sound = reading.caseFile;
+    // δ past φ′ is a fault of its own, found only once every value is in
+    // its range: the angles of wall friction are seen on soils whose Ka and
+    // Kp are given.
+    CaseFile givenCoefficients = sound;
+    givenCoefficients.soils[1].phi.reset();
+    givenCoefficients.soils[1].ka = 0.33f;
+    givenCoefficients.soils[1].kp = 3.0f;
+    ASSERT_TRUE(checkCase(givenCoefficients).empty());
+    for (const CaseFileKey<CaseFile>& row : CASE_FILE_KEYS)
+        if (row.range.bounded)
+            expectRulesHoldTheRange(row, row.read == KeyRead::angle ? givenCoefficients : sound, std::string(row.name),
+                                    [](CaseFile& c) -> CaseFile& { return c; });
+    // Each soil key on the first soil that gives it.
+    for (const CaseFileKey<CaseSoil>& row : SOIL_KEYS) {
+        if (!row.range.bounded) continue;
+        std::size_t soil = 0;
+        for (; soil < sound.soils.size(); ++soil) {
+            CaseSoil probe = sound.soils[soil];
+            if (setValue(row.field, probe, 0)) break;
+        }
+        ASSERT_LT(soil, sound.soils.size()) << row.name << ": no soil gives it";
+        expectRulesHoldTheRange(row, sound, "soil." + std::to_string(soil + 1) + "." + std::string(row.name),
+                                [soil](CaseFile& c) -> CaseSoil& { return c.soils[soil]; });
+    }
 }
