@@ -132,21 +132,12 @@ struct PanelLayout {
 
 }  // namespace
 
-// The soil column: each layer a band with its number, the left half the
-// passive side and the right half the retained side, the water below its
-// table on each side, the wall down to the optimized toe, the anchor, and
-// the toe of each pile.
-static void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilProfile& profile,
-                             const AnalysisResults& results, const DepthScale& depth) {
+// The layers down to the bottom of the profile, or of the drawing: each
+// side's soil, the water below each table, the layer's edge and number.
+static void appendLayers(std::string& svg, const ProblemData& problem, const SoilProfile& profile, double bottom,
+                         const DepthScale& depth) {
     const Column& column = SOIL;
     const double wall = column.middle();
-    appendTitle(svg, column, {"Terreno e paratia", "strati, falde, piedi"});
-    appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "sx passivo");
-    appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "dx attivo");
-    appendPanelStart(svg, "panel-soil", column, depth);
-
-    // The soil goes on to the bottom of the profile, or of the drawing.
-    const double bottom = std::min<double>(results.profileDepth, depth.axis.high);
     const int layers = enteredLayerCount(problem);
     for (int i = 1; i <= layers; ++i) {
         const SoilLayer& layer = profile.layers[i];
@@ -185,16 +176,19 @@ static void appendSoilColumn(std::string& svg, const ProblemData& problem, const
             appendText(svg, wall + column.width / 4, std::min(y0 + 17, (y0 + y1) / 2 + 5), "middle", " class=\"layer\"",
                        std::to_string(i));
     }
+}
 
-    // The wall, down to the optimized toe when there is one, else to the
-    // bottom of the profile, dashed.
+// The wall, down to the optimized toe when there is one, else to the
+// bottom of the profile, dashed; a mark across it at each toe, and the
+// toe's name to the left, pushed down where it would cover the one above.
+static void appendWallAndToes(std::string& svg, const AnalysisResults& results, double bottom,
+                              const DepthScale& depth) {
+    const double wall = SOIL.middle();
     const PileResult& optimized = results.optimized;
     const bool solved = optimized.toeIndex >= 0;  // and then its length is finite
     const double wallBottom = solved ? std::clamp<double>(optimized.solution.pileLength, 0.0, depth.axis.high) : bottom;
     appendLine(svg, solved ? "class=\"wall\"" : "class=\"wall unsolved\"", wall, depth.y(0), wall, depth.y(wallBottom));
 
-    // The toes: a mark across the wall at each, and its name to the left,
-    // pushed down where it would cover the one above.
     int order[PILE_COUNT] = {0, 1, 2, 3};
     const auto toeDepth = [&](int pile) {
         const PileResult& result = pileAt(results, pile);
@@ -216,15 +210,36 @@ static void appendSoilColumn(std::string& svg, const ProblemData& problem, const
         svg += "</text>\n";
         lastLabel = label;
     }
+}
 
-    // The anchor: a tie from the wall into the retained side.
-    const float anchor = problem.anchorDepth;
+// The anchor: a tie from the wall into the retained side.
+static void appendAnchor(std::string& svg, float anchor, const DepthScale& depth) {
+    const Column& column = SOIL;
+    const double wall = column.middle();
     if (anchor >= 0 && anchor <= depth.axis.high) {
         const double y = depth.y(anchor);
         appendLine(svg, "class=\"tie\"", wall, y, column.right() - 12, y + 18);
         appendSvg(svg, "<circle class=\"tie-head\" cx=\"%.1f\" cy=\"%.1f\" r=\"4\"/>\n", wall, y);
         appendText(svg, column.right() - 4, y - 5, "end", " class=\"tick\"", "ancoraggio");
     }
+}
+
+// The soil column: each layer a band with its number, the left half the
+// passive side and the right half the retained side, the water below its
+// table on each side, the wall down to the optimized toe, the anchor, and
+// the toe of each pile.
+static void appendSoilColumn(std::string& svg, const ProblemData& problem, const SoilProfile& profile,
+                             const AnalysisResults& results, const DepthScale& depth) {
+    const Column& column = SOIL;
+    appendTitle(svg, column, {"Terreno e paratia", "strati, falde, piedi"});
+    appendText(svg, column.left + 2, PLOT_TOP - 8, "start", " class=\"tick\"", "sx passivo");
+    appendText(svg, column.right() - 2, PLOT_TOP - 8, "end", " class=\"tick\"", "dx attivo");
+    appendPanelStart(svg, "panel-soil", column, depth);
+    // The soil goes on to the bottom of the profile, or of the drawing.
+    const double bottom = std::min<double>(results.profileDepth, depth.axis.high);
+    appendLayers(svg, problem, profile, bottom, depth);
+    appendWallAndToes(svg, results, bottom, depth);
+    appendAnchor(svg, problem.anchorDepth, depth);
     appendFrame(svg, column);
 }
 
