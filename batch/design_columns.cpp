@@ -25,18 +25,6 @@ constexpr Column governing(const char* name, CheckOutcome DesignValues::*member)
 
 }  // namespace
 
-// A status as its column holds it; the report's words of the outcomes
-// read the same, and a study's page reads these cells back.
-static const char* statusCell(CheckStatus status) {
-    switch (status) {
-    case CheckStatus::computed: return "calcolato";
-    case CheckStatus::ok: return "OK";
-    case CheckStatus::notOk: return "NON OK";
-    case CheckStatus::notChecked: return "non verificato";
-    }
-    return "";
-}
-
 static const Column COLUMNS[] = {
     value("design_excavation_depth_m", &DesignValues::excavationDepth_m),
     value("design_zero_pressure_depth_m", &DesignValues::zeroPressureDepth_m),
@@ -108,7 +96,7 @@ void appendDesignCells(std::string& row, const DesignValues& values) {
             else if (governing > 0)
                 row += static_cast<char>('0' + governing);
         } else if (const std::optional<CheckStatus>& status = (values.*column.outcome).status) {
-            row += statusCell(*status);
+            row += statusName(*status);
         }
     }
 }

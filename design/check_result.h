@@ -10,6 +10,18 @@ namespace palancola {
 
 enum class CheckStatus { computed, ok, notOk, notChecked };
 
+// An outcome by its name, as a study's rows write it, its page reads it
+// back and the report shows it.
+constexpr const char* statusName(CheckStatus status) {
+    switch (status) {
+    case CheckStatus::computed: return "calcolato";
+    case CheckStatus::ok: return "OK";
+    case CheckStatus::notOk: return "NON OK";
+    case CheckStatus::notChecked: return "non verificato";
+    }
+    return "";
+}
+
 // The checks of a design, in the order of its rows; the seismic
 // combination's own after them.
 enum class Check {

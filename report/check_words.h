@@ -24,9 +24,6 @@ struct CheckRow {
     std::string note;  // what is missing, or what the engineer must look at
 };
 
-// "OK", "NON OK", "non verificato", "calcolato".
-const char* statusText(CheckStatus status);
-
 // A combination as its table heads it: "combinazione 1 (A1+M1+R1)",
 // "combinazione 2 (A2+M2+R1)", "SLV"; "valori caratteristici" for the
 // one combination without a basis.

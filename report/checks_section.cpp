@@ -157,7 +157,7 @@ void appendCheckTable(std::string& html, const char* id, const std::vector<Check
         html += "<td class=\"";
         html += outcome;
         html += "\"><b>";
-        appendEscaped(html, statusText(row.status));
+        appendEscaped(html, statusName(row.status));
         html += "</b>";
         if (!row.note.empty()) appendEscaped(html, ": " + row.note);
         html += "</td></tr>\n";

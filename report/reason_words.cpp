@@ -8,16 +8,6 @@
 
 namespace palancola {
 
-const char* statusText(CheckStatus status) {
-    switch (status) {
-    case CheckStatus::computed: return "calcolato";
-    case CheckStatus::ok: return "OK";
-    case CheckStatus::notOk: return "NON OK";
-    case CheckStatus::notChecked: return "non verificato";
-    }
-    return "";
-}
-
 std::string combinationName(int number) {
     switch (number) {
     case 0: return "valori caratteristici";

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "design/check_result.h"
+
 namespace palancola {
 
 // The outputs of the design, where the rows have its columns: per anchor
@@ -130,8 +132,8 @@ void StudyRows::readRow(std::string_view line) {
             break;
         }
         case Role::status:
-            if (trimmed(cell) == "NON OK") notOk |= static_cast<unsigned char>(role.index);
-            if (trimmed(cell) == "non verificato") unchecked = true;
+            if (trimmed(cell) == statusName(CheckStatus::notOk)) notOk |= static_cast<unsigned char>(role.index);
+            if (trimmed(cell) == statusName(CheckStatus::notChecked)) unchecked = true;
             break;
         case Role::error: error = trimmed(cell); break;
         case Role::warnings: warnings = trimmed(cell); break;
