@@ -36,6 +36,17 @@ static constexpr std::uint64_t POWERS_OF_TEN[] = {1,           10,           100
                                                   10000000000, 100000000000, 1000000000000};
 static constexpr int MOST_DECIMALS = 12;
 
+// Two digits, 00 to 99, written before place; returns where they begin.
+static char* writePair(char* place, std::uint64_t pair) {
+    static constexpr char PAIRS[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    place -= 2;
+    std::memcpy(place, PAIRS + 2 * pair, 2);
+    return place;
+}
+
 static char* writeShortFixed(char* out, float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -68,7 +79,8 @@ static char* writeShortFixed(char* out, float value) {
         // The fixed form: the digits, a point before the last k of them,
         // and a 0 before the point when the value is below 1.
         int digitCount = 1;
-        for (std::uint64_t n = digits / 10; n != 0; n /= 10) ++digitCount;
+        while (digitCount <= MOST_DECIMALS && digits >= POWERS_OF_TEN[digitCount]) ++digitCount;
+        if (digitCount > MOST_DECIMALS) return nullptr;  // 13 digits and more: to_chars writes them
         const int length = (digitCount > k ? digitCount : k + 1) + (k > 0 ? 1 : 0);
         // Scientific notation is shorter only for a whole number that ends
         // in zeros or a value below 1 that begins with them: it takes the
@@ -84,12 +96,18 @@ static char* writeShortFixed(char* out, float value) {
         char* const end = out + length;
         char* place = end;
         std::uint64_t rest = digits;
-        for (int decimal = 0; decimal < k; ++decimal, rest /= 10) *--place = static_cast<char>('0' + rest % 10);
-        if (k > 0) *--place = '.';
-        do {
+        int decimals = k;
+        for (; decimals >= 2; decimals -= 2, rest /= 100) place = writePair(place, rest % 100);
+        if (decimals == 1) {
             *--place = static_cast<char>('0' + rest % 10);
             rest /= 10;
-        } while (rest != 0);
+        }
+        if (k > 0) *--place = '.';
+        for (; rest >= 100; rest /= 100) place = writePair(place, rest % 100);
+        if (rest >= 10)
+            writePair(place, rest);
+        else
+            *--place = static_cast<char>('0' + rest);
         return end;
     }
     return nullptr;
