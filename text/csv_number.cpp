@@ -11,8 +11,8 @@ namespace palancola {
 template <typename Real>
 static char* writeShortest(char* out, Real value) {
     if (std::isnan(value)) {
-        std::memcpy(out, "nan", 3);
-        return out + 3;
+        for (const char c : {'n', 'a', 'n'}) *out++ = c;
+        return out;
     }
     return std::to_chars(out, out + CSV_NUMBER_ROOM, value).ptr;
 }
