@@ -55,22 +55,36 @@ static LayerAtNodes layerAtNodes(const SoilLayer& layer, float sliceHeight) {
 
 namespace {
 
-// One side at a node: the vertical stress grows by the slice's weight, and
-// the pore pressure is that of the water above the node.
+// One side at a node: the vertical stress grows by the slice's weight, the
+// pore pressure is that of the water above the node, and the effective
+// stress is the vertical stress less the pore pressure.
+//
+// Above the water table the pore pressure is +0, and σv − (+0) rounded to
+// single is σv to the bit, so the subtraction is not made there. A finite
+// nonzero σv is exact as it is; +0 − (+0) is +0 and −0 − (+0) is −0 in
+// round to nearest, the mode the analysis sets; an infinity stays itself.
+// A NaN comes back from an x87 subtraction quieted, but σv here has just
+// been stored from an addition, which quiets it already: it is a quiet NaN,
+// which the subtraction gives back with its sign and payload. A single
+// widened to extended and rounded back is the same single. (The pore
+// pressure is still added to the earth pressure, dry or not: there
+// +0 + (−0) is +0, and an earth pressure of −0 would keep its sign.)
 struct SideAtNode {
     float verticalStress = 0.0f;
     float porePressure = 0.0f;
+    float effectiveStress = 0.0f;
 
     void moveTo(float depth, const SideOfLayer& side) {
         if (depth >= side.waterDepth) {
             porePressure = toSingle((Extended(depth) - side.waterDepth) * WATER_UNIT_WEIGHT);
             verticalStress = toSingle(side.saturatedLoad + verticalStress);
+            effectiveStress = toSingle(Extended(verticalStress) - porePressure);
         } else {
             porePressure = 0.0f;
             verticalStress = toSingle(side.dryLoad + verticalStress);
+            effectiveStress = verticalStress;
         }
     }
-    float effectiveStress() const { return toSingle(Extended(verticalStress) - porePressure); }
 };
 
 // The four pressures at a node.
@@ -117,13 +131,10 @@ template <bool frontWaterShaken, typename AtNode>
         }
         left.moveTo(depth, layer.left);
         right.moveTo(depth, layer.right);
-        const float effectiveStressLeft = left.effectiveStress();
-        const float effectiveStressRight = right.effectiveStress();
-
         const float passivePressure =
-            toSingle(Extended(effectiveStressLeft) * layer.passiveCoefficient + layer.passiveCohesion);
+            toSingle(Extended(left.effectiveStress) * layer.passiveCoefficient + layer.passiveCohesion);
         float activePressure =
-            toSingle(Extended(effectiveStressRight) * layer.activeCoefficient - layer.activeCohesion);
+            toSingle(Extended(right.effectiveStress) * layer.activeCoefficient - layer.activeCohesion);
         if (!(activePressure >= 0.0f)) activePressure = 0.0f;  // active pressure is cut at zero
 
         if constexpr (frontWaterShaken) {

@@ -72,15 +72,19 @@ void solvePile(const AnalysisResults& results, float anchorDepth, const Extended
         extremes = {};
         for (int node = 0; node <= toe; ++node) extremes.take(node, moment[node], shear[node]);
     }
+    // The depth of a new peak is formed once, for the last node that
+    // raised it.
+    int peakNode = -1;
     for (int node = anchorNode; node <= toe; ++node) {
         shear[node] = toSingle(Extended(anchorForce) + unloadedShear[node]);
         moment[node] = toSingle(leverArm[node] * anchorForce + unloadedMoment[node]);
         if (moment[node] > peak.value) {
             peak.value = moment[node];
-            peak.depth = toSingle(Extended(sliceHeight) * node);
+            peakNode = node;
         }
         extremes.take(node, moment[node], shear[node]);
     }
+    if (peakNode >= 0) peak.depth = toSingle(Extended(sliceHeight) * peakNode);
 
     pile.toeIndex = static_cast<int>(toe);
     solution.anchorForce = anchorForce;

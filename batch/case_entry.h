@@ -1,7 +1,8 @@
 // One case of a study: the answers of the dialogue on one line, in the
-// order of its questions, without the pause answers. The dialogue's own
-// data entry takes them, field by field, as it takes the fields of a file
-// on standard input; the line must hold exactly the answers it asks for.
+// order of its questions, without the pause answers. They are read into the
+// records field by field, as the dialogue's data entry reads the fields of
+// a file on standard input to the same bits; the line must hold exactly
+// the answers the data entry would ask for.
 #pragma once
 #include <string>
 #include <string_view>

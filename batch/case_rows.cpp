@@ -28,31 +28,36 @@ std::string caseRowsHeader() {
     return header;
 }
 
-static void appendValue(std::string& rows, float value) {
-    rows += ',';
-    appendCsvNumber(rows, value);
+// A pile's cells are written into a buffer of room enough for all of them,
+// and added to the rows at once.
+static char* writeValue(char* out, float value) {
+    *out++ = ',';
+    return writeCsvNumber(out, value);
 }
 
-static void appendPeak(std::string& rows, const DiagramPeak& peak) {
+static char* writePeak(char* out, const DiagramPeak& peak) {
     if (!peak.found) {
-        rows += ",,";
-        return;
+        *out++ = ',';
+        *out++ = ',';
+        return out;
     }
-    appendValue(rows, peak.value);
-    appendValue(rows, peak.depth);
+    out = writeValue(out, peak.value);
+    return writeValue(out, peak.depth);
 }
 
 static void appendPile(std::string& rows, const PileResult& pile) {
+    char cells[CELLS_PER_PILE * (1 + CSV_NUMBER_ROOM)];
     const PileSolution& s = pile.solution;
-    appendValue(rows, s.pileLength);
-    appendValue(rows, s.anchorForce);
-    appendValue(rows, s.maxMoment);
-    appendValue(rows, s.maxMomentDepth);
-    appendValue(rows, s.toeShear);
-    appendValue(rows, s.toeMoment);
-    appendPeak(rows, pile.extremes.positiveMoment);
-    appendPeak(rows, pile.extremes.negativeMoment);
-    appendPeak(rows, pile.extremes.shear);
+    char* out = writeValue(cells, s.pileLength);
+    out = writeValue(out, s.anchorForce);
+    out = writeValue(out, s.maxMoment);
+    out = writeValue(out, s.maxMomentDepth);
+    out = writeValue(out, s.toeShear);
+    out = writeValue(out, s.toeMoment);
+    out = writePeak(out, pile.extremes.positiveMoment);
+    out = writePeak(out, pile.extremes.negativeMoment);
+    out = writePeak(out, pile.extremes.shear);
+    rows.append(cells, out);
 }
 
 static const char* warningSubject(const ResultWarning& warning) {

@@ -9,6 +9,8 @@
 #   a study case: the friction study of the examples                 0.25 M
 #     (examples/friction_cases.sh) through --batch on one thread,
 #     divided by its cases
+#   generated lines of one to five layers, with odd answers          0.25 M
+#     (tests/e2e/lib/study_cases.awk, seed 1) the same way
 #   the same study with --design                                     0.30 M
 #   the same cases as a sweep of dry_sand.toml's Ka and Kp           0.22 M
 #
@@ -33,12 +35,13 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed (.ci/run ins
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bash "$examples/friction_cases.sh" "$cases" >"$work/study.txt"
+awk -v cases="$cases" -v seed=1 -f tests/e2e/lib/study_cases.awk >"$work/generated.txt"
 { echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/study.txt"; } >"$work/keys.csv"
 printf '%s\n' '[design]' 'approach = "none"' 'anchor_spacing = 2.4' 'anchor_inclination = 15' \
     'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 70' 'EI = 56000' >"$work/design.toml"
 
 # The figures whose targets the check holds; the others are goals, shown.
-HELD=" piped case report "
+HELD=" piped case report study generated design "
 
 # count <name> <input> <env: empty | shell60> <command...>: the instructions
 # of the command, its input on standard input; leaves the profile in
@@ -107,6 +110,8 @@ for input in "$examples"/*.toml; do
 done
 study=$(count study /dev/null empty "$program" --batch -j 1 "$work/study.txt")
 figure study "a study case ($cases cases, --batch -j 1)" $((study / cases)) 250000
+figure generated "a case of generated lines ($cases, --batch -j 1)" \
+    $(($(count generated /dev/null empty "$program" --batch -j 1 "$work/generated.txt") / cases)) 250000
 figure design "a study case with --design" \
     $(($(count design /dev/null empty "$program" --design "$work/design.toml" --batch -j 1 "$work/study.txt") / cases)) \
     300000

@@ -553,6 +553,8 @@ static void addSeismic(Design& d, Combinations& combinations) {
 
 DesignOutcome designWall(const DesignInputs& inputs, const DesignedWall& wall) {
     DesignOutcome out;
+    // Room for one result of every check, made once.
+    out.checks.reserve(static_cast<std::size_t>(Check::seismicFreeLength) + 1);
     out.inputs = inputs;
     out.anchorResistance = anchorResistance(inputs);
     Design d{inputs, wall, out, {}, std::nullopt, {}};

@@ -4,18 +4,37 @@
 
 namespace palancola {
 
+const std::string_view WALL_PROMPTS[WALL_QUESTIONS] = {
+    "Profondita' ancoraggio (m) .............. ",   "Lunghezza palo Ia ipotesi................. ",
+    "Lunghezza palo IIa ipotesi................. ", "Lunghezza palo IIIa ipotesi................. ",
+    "Numero degli strati ................. ",
+};
+
+const std::string_view LAYER_PROMPTS[LAYER_QUESTIONS] = {
+    "Spessore (m) .................... ",
+    "Coesione (kN/m2) ................. ",
+    "Spinta attiva ................ ",
+    "Spinta passiva ............... ",
+    "Peso secco a sinistra (kN/m3) .......... ",
+    "Peso saturo a sinistra (kN/m3) .... ",
+    "Profondita' della falda a sinistra (m) .... ",
+    "Peso secco a destra (kN/m3) ......... ",
+    "Peso saturo a destra (kN/m3) ... ",
+    "Profondita' della falda a destra (m) ... ",
+};
+
 static SoilLayer enterLayer(Console& console, int number) {
     SoilLayer layer;
-    layer.thickness = console.ask("Spessore (m) .................... ", number);
-    layer.cohesion = console.ask("Coesione (kN/m2) ................. ", number);
-    layer.activeCoefficient = console.ask("Spinta attiva ................ ", number);
-    layer.passiveCoefficient = console.ask("Spinta passiva ............... ", number);
-    layer.dryWeightLeft = console.ask("Peso secco a sinistra (kN/m3) .......... ", number);
-    layer.saturatedWeightLeft = console.ask("Peso saturo a sinistra (kN/m3) .... ", number);
-    layer.waterDepthLeft = console.ask("Profondita' della falda a sinistra (m) .... ", number);
-    layer.dryWeightRight = console.ask("Peso secco a destra (kN/m3) ......... ", number);
-    layer.saturatedWeightRight = console.ask("Peso saturo a destra (kN/m3) ... ", number);
-    layer.waterDepthRight = console.ask("Profondita' della falda a destra (m) ... ", number);
+    layer.thickness = console.ask(LAYER_PROMPTS[0], number);
+    layer.cohesion = console.ask(LAYER_PROMPTS[1], number);
+    layer.activeCoefficient = console.ask(LAYER_PROMPTS[2], number);
+    layer.passiveCoefficient = console.ask(LAYER_PROMPTS[3], number);
+    layer.dryWeightLeft = console.ask(LAYER_PROMPTS[4], number);
+    layer.saturatedWeightLeft = console.ask(LAYER_PROMPTS[5], number);
+    layer.waterDepthLeft = console.ask(LAYER_PROMPTS[6], number);
+    layer.dryWeightRight = console.ask(LAYER_PROMPTS[7], number);
+    layer.saturatedWeightRight = console.ask(LAYER_PROMPTS[8], number);
+    layer.waterDepthRight = console.ask(LAYER_PROMPTS[9], number);
     return layer;
 }
 
@@ -25,11 +44,11 @@ void enterData(Console& console, ProblemData& problem, SoilProfile& profile) {
     console.print("Modello Blum", true);
     console.print("", true);
 
-    problem.anchorDepth = console.ask("Profondita' ancoraggio (m) .............. ", 0);
-    problem.trialLengths[0] = console.ask("Lunghezza palo Ia ipotesi................. ", 0);
-    problem.trialLengths[1] = console.ask("Lunghezza palo IIa ipotesi................. ", 0);
-    problem.trialLengths[2] = console.ask("Lunghezza palo IIIa ipotesi................. ", 0);
-    problem.layerCount = console.ask("Numero degli strati ................. ", 0);
+    problem.anchorDepth = console.ask(WALL_PROMPTS[0], 0);
+    problem.trialLengths[0] = console.ask(WALL_PROMPTS[1], 0);
+    problem.trialLengths[1] = console.ask(WALL_PROMPTS[2], 0);
+    problem.trialLengths[2] = console.ask(WALL_PROMPTS[3], 0);
+    problem.layerCount = console.ask(WALL_PROMPTS[4], 0);
 
     const int layers = enteredLayerCount(problem);
     for (int layer = 1; layer <= layers; ++layer) {

@@ -486,6 +486,25 @@ TEST(SidePressures, TheirDifferenceIsTheNetPressureToTheBit) {
     }
 }
 
+// Signed zeros through a dry side: a surcharge and a dry weight of −0 make
+// the retained side's vertical stress −0 at every node, and so its
+// effective stress and its active pressure (−0 · Ka − 0). The total adds
+// the +0 pore pressure, which makes it +0; so the net pressure is +0 − (+0).
+TEST(SidePressures, SignedZerosOfADrySide) {
+    Problem p;
+    p.data.anchorDepth = 1;
+    p.addLayer({10, 0, 0.3f, 3, 0, 0, 100, -0.0f, 0, 100});
+    p.data.surchargeRight = -0.0f;
+    const auto results = std::make_unique<AnalysisResults>(analyse(p.data, p.profile));
+    const auto sides = std::make_unique<SidePressures>(sidePressures(p.data, p.profile));
+    for (int k : {1, 500, 999}) {
+        EXPECT_EQ(bits(sides->earthRight[k]), bits(-0.0f)) << "node " << k;
+        EXPECT_EQ(bits(sides->poreRight[k]), bits(0.0f)) << "node " << k;
+        EXPECT_EQ(bits(sides->earthLeft[k]), bits(0.0f)) << "node " << k;
+        EXPECT_EQ(bits(results->unloaded.netPressure[k]), bits(0.0f)) << "node " << k;
+    }
+}
+
 TEST(Profile, LayerCountsAndTableEdges) {
     SoilProfile profile;
     for (float i = 1.0f; i <= MAX_LAYERS; i = toSingle(ext(1.0f) + i))

@@ -80,6 +80,12 @@ TEST(CaseEntry, TheDialoguesRecordsBitForBit) {
         // NaNs, infinities, signed zeros, thin layers, integers past 32 bits.
         "nan. 1e39 -1e39 -0 1" + layers(1, "0.001 -0 nan. 3 1e-50 20 -nan. 18 20 12345678901234567890"),
         "&HFFFFFFFFFFFFFFFF 8 9 10 2" + layers(2, "0 0 0.3 3 18 20 100 18 20 100"),
+        // Plain fields beside the field reader's own: a line end after
+        // blanks and within the line, signs, integers of nine digits and
+        // more, a number that stops inside its field, long plain fields.
+        "1.5 8.4 \r7.8 7.2\r 1 \r" + layers(1, "+0 -0 -.5 7. 123456789 1234567890 1-2 \"3\" 20 3 \r"),
+        "0.0000000001 16777216 16777217.5 -999999999 1" +
+            layers(1, std::string(66, '1') + " " + "0." + std::string(65, '1') + " 0 0 0 0 0 0 0 0"),
     };
     for (const std::string& line : lines) {
         Records batch;
@@ -107,6 +113,8 @@ TEST(CaseEntry, WhyALineHoldsNoWholeCase) {
         // "nan" without a point is read as an integer, and holds none.
         {"nan 8.4 7.8 7.2 0", "field 1 (Profondita' ancoraggio (m)): no number"},
         {"1.5,,7.8 7.2 0", "field 2 (Lunghezza palo Ia ipotesi): no number"},
+        {"1.5 8.4 +-1 7.2 0", "field 3 (Lunghezza palo IIa ipotesi): no number"},
+        {"1.5 8.4 7.8 - 0", "field 4 (Lunghezza palo IIIa ipotesi): no number"},
         {"1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 0 0 \"\"", "field 12 (Profondita' della falda a sinistra (m)): no number"},
         {std::string("1.5 8.4 7.8 7.2 2 ") + '\0', "field 6 (Spessore (m)): no number"},
         {"1.5 8.4 7.8 7.2 2 5 0 0.33 3.0 \xff\xfe", "field 10 (Peso secco a sinistra (kN/m3)): no number"},

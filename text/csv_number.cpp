@@ -9,14 +9,12 @@ namespace palancola {
 
 // The longest shortest form has 15 characters for a single, 24 for a double.
 template <typename Real>
-static void appendShortest(std::string& line, Real value) {
+static char* writeShortest(char* out, Real value) {
     if (std::isnan(value)) {
-        line += "nan";
-        return;
+        for (const char c : {'n', 'a', 'n'}) *out++ = c;
+        return out;
     }
-    char text[32];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
-    line.append(text, end.ptr);
+    return std::to_chars(out, out + CSV_NUMBER_ROOM, value).ptr;
 }
 
 // The shortest form of most singles a row holds, found without the general
@@ -38,16 +36,28 @@ static constexpr std::uint64_t POWERS_OF_TEN[] = {1,           10,           100
                                                   10000000000, 100000000000, 1000000000000};
 static constexpr int MOST_DECIMALS = 12;
 
-static bool appendShortFixed(std::string& line, float value) {
+// Two digits, 00 to 99, written before place; returns where they begin.
+static char* writePair(char* place, std::uint64_t pair) {
+    static constexpr char PAIRS[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    place -= 2;
+    std::memcpy(place, PAIRS + 2 * pair, 2);
+    return place;
+}
+
+static char* writeShortFixed(char* out, float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     if ((bits & 0x7FFFFFFF) == 0) {
-        line += bits >> 31 ? "-0" : "0";
-        return true;
+        if (bits >> 31) *out++ = '-';
+        *out++ = '0';
+        return out;
     }
     const int biasedExponent = static_cast<int>((bits >> 23) & 0xFF);
     // 2^-10 <= |value| < 2^24: no zero, subnormal, infinity or NaN.
-    if (biasedExponent < 127 - 10 || biasedExponent >= 127 + 24) return false;
+    if (biasedExponent < 127 - 10 || biasedExponent >= 127 + 24) return nullptr;
     const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
     const int q = 150 - biasedExponent;
     const std::uint64_t gap = std::uint64_t{1} << q;
@@ -63,44 +73,60 @@ static bool appendShortFixed(std::string& line, float value) {
         const bool lower = lowerFactor * r + odd <= power;
         const bool upper = 2 * (gap - r) + odd <= power;
         if (!lower && !upper) continue;
-        if (lower && upper && 2 * r == gap) return false;
+        if (lower && upper && 2 * r == gap) return nullptr;
         const std::uint64_t digits = (scaled >> q) + (lower && (!upper || 2 * r < gap) ? 0 : 1);
 
-        // The digits from the last, the point after k of them, a 0 before
-        // it when the value is below 1.
-        char text[32];
-        char* const end = text + sizeof text;
-        char* start = end;
-        std::uint64_t rest = digits;
-        for (int place = 0; place < k; ++place, rest /= 10) *--start = static_cast<char>('0' + rest % 10);
-        if (k > 0) *--start = '.';
-        do {
-            *--start = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0);
+        // The fixed form: the digits, a point before the last k of them,
+        // and a 0 before the point when the value is below 1.
+        int digitCount = 1;
+        while (digitCount <= MOST_DECIMALS && digits >= POWERS_OF_TEN[digitCount]) ++digitCount;
+        if (digitCount > MOST_DECIMALS) return nullptr;  // 13 digits and more: to_chars writes them
+        const int length = (digitCount > k ? digitCount : k + 1) + (k > 0 ? 1 : 0);
         // Scientific notation is shorter only for a whole number that ends
         // in zeros or a value below 1 that begins with them: it takes the
         // significant digits, a point after the first of two or more, and
         // four characters of exponent (the exponent of these values has
         // two digits).
         if (k == 0 || digits < power) {
-            int significantDigits = 0;
-            for (std::uint64_t n = digits; n != 0; n /= 10) ++significantDigits;
+            int significantDigits = digitCount;
             for (std::uint64_t n = digits; n % 10 == 0; n /= 10) --significantDigits;
-            if (significantDigits + (significantDigits > 1 ? 1 : 0) + 4 < end - start) return false;
+            if (significantDigits + (significantDigits > 1 ? 1 : 0) + 4 < length) return nullptr;
         }
-        if (bits >> 31) *--start = '-';
-        line.append(start, end);
-        return true;
+        if (bits >> 31) *out++ = '-';
+        char* const end = out + length;
+        char* place = end;
+        std::uint64_t rest = digits;
+        int decimals = k;
+        for (; decimals >= 2; decimals -= 2, rest /= 100) place = writePair(place, rest % 100);
+        if (decimals == 1) {
+            *--place = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        if (k > 0) *--place = '.';
+        for (; rest >= 100; rest /= 100) place = writePair(place, rest % 100);
+        if (rest >= 10)
+            writePair(place, rest);
+        else
+            *--place = static_cast<char>('0' + rest);
+        return end;
     }
-    return false;
+    return nullptr;
+}
+
+char* writeCsvNumber(char* out, float value) {
+    if (char* const end = writeShortFixed(out, value)) return end;
+    return writeShortest(out, value);
 }
 
 void appendCsvNumber(std::string& line, float value) {
-    if (!appendShortFixed(line, value)) appendShortest(line, value);
+    char text[CSV_NUMBER_ROOM];
+    line.append(text, writeCsvNumber(text, value));
 }
 
-void appendCsvDouble(std::string& line, double value) { appendShortest(line, value); }
+void appendCsvDouble(std::string& line, double value) {
+    char text[CSV_NUMBER_ROOM];
+    line.append(text, writeShortest(text, value));
+}
 
 std::string csvNumber(float value) {
     std::string text;

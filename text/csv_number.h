@@ -10,6 +10,10 @@ namespace palancola {
 std::string csvNumber(float value);
 // The same, appended to a line being built.
 void appendCsvNumber(std::string& line, float value);
+// The same, written at out, which has room for CSV_NUMBER_ROOM characters;
+// returns the end of the text.
+constexpr int CSV_NUMBER_ROOM = 32;
+char* writeCsvNumber(char* out, float value);
 // A double, for the values computed after the analysis: the shortest form
 // that reads back to the same double.
 void appendCsvDouble(std::string& line, double value);
