@@ -183,26 +183,8 @@ private:
 // answers: the general answers, then the layers its layer count asks for.
 std::string enterCase(std::string_view text, ProblemData& problem, SoilProfile& profile, std::string* said) {
     CaseLine line(text);
-    problem.anchorDepth = line.next(WALL_PROMPTS[0]);
-    problem.trialLengths[0] = line.next(WALL_PROMPTS[1]);
-    problem.trialLengths[1] = line.next(WALL_PROMPTS[2]);
-    problem.trialLengths[2] = line.next(WALL_PROMPTS[3]);
-    problem.layerCount = line.next(WALL_PROMPTS[4]);
-    const int layers = enteredLayerCount(problem);
-    for (int number = 1; number <= layers; ++number) {
-        SoilLayer layer;
-        layer.thickness = line.next(LAYER_PROMPTS[0]);
-        layer.cohesion = line.next(LAYER_PROMPTS[1]);
-        layer.activeCoefficient = line.next(LAYER_PROMPTS[2]);
-        layer.passiveCoefficient = line.next(LAYER_PROMPTS[3]);
-        layer.dryWeightLeft = line.next(LAYER_PROMPTS[4]);
-        layer.saturatedWeightLeft = line.next(LAYER_PROMPTS[5]);
-        layer.waterDepthLeft = line.next(LAYER_PROMPTS[6]);
-        layer.dryWeightRight = line.next(LAYER_PROMPTS[7]);
-        layer.saturatedWeightRight = line.next(LAYER_PROMPTS[8]);
-        layer.waterDepthRight = line.next(LAYER_PROMPTS[9]);
-        setLayer(profile, static_cast<float>(number), layer);
-    }
+    enterAnswers(
+        problem, profile, [&line](std::string_view question, int) { return line.next(question); }, [](float) {});
     CaseLine::Fault fault = line.fault();
     if (said) *said = std::move(fault.said);
     return std::move(fault.english);
