@@ -8,12 +8,7 @@ source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$source_dir"
-git ls-files 'io/*.cpp' 'text/*.cpp' 'terminal/*.cpp' 'console/*.cpp' 'analysis/*.cpp' 'case/*.cpp' 'dialogue/*.cpp' \
-    'design/*.cpp' 'csv/*.cpp' 'report/*.cpp' 'batch/*.cpp' 'app/*.cpp' >"$work/sources"
-# Sources not yet committed count too.
-git ls-files --others --exclude-standard -- '*/*.cpp' | grep -v '^tests/\|^fuzz/\|^bench/' >>"$work/sources" || true
-xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=tr --keyword=trn:1,2 --keyword=fault:2 --keyword=notNegative:3 --keyword=keyFault --keyword=setFault:2 --keyword=englishName --add-comments=Translators \
-    --files-from="$work/sources" -o "$work/palancola.pot"
+bash po/template.sh "$work/palancola.pot"
 failures=0
 msgfmt --check -o /dev/null po/it.po || { echo "msgfmt --check fails on po/it.po" >&2; failures=$((failures + 1)); }
 # msgcmp fails on a message of the sources that the catalog lacks, leaves
