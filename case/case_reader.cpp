@@ -324,7 +324,7 @@ static void readSoil(const toml::table& table, int number, const NumberTexts& nu
         } else if (const auto c = reader.single(key.name)) {
             soil.*key.field.single = *c;
             reader.fault(positionOf(caseFile, prefix + ".cu"),
-                         placed(tr("%s (%s): cu (undrained) stands without c"), {prefix, soil.name}));
+                         placed(tr("%s (%s): cu (undrained) stands without c"), {prefix, messageText(soil.name)}));
         }
     }
     caseFile.soils.push_back(soil);

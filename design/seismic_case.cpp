@@ -9,6 +9,7 @@
 #include "design/case_design.h"
 #include "design/checks.h"
 #include "io/messages.h"
+#include "io/streams.h"
 #include "text/decimal_text.h"
 
 namespace palancola {
@@ -174,11 +175,11 @@ std::string seismicFault(const CaseFile& caseFile, const DesignInputs& inputs) {
     const char* side =
         f.passive ? (f.belowWater ? tr("in front of the wall, below the water table") : tr("in front of the wall"))
                   : (f.belowWater ? tr("behind the wall, below the water table") : tr("behind the wall"));
-    return caseFile.path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+    return messageText(caseFile.path) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
            placed(tr("%s (%s): phi = %s is below theta = %s degrees of the earthquake (kh = %s, %s): the soil "
                      "cannot stand under kh"),
-                  {key, caseFile.soils[f.soil].name, decimalText(f.phi_deg, 1), decimalText(f.theta_deg, 2),
-                   decimalText(f.kh, 3), side});
+                  {key, messageText(caseFile.soils[f.soil].name), decimalText(f.phi_deg, 1),
+                   decimalText(f.theta_deg, 2), decimalText(f.kh, 3), side});
 }
 
 }  // namespace palancola

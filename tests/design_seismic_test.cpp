@@ -245,6 +245,12 @@ TEST(SeismicEnvelope, SoilThatCannotStandUnderKh) {
     EXPECT_EQ(seismicFault(reading.caseFile, *inputs),
               "wall.toml:10:7: soil.1 (sabbia): phi = 14.0 is below theta = 16.70 degrees of the earthquake (kh = "
               "0.300, behind the wall): the soil cannot stand under kh");
+    // A path and a soil's name from outside reach the terminal quoted.
+    const std::string raw = with(text, "\"sabbia\"", "\"sab\\u001b[2Jbia\"");
+    const CaseFileReading rawReading = parseCaseFile(raw, "wall\a.toml");
+    ASSERT_TRUE(rawReading.faults.empty());
+    const std::string said = seismicFault(rawReading.caseFile, *inputs);
+    EXPECT_EQ(said.rfind("'wall'$'\\a''.toml':10:7: soil.1 ('sab'$'\\033''[2Jbia'): phi = 14.0", 0), 0u) << said;
     const auto d = designedCase(text);
     EXPECT_EQ(reasonText(slvOf(d->design).missing),
               "il terreno 1 (sabbia) non sta in equilibrio sotto kh = 0.300: φ′ = 14.0° è minore di θ = 16.70° "
