@@ -18,6 +18,7 @@
 #include "case/case_reader.h"
 #include "case/case_rules.h"
 #include "design/table_keys.h"
+#include "tests/three_soils.h"
 
 using namespace palancola;
 
@@ -157,43 +158,17 @@ TEST(KeyTables, TheNewCaseWritesKeysOfTheTablesWithTheirUnits) {
 
 namespace {
 
-// Coulomb, a soil of given coefficients, one of φ′, an undrained clay,
-// water on both sides and a surcharge: a case in which every bounded key
-// is given, and which breaks no rule.
-const char* const EVERY_BOUNDED_KEY = R"(anchor_depth = 1.5
-excavation_depth = 7.0
-water_depth_behind = 2.5
-water_depth_front = 8.0
-surcharge = 10
-surcharge_permanent = 5
-earth_pressure = "coulomb"
-delta_active = 20
-delta_passive = 10
-
-[[soil]]
-name = "riporto"
-bottom = 2.0
-gamma = 17.0
-gamma_sat = 19.0
-c = 0.0
-ka = 0.36
-kp = 2.77
-
-[[soil]]
-name = "sabbia"
-bottom = 10.0
-gamma = 18.0
-gamma_sat = 20.0
-c = 0.0
-phi = 30
-
-[[soil]]
-name = "argilla"
-bottom = 24.0
-gamma = 19.0
-gamma_sat = 20.5
-cu = 40
-)";
+// The three soils with Coulomb's wall friction, a surcharge and the clay
+// undrained: a case in which every bounded key is given, and which breaks
+// no rule.
+std::string everyBoundedKey() {
+    std::string text = THREE_SOILS;
+    text.replace(text.find("trial_lengths"), 0,
+                 "surcharge = 10\nsurcharge_permanent = 5\nearth_pressure = \"coulomb\"\ndelta_active = 20\n"
+                 "delta_passive = 10\n");
+    const std::string clay = "c = 5.0\nka = 0.4217\nkp = 2.3712";
+    return text.replace(text.find(clay), clay.size(), "cu = 40");
+}
 
 // Sets a key's member of a record to value; false where the row names no
 // number member, or an absent one the case does not give.
@@ -240,7 +215,7 @@ void expectRulesHoldTheRange(const CaseFileKey<Record>& row, const CaseFile& sou
 }  // namespace
 
 TEST(KeyTables, TheCaseRulesHoldEachKeyToItsRange) {
-    const CaseFileReading reading = parseCaseFile(EVERY_BOUNDED_KEY, "bounded.toml");
+    const CaseFileReading reading = parseCaseFile(everyBoundedKey(), "bounded.toml");
     ASSERT_TRUE(reading.faults.empty()) << reading.faults.front();
     const CaseFile& sound = reading.caseFile;
     // δ past φ′ is a fault of its own, found only once every value is in
