@@ -1,5 +1,7 @@
 #include "io/ending_signals.h"
 
+#include <pthread.h>
+
 namespace palancola {
 
 // Every signal that ends the program by default and can be caught; the
@@ -26,5 +28,12 @@ sigset_t endingSignals() {
     for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) sigaddset(&signals, signalNumber);
     return signals;
 }
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    const sigset_t ending = endingSignals();
+    pthread_sigmask(SIG_BLOCK, &ending, &before_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 }  // namespace palancola

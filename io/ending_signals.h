@@ -9,4 +9,17 @@ namespace palancola {
 // real-time ones included; not the faults of the program itself.
 sigset_t endingSignals();
 
+// Holds back every signal that ends the program for as long as it lives:
+// one that comes meanwhile acts once it is gone.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+    ~EndingSignalsHeld();
+
+private:
+    sigset_t before_;
+};
+
 }  // namespace palancola

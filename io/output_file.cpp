@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/resource.h>
@@ -345,6 +344,7 @@ static int putInPlace(Placement& placement) {
 // A new or a regular file put in place by a rename, or rewritten where a
 // rename would not do.
 static int replaceFile(const Target& target, std::string_view text) {
+    const EndingSignalsHeld held;
     Placement placement;
     int error = place(target, placement);
     if (error != 0) return error;
@@ -388,11 +388,7 @@ static std::string writeFile(const std::string& path, std::string_view text) {
         const int error = appendInPlace(target.path, text);
         return error == 0 ? "" : std::strerror(error);
     }
-    const sigset_t ending = endingSignals();
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &ending, &before);
     const int error = replaceFile(target, text);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return error == 0 ? "" : std::strerror(error);
 }
 
@@ -462,11 +458,10 @@ static int copyInPlace(int fd, int folder, const std::string& name) {
     return error;
 }
 
-bool GrowingOutputFile::keep() {
+// The text put in the file's place; 0 or errno.
+int GrowingOutputFile::placeText() {
+    const EndingSignalsHeld held;
     int error = 0;
-    const sigset_t ending = endingSignals();
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &ending, &before);
     if (folder_ < 0) {
         // A device, a pipe or a descriptor's file, written as it came.
         if (close(fd_) != 0) error = errno;
@@ -492,7 +487,11 @@ bool GrowingOutputFile::keep() {
     }
     fd_ = -1;
     temporaryName_.clear();
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return error;
+}
+
+bool GrowingOutputFile::keep() {
+    const int error = placeText();
     return error == 0 || fail(std::strerror(error));
 }
 
@@ -534,12 +533,9 @@ bool writeNewFile(const char* what, const std::string& path, std::string_view te
     const int folder = error != 0 ? -1 : open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (error == 0 && folder < 0) error = errno;
     if (folder >= 0) {
-        const sigset_t ending = endingSignals();
-        sigset_t before;
-        pthread_sigmask(SIG_BLOCK, &ending, &before);
+        const EndingSignalsHeld held;
         error = makeNewFile(folder, name, text);
         if (error == 0 && fsync(folder) != 0 && errno != EINVAL) error = errno;
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
         close(folder);
     }
     if (error == 0) return true;

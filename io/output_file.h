@@ -70,6 +70,7 @@ public:
     void drop();
 
 private:
+    int placeText();
     bool fail(const std::string& why);
 
     const char* what_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/digit_pairs.h"
+
 namespace palancola {
 
 // The longest shortest form has 15 characters for a single, 24 for a double.
@@ -35,17 +37,6 @@ static constexpr std::uint64_t POWERS_OF_TEN[] = {1,           10,           100
                                                   100000,      1000000,      10000000,     100000000, 1000000000,
                                                   10000000000, 100000000000, 1000000000000};
 static constexpr int MOST_DECIMALS = 12;
-
-// Two digits, 00 to 99, written before place; returns where they begin.
-static char* writePair(char* place, std::uint64_t pair) {
-    static constexpr char PAIRS[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    place -= 2;
-    std::memcpy(place, PAIRS + 2 * pair, 2);
-    return place;
-}
 
 static char* writeShortFixed(char* out, float value) {
     std::uint32_t bits;
@@ -97,17 +88,13 @@ static char* writeShortFixed(char* out, float value) {
         char* place = end;
         std::uint64_t rest = digits;
         int decimals = k;
-        for (; decimals >= 2; decimals -= 2, rest /= 100) place = writePair(place, rest % 100);
+        for (; decimals >= 2; decimals -= 2, rest /= 100) place = writeDigitPair(place, rest % 100);
         if (decimals == 1) {
             *--place = static_cast<char>('0' + rest % 10);
             rest /= 10;
         }
         if (k > 0) *--place = '.';
-        for (; rest >= 100; rest /= 100) place = writePair(place, rest % 100);
-        if (rest >= 10)
-            writePair(place, rest);
-        else
-            *--place = static_cast<char>('0' + rest);
+        writeDigitsBefore(place, rest);
         return end;
     }
     return nullptr;

@@ -8,10 +8,11 @@
 namespace palancola {
 
 // The single nearest the text, ties to even, for a text that is an
-// optional sign, digits and at most one point, with a digit on either side
-// of it ("12.5", "-.25", "18", "7."), whose digits as one whole number M are
-// at most 2^24 and with at most 10 of them after the point; none for any
-// other text (an exponent, more digits, a word), which strtof reads.
+// optional sign, digits and at most one point, with a digit on one side of
+// it at least ("12.5", "-.25", "18", "7."), whose digits as one whole
+// number M are at most 2^24 and with at most 10 of them after the point;
+// none for any other text (an exponent, more digits, a word), which strtof
+// reads.
 std::optional<float> plainDecimalSingle(std::string_view text);
 
 }  // namespace palancola

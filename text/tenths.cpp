@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-namespace palancola {
+#include "text/digit_pairs.h"
 
-static constexpr char DIGIT_PAIRS[] =
-    "000102030405060708091011121314151617181920212223242526272829303132333435363738394041424344454647484950515253545556"
-    "57585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+namespace palancola {
 
 char* writeTenths(char* at, double value) {
     std::uint64_t bits;
@@ -44,14 +42,7 @@ char* writeTenths(char* at, double value) {
     char* p = end;
     *--p = static_cast<char>('0' + (tenths - whole * 10));
     *--p = '.';
-    for (; whole >= 100; whole /= 100) {
-        p -= 2;
-        std::memcpy(p, DIGIT_PAIRS + 2 * (whole % 100), 2);
-    }
-    if (whole >= 10)
-        std::memcpy(p - 2, DIGIT_PAIRS + 2 * whole, 2);
-    else
-        p[-1] = static_cast<char>('0' + whole);
+    writeDigitsBefore(p, whole);
     return end;
 }
 
