@@ -1,6 +1,5 @@
 #include "app/result_messages.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "io/messages.h"
@@ -113,9 +112,9 @@ static const char* unitOf(UsualQuantity quantity) {
 // value a single.
 static std::string valueText(UsualQuantity quantity, double value) {
     if (quantity != UsualQuantity::frictionAngle) return csvNumber(static_cast<float>(value));
-    char digits[32];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, end.ptr);
+    std::string text;
+    appendCsvDouble(text, value);
+    return text;
 }
 
 std::string unusualValueText(const UnusualValue& value) {
