@@ -117,7 +117,7 @@ static std::string valueText(UsualQuantity quantity, double value) {
     return text;
 }
 
-std::string unusualValueText(const UnusualValue& value) {
+static std::string unusualValueText(const UnusualValue& value) {
     const UsualRange range = usualRange(value.quantity);
     const char* unit = unitOf(value.quantity);
     const std::string written = valueText(value.quantity, value.value) + unit;
