@@ -195,6 +195,32 @@ static const option OPTIONS[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The options whose argument names a file.
+static bool takesFileName(int option) {
+    switch (option) {
+    case DIAGRAMS:
+    case REPORT:
+    case OUTPUT:
+    case STUDY_REPORT:
+    case CASE:
+    case SAVE_ANSWERS:
+    case DESIGN:
+    case NEW_CASE: return true;
+    default: return false;
+    }
+}
+
+// The file of the output that option names: each output is one file, and
+// a second one, which would be lost, is a usage error.
+static bool takeOneFile(std::string& file, const char* option, const char* name, Mode& mode) {
+    if (!file.empty()) {
+        mode = usageError(placed(tr("more than one %s file:"), {option}), name);
+        return false;
+    }
+    file = name;
+    return true;
+}
+
 // The options as given, each into its field of the line. False where the
 // reading settles the mode itself: --help, --version, or a usage error of
 // an option that cannot be taken (an unknown option, a missing or empty
@@ -206,28 +232,23 @@ static bool readOptions(int argc, char** argv, CommandLine& line, GivenOptions& 
         const int option = getopt_long(argc, argv, ":j:", OPTIONS, nullptr);
         if (option == -1) break;
         const char* element = optionElement(argv);
+        // An empty name would fail only once the work is done.
+        if (takesFileName(option) && *optarg == '\0') {
+            line.mode = usageError(tr("option needs a file name:"), element);
+            return false;
+        }
         long number = 0;
         switch (option) {
         case HELP: line.mode = Mode::help; return false;
         case VERSION: line.mode = Mode::version; return false;
         case DIAGRAMS:
-        case REPORT: {
-            // An empty name would fail only after the whole dialogue.
-            if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), element);
-                return false;
-            }
-            // Each output is one file: a second one would be lost.
-            std::string& file = option == DIAGRAMS ? line.outputs.diagramsFile : line.outputs.reportFile;
-            if (!file.empty()) {
-                const char* name = option == DIAGRAMS ? "--diagrams" : "--report";
-                line.mode = usageError(placed(tr("more than one %s file:"), {name}), optarg);
-                return false;
-            }
-            file = optarg;
+            if (!takeOneFile(line.outputs.diagramsFile, "--diagrams", optarg, line.mode)) return false;
             given.outputOption = element;
             break;
-        }
+        case REPORT:
+            if (!takeOneFile(line.outputs.reportFile, "--report", optarg, line.mode)) return false;
+            given.outputOption = element;
+            break;
         case PROJECT:
             given.headerOption = element;
             line.outputs.project = optarg;
@@ -262,55 +283,29 @@ static bool readOptions(int argc, char** argv, CommandLine& line, GivenOptions& 
             given.studyOption = element;
             break;
         case OUTPUT:
-            if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), element);
-                return false;
-            }
-            if (!line.rowsFile.empty()) {
-                line.mode = usageError(tr("more than one --output file:"), optarg);
-                return false;
-            }
-            line.rowsFile = optarg;
+            if (!takeOneFile(line.rowsFile, "--output", optarg, line.mode)) return false;
             given.studyOption = element;
             break;
-        case CASE:
+        case STUDY_REPORT:
+            if (!takeOneFile(line.studyReportFile, "--study-report", optarg, line.mode)) return false;
+            given.studyOption = element;  // it needs --batch
+            break;
+        case CASE: line.caseFile = optarg; break;
         case SAVE_ANSWERS:
-            if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), element);
-                return false;
-            }
-            (option == CASE ? line.caseFile : line.outputs.answersFile) = optarg;
-            if (option == SAVE_ANSWERS) given.outputOption = element;
+            line.outputs.answersFile = optarg;
+            given.outputOption = element;
             break;
         case ANSWERS:
             line.answersOnly = true;
             given.answersOption = element;
             break;
         case DESIGN:
-            if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), element);
-                return false;
-            }
             line.designFile = optarg;
             given.designOption = element;
             break;
-        case STUDY_REPORT:
         case NEW_CASE:
-            if (*optarg == '\0') {
-                line.mode = usageError(tr("option needs a file name:"), element);
-                return false;
-            }
-            if (option == NEW_CASE) {
-                line.newCaseFile = optarg;
-                given.newCaseOption = element;
-                break;
-            }
-            if (!line.studyReportFile.empty()) {
-                line.mode = usageError(tr("more than one --study-report file:"), optarg);
-                return false;
-            }
-            line.studyReportFile = optarg;
-            given.studyOption = element;  // it needs --batch
+            line.newCaseFile = optarg;
+            given.newCaseOption = element;
             break;
         case ':': line.mode = usageError(tr("option needs an argument:"), element); return false;
         default: {

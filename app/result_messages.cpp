@@ -1,6 +1,5 @@
 #include "app/result_messages.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "io/messages.h"
@@ -113,12 +112,12 @@ static const char* unitOf(UsualQuantity quantity) {
 // value a single.
 static std::string valueText(UsualQuantity quantity, double value) {
     if (quantity != UsualQuantity::frictionAngle) return csvNumber(static_cast<float>(value));
-    char digits[32];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, end.ptr);
+    std::string text;
+    appendCsvDouble(text, value);
+    return text;
 }
 
-std::string unusualValueText(const UnusualValue& value) {
+static std::string unusualValueText(const UnusualValue& value) {
     const UsualRange range = usualRange(value.quantity);
     const char* unit = unitOf(value.quantity);
     const std::string written = valueText(value.quantity, value.value) + unit;

@@ -12,7 +12,6 @@ namespace palancola {
 
 // The warning in words, without the program's name.
 std::string resultWarningText(const ResultWarning& warning, const ProblemData& problem, const AnalysisResults& results);
-std::string unusualValueText(const UnusualValue& value);
 
 void sayUnusualValues(const std::vector<UnusualValue>& values);
 // Of the trial piles, the first trials: those the input gives.

@@ -58,4 +58,14 @@ std::string tickLabel(double value, double step) {
     return text;
 }
 
+int labelEvery(const Axis& axis, double length, double digitWidth, double gap) {
+    std::size_t longest = 0;
+    for (int i = 0; i < axis.tickCount(); ++i) longest = std::max(longest, tickLabel(axis.tick(i), axis.step).size());
+    const double needed = digitWidth * static_cast<double>(longest) + gap;
+    const double spacing = length / std::max(axis.tickCount() - 1, 1);
+    int every = 1;
+    while (every < axis.tickCount() && every * spacing < needed) ++every;
+    return every;
+}
+
 }  // namespace palancola

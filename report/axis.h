@@ -26,5 +26,9 @@ Axis spanAxis(double min, double max, int ticks);
 // (never "-0"), an exponent form for values beyond a million or steps
 // below a thousandth.
 std::string tickLabel(double value, double step);
+// Every how many ticks a label stands on an axis drawn length long, so
+// that the labels keep apart: each needs digitWidth a character of its
+// longest and gap beside it.
+int labelEvery(const Axis& axis, double length, double digitWidth, double gap);
 
 }  // namespace palancola

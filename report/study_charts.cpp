@@ -64,17 +64,6 @@ static std::string axisTitle(const StudyOutput& output) {
     return output.column.unit[0] == '\0' ? "utilizzo" : output.column.unit;
 }
 
-// Every how many ticks a label stands, so that labels of digits keep apart.
-static int labelEvery(const Axis& axis, double length) {
-    std::size_t longest = 0;
-    for (int i = 0; i < axis.tickCount(); ++i) longest = std::max(longest, tickLabel(axis.tick(i), axis.step).size());
-    const double needed = 7.7 * static_cast<double>(longest) + 10;
-    const double spacing = length / std::max(axis.tickCount() - 1, 1);
-    int every = 1;
-    while (every < axis.tickCount() && every * spacing < needed) ++every;
-    return every;
-}
-
 static void appendChartStart(std::string& svg, const std::string& id, const StudyOutput& output, const Plot& plot,
                              const std::string& kind, bool legend = false) {
     appendSvg(svg, "<svg class=\"study\" viewBox=\"0 0 %.0f %.0f\" role=\"img\" aria-label=\"", CHART_WIDTH,
@@ -100,7 +89,8 @@ static void appendFrame(std::string& svg, const Plot& plot) {
 // The grid, the tick labels and the titles of both axes.
 static void appendAxes(std::string& svg, const Plot& plot, const std::string& xTitle, const std::string& yTitle) {
     const Box& b = plot.box;
-    const int xEvery = labelEvery(plot.x, b.right - b.left);
+    // Labels of digits 7.7 wide, kept 10 apart.
+    const int xEvery = labelEvery(plot.x, b.right - b.left, 7.7, 10);
     for (int i = 0; i < plot.x.tickCount(); ++i) {
         const double x = plot.px(plot.x.tick(i));
         appendLine(svg, "class=\"grid\"", x, b.top, x, b.bottom);

@@ -143,23 +143,12 @@ void appendDepthAxis(std::string& svg, const Column& column, const DepthScale& d
 // little to spare.
 constexpr double DIGIT_WIDTH = 7.7;
 
-// Every how many ticks a label stands: labels apart by their width, and
-// by half a label more where one of them keeps inside the column.
-static int labelEvery(const Chart& chart) {
-    const Axis& axis = chart.axis;
-    std::size_t longest = 0;
-    for (int i = 0; i < axis.tickCount(); ++i) longest = std::max(longest, tickLabel(axis.tick(i), axis.step).size());
-    const double needed = 1.5 * DIGIT_WIDTH * static_cast<double>(longest) + 6;
-    const double spacing = chart.column.width / (axis.tickCount() - 1);
-    int every = 1;
-    while (every < axis.tickCount() && every * spacing < needed) ++every;
-    return every;
-}
-
 void appendValueAxis(std::string& svg, const Chart& chart) {
     const Axis& axis = chart.axis;
     const int ticks = axis.tickCount();
-    const int every = labelEvery(chart);
+    // Labels apart by their width, and by half a label more where one of
+    // them keeps inside the column.
+    const int every = labelEvery(axis, chart.column.width, 1.5 * DIGIT_WIDTH, 6);
     const long zeroIndex = std::lround(-axis.low / axis.step);
     for (int i = 0; i < ticks; ++i) {
         const double value = axis.tick(i);

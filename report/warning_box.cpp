@@ -3,12 +3,12 @@
 // with a decimal comma, the values outside the ranges in which such walls
 // are built, the results that are not a design, and water tables that
 // differ between layers; nothing when there is none.
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "report/html.h"
 #include "report/parts.h"
+#include "text/csv_number.h"
 #include "text/result_format.h"
 
 namespace palancola {
@@ -135,9 +135,9 @@ static const char* unitOf(UsualQuantity quantity) {
 // value a single.
 static std::string valueText(UsualQuantity quantity, double value) {
     if (quantity != UsualQuantity::frictionAngle) return enteredText(static_cast<float>(value));
-    char digits[32];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, end.ptr);
+    std::string text;
+    appendCsvDouble(text, value);
+    return text;
 }
 
 static std::string unusualText(const UnusualValue& value) {
