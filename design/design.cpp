@@ -26,13 +26,6 @@ static CheckResult notChecked(Check check, Why missing) {
     return r;
 }
 
-static CheckStatus limitStatus(double utilisation) { return utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk; }
-
-static void againstLimit(CheckResult& r, double utilisation) {
-    r.utilisation = utilisation;
-    r.status = limitStatus(utilisation);
-}
-
 namespace {
 
 // The design being made: its inputs, what it has found so far, and why the

@@ -18,11 +18,6 @@ static void unchecked(CheckResult& r, const Why& missing) {
     r.why = missing;
 }
 
-static void againstLimit(CheckResult& r, double utilisation) {
-    r.utilisation = utilisation;
-    r.status = utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk;
-}
-
 static CheckResult actionRow() {
     CheckResult r = result(Check::seismicAction);
     r.status = CheckStatus::computed;
