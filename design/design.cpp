@@ -485,12 +485,12 @@ static void addHeave(Design& d) {
 static void addDeflection(Design& d) {
     const DesignInputs& in = d.in;
     DesignValues& v = d.out.values;
-    const AnalysisResults& asEntered = d.wall.results;
-    const ElasticLine line = optimizedElasticLine(asEntered);
     if (in.pile != 0) {
         d.out.checks.push_back(notChecked(Check::deflection, why(Reason::deflectionOnlyOptimized)));
         return;
     }
+    const AnalysisResults& asEntered = d.wall.results;
+    const ElasticLine line = optimizedElasticLine(asEntered);
     if (line.toeIndex < 0) {
         d.out.checks.push_back(notChecked(Check::deflection, why(Reason::pileWithoutSolution)));
         return;
