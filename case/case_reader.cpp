@@ -42,6 +42,11 @@ static SourcePosition startOf(const toml::source_region& region) {
     return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
 }
 
+// In the order of the file.
+static bool before(SourcePosition a, SourcePosition b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+}
+
 namespace {
 
 // Places of the file's text by their line and column, as toml++ counts
@@ -114,10 +119,6 @@ private:
         std::size_t offset = 0;
         std::string_view written;
     };
-
-    static bool before(SourcePosition a, SourcePosition b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    }
 
     void collect(const toml::node& node) {
         if (const toml::table* table = node.as_table()) {
@@ -435,9 +436,8 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
         for (const CaseFault& fault : checkCase(caseFile))
             faults.emplace_back(positionOf(caseFile, fault.key), fault.said);
     }
-    std::stable_sort(faults.begin(), faults.end(), [](const auto& a, const auto& b) {
-        return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.column < b.first.column;
-    });
+    std::stable_sort(faults.begin(), faults.end(),
+                     [](const auto& a, const auto& b) { return before(a.first, b.first); });
     for (const auto& [at, message] : faults) reading.faults.push_back(prefix(at) + message);
     if (const int first = caseFile.trialLengthsWithComma; first > 0 && reading.faults.empty()) {
         const std::string whole = csvNumber(caseFile.trialLengths[first - 1]);

@@ -175,6 +175,12 @@ struct CheckResult {
     bool notPertinent = false;  // heave without flow under the wall
 };
 
+// The check held to its limit: OK at a utilisation of 1 or less.
+inline void againstLimit(CheckResult& r, double utilisation) {
+    r.utilisation = utilisation;
+    r.status = utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk;
+}
+
 // An ultimate check's outcome in a study row: its status, and the
 // combination whose effect governs (1 or 2, SEISMIC_COMBINATION; 0 without
 // a basis).

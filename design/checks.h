@@ -110,6 +110,10 @@ double seismicCoefficient(double peakAcceleration_g, double alpha, double beta);
 double seismicAngle_deg(double kh);
 double imperviousSeismicAngle_deg(double kh, double saturatedWeight_kN_m3);
 
+// NTC 2018 §7.11.6.3.1: the displacement u_s that β is read for may be at
+// most 0.005·H, H the height of the wall.
+constexpr double DISPLACEMENT_PER_HEIGHT = 0.005;
+
 // NTC 2018 §7.11.6.4, formula 7.11.12: the anchor's free length under the
 // earthquake, L_e = L_s·(1 + 1.5·a_max/g), from the static one L_s.
 double seismicFreeLength_m(double staticFreeLength_m, double peakAcceleration_g);

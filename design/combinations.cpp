@@ -193,15 +193,15 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
         out.seismicSides = sides;
         CombinationValues* slv =
             combination(SEISMIC_COMBINATION, 1.0, 1.0, 1.0, permanent + seismic.psi2.value_or(0.0) * variable);
-        const double height = excavationDepth_m.value_or(0.0);
+        const double displacementBound = DISPLACEMENT_PER_HEIGHT * excavationDepth_m.value_or(0.0);
         if (!caseFile) {
             slv->missing = why(Reason::seismicNeedsCase);
         } else if (variable > 0 && !seismic.psi2) {
             slv->missing = why(Reason::noPsi2);
             slv->missing.values = {variable, 0.0, 0.0};
-        } else if (seismic.displacement_m && *seismic.displacement_m > 0.005 * height) {
+        } else if (seismic.displacement_m && *seismic.displacement_m > displacementBound) {
             slv->missing = why(Reason::displacementTooLarge);
-            slv->missing.values = {*seismic.displacement_m, 0.005 * height, 0.0};
+            slv->missing.values = {*seismic.displacement_m, displacementBound, 0.0};
         } else {
             // The water in front is shaken as the front's soil is, without α.
             std::optional<CaseFile> shaken = seismicCase(loweredFloor(*caseFile, dig), sides, out.seismicSoils);

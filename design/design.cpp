@@ -26,13 +26,6 @@ static CheckResult notChecked(Check check, Why missing) {
     return r;
 }
 
-static CheckStatus limitStatus(double utilisation) { return utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk; }
-
-static void againstLimit(CheckResult& r, double utilisation) {
-    r.utilisation = utilisation;
-    r.status = limitStatus(utilisation);
-}
-
 namespace {
 
 // The design being made: its inputs, what it has found so far, and why the
@@ -492,12 +485,12 @@ static void addHeave(Design& d) {
 static void addDeflection(Design& d) {
     const DesignInputs& in = d.in;
     DesignValues& v = d.out.values;
-    const AnalysisResults& asEntered = d.wall.results;
-    const ElasticLine line = optimizedElasticLine(asEntered);
     if (in.pile != 0) {
         d.out.checks.push_back(notChecked(Check::deflection, why(Reason::deflectionOnlyOptimized)));
         return;
     }
+    const AnalysisResults& asEntered = d.wall.results;
+    const ElasticLine line = optimizedElasticLine(asEntered);
     if (line.toeIndex < 0) {
         d.out.checks.push_back(notChecked(Check::deflection, why(Reason::pileWithoutSolution)));
         return;

@@ -18,11 +18,6 @@ static void unchecked(CheckResult& r, const Why& missing) {
     r.why = missing;
 }
 
-static void againstLimit(CheckResult& r, double utilisation) {
-    r.utilisation = utilisation;
-    r.status = utilisation <= 1.0 ? CheckStatus::ok : CheckStatus::notOk;
-}
-
 static CheckResult actionRow() {
     CheckResult r = result(Check::seismicAction);
     r.status = CheckStatus::computed;
@@ -67,26 +62,25 @@ static CheckResult lengthRow(const SeismicChecks& c) {
     return r;
 }
 
-static CheckResult anchorRow(const SeismicChecks& c) {
-    const DesignInputs& in = c.inputs;
+static CheckResult anchorRow(const SeismicChecks& c, const SeismicValues& values) {
     CheckResult r = result(Check::seismicAnchor);
     if (c.missing.any()) {
         unchecked(r, c.missing);
         return r;
     }
-    if (!c.slv.anchorForce_kN) {
+    if (!values.anchorAxial_kN) {
         unchecked(r, why(Reason::anchorNotFinite));
         return r;
     }
-    const AnchorLoads loads = anchorLoads(*c.slv.anchorForce_kN, in.anchorSpacing_m, in.anchorInclination_deg);
-    r.figures.anchorAxial_kN = loads.axial_kN;
+    const double axial = *values.anchorAxial_kN;
+    r.figures.anchorAxial_kN = axial;
     if (!c.anchorResistance.design_kN) {
         unchecked(r, c.anchorResistance.missing);
-    } else if (loads.axial_kN < 0) {
+    } else if (axial < 0) {
         r.status = CheckStatus::notOk;
         r.why = why(Reason::anchorCompressed);
     } else {
-        againstLimit(r, loads.axial_kN / *c.anchorResistance.design_kN);
+        againstLimit(r, axial / *c.anchorResistance.design_kN);
     }
     return r;
 }
@@ -179,6 +173,7 @@ static CheckStatus together(const std::vector<CheckResult>& rows, std::size_t fi
 
 SeismicValues seismicChecks(const SeismicChecks& c) {
     SeismicValues values;
+    // One anchor's load along the tendon, which the anchor's row checks.
     if (c.slv.anchorForce_kN)
         values.anchorAxial_kN =
             anchorLoads(*c.slv.anchorForce_kN, c.inputs.anchorSpacing_m, c.inputs.anchorInclination_deg).axial_kN;
@@ -188,7 +183,7 @@ SeismicValues seismicChecks(const SeismicChecks& c) {
     // The action and the water are values; the checks follow.
     const std::size_t checks = rows.size();
     rows.push_back(lengthRow(c));
-    rows.push_back(anchorRow(c));
+    rows.push_back(anchorRow(c, values));
     rows.push_back(bendingRow(c));
     rows.push_back(shearRow(c));
     rows.push_back(freeLengthRow(c, values));

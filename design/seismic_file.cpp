@@ -1,13 +1,11 @@
 #include "design/seismic_file.h"
 
+#include "design/checks.h"
 #include "design/table_keys.h"
 #include "io/messages.h"
 #include "text/decimal_text.h"
 
 namespace palancola {
-
-// The bound of u_s against the height of the wall (§7.11.6.3.1).
-constexpr double DISPLACEMENT_PER_HEIGHT = 0.005;
 
 SeismicInputs readSeismicTable(const toml::table& table, const std::string& path,
                                std::optional<double> excavationDepth_m) {

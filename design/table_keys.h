@@ -170,10 +170,8 @@ bool readTableKey(const TomlTable& table, const TableKey<Record>& key, Record& i
     case TableRead::positive:
         if (field.value)
             table.number(key.name, into.*field.value, key.read == TableRead::number, key.most, key.bound);
-        else if (key.read == TableRead::number)
-            table.optionalNumber(key.name, into.*field.given, key.most, key.bound);
         else
-            table.optionalPositive(key.name, into.*field.given, key.most, key.bound);
+            table.optionalNumber(key.name, into.*field.given, key.read == TableRead::number, key.most, key.bound);
         return true;
     case TableRead::whole:
         into.*field.whole = table.wholeNumber(key.name, static_cast<int>(key.least), static_cast<int>(key.most));

@@ -43,19 +43,11 @@ void TomlTable::number(const char* key, double& into, bool zeroAllowed, double b
     into = number;
 }
 
-void TomlTable::optionalNumber(const char* key, std::optional<double>& into, double bound,
+void TomlTable::optionalNumber(const char* key, std::optional<double>& into, bool zeroAllowed, double bound,
                                const char* boundText) const {
     if (!table_.get(key)) return;
     double number = 0;
-    this->number(key, number, true, bound, boundText);
-    into = number;
-}
-
-void TomlTable::optionalPositive(const char* key, std::optional<double>& into, double bound,
-                                 const char* boundText) const {
-    if (!table_.get(key)) return;
-    double number = 0;
-    positive(key, number, bound, boundText);
+    this->number(key, number, zeroAllowed, bound, boundText);
     into = number;
 }
 

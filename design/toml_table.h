@@ -43,11 +43,9 @@ public:
     // A number from a floor (0 allowed, or above 0) up to a bound, the
     // bound allowed: no value outside the range in which walls are built.
     void number(const char* key, double& into, bool zeroAllowed, double bound, const char* boundText) const;
-    void positive(const char* key, double& into, double bound, const char* boundText) const {
-        number(key, into, false, bound, boundText);
-    }
-    void optionalNumber(const char* key, std::optional<double>& into, double bound, const char* boundText) const;
-    void optionalPositive(const char* key, std::optional<double>& into, double bound, const char* boundText) const;
+    // The same of a value that is absent until it is given.
+    void optionalNumber(const char* key, std::optional<double>& into, bool zeroAllowed, double bound,
+                        const char* boundText) const;
     // A number above 0 and at most 1, as a factor that reduces.
     void fraction(const char* key, double& into) const;
     std::optional<int> wholeNumber(const char* key, int least, int most) const;
