@@ -49,7 +49,7 @@ int runCase(const CommandLine& commandLine) {
     if (commandLine.answersOnly) {
         if (records.problem.surchargeRight != 0.0f) {
             say(placed(tr("%s: the dialogue has no surcharge question; --answers cannot carry %s"),
-                       {caseFile.path, surchargeText(caseFile)}));
+                       {messageText(caseFile.path), surchargeText(caseFile)}));
             return 1;
         }
         writeBytes(STDOUT_FILENO, dialogueAnswers(records.problem, records.profile));
@@ -57,7 +57,7 @@ int runCase(const CommandLine& commandLine) {
     }
     // The design's table is read before the work, as the rest of the file.
     std::optional<DesignInputs> designInputs;
-    if (!readCaseDesign(*reading.document, messageText(caseFile.path), designInputs)) return 1;
+    if (!readCaseDesign(*reading.document, caseFile.path, designInputs)) return 1;
     // The checks go into the report and the diagrams; without them there is nothing to check for.
     const bool shown = !commandLine.outputs.reportFile.empty() || !commandLine.outputs.diagramsFile.empty();
     if (designInputs && !shown)

@@ -78,6 +78,11 @@ echo "palancola: $work/loaded.toml: the dialogue has no surcharge question; --an
     diff - "$work/loaded.err" >&2 || fail "--answers of a surcharge: message"
 grep -qx "palancola: $work/both.toml: .* --answers cannot carry surcharge_permanent = 2.5 kPa and surcharge = 10 kPa" \
     "$work/both.err" || fail "--answers of two surcharges: $(cat "$work/both.err")"
+# A name with a control byte reaches the terminal quoted.
+cp "$work/loaded.toml" "$work/load$(printf '\033')ed.toml"
+"$program" --case "$work/load$(printf '\033')ed.toml" --answers >/dev/null 2>"$work/raw.err" || true
+grep -qF "palancola: '$work/load'\$'\\033''ed.toml': the dialogue has no surcharge question" "$work/raw.err" ||
+    fail "--answers of a surcharge: the name not quoted: $(cat -v "$work/raw.err")"
 
 # A sweep of the surcharge: 0 is the case without it, 10 the loaded case.
 printf 'surcharge\n0\n10\n' | "$program" --case "$work/bare.toml" --batch >"$work/surcharge.csv" ||
