@@ -77,9 +77,9 @@ static bool readKeys(LineReader& reader, const std::string& name, const std::str
         if (!findCaseKey(base, cell, key, why)) return keyFault(where, column, why);
         for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
             if (keys[i].field == key.field && keys[i].index == key.index)
-                return keyFault(
-                    where, column,
-                    "key " + quotedName(key.name) + " given twice, first in column " + std::to_string(columns[i]));
+                return keyFault(where, column,
+                                placed(tr("key %s given twice, first in column %s"),
+                                       {quotedName(key.name), std::to_string(columns[i])}));
         }
         columns.push_back(column);
         column += width + 1;

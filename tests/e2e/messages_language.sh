@@ -66,6 +66,11 @@ grep -qxF 'palancola: riga 1: campo 2 (Lunghezza palo Ia ipotesi): nessun numero
     fail "a study line's fault in Italian: $(cat "$work/line.err")"
 grep -qF ',field 2 (Lunghezza palo Ia ipotesi): no number,' "$work/line_rows.csv" ||
     fail "a study line's fault in its row is not English: $(cat "$work/line_rows.csv")"
+# A sweep's key given twice, in Italian.
+printf 'soil.1.gamma, soil.1.gamma\n18,18\n' | LANG=C.UTF-8 LANGUAGE=it "$program" --case "$work/rule_base.toml" \
+    --batch >/dev/null 2>"$work/twice.err" || true
+grep -qxF "palancola: lo standard input:1:14: chiave 'soil.1.gamma' data due volte, la prima nella colonna 1" "$work/twice.err" ||
+    fail "a sweep's key given twice in Italian: $(cat "$work/twice.err")"
 
 # The locale itself, as an Italian user has it.
 if locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
