@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "case/angles.h"
+#include "design/checks.h"
 
 namespace palancola {
 
 // The design value of an angle whose tangent is divided by a factor.
 static double factoredAngle(double degrees, double factor) {
     return palancola::degrees(std::atan(std::tan(radians(degrees)) / factor));
+}
+
+double overdigOf(const DesignInputs& in, double excavationDepth_m, double anchorDepth_m) {
+    return in.overdigRule == OverdigRule::given ? in.overdig_m : codeOverdig_m(excavationDepth_m, anchorDepth_m);
 }
 
 CaseFile loweredFloor(const CaseFile& caseFile, double overdig_m) {

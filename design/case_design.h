@@ -6,8 +6,13 @@
 #include <optional>
 #include "case/case_file.h"
 #include "design/check_result.h"
+#include "design/design_inputs.h"
 
 namespace palancola {
+
+// The over-dig of the ultimate analyses: as given, or by the code's rule
+// from the floor H and the anchor.
+double overdigOf(const DesignInputs& in, double excavationDepth_m, double anchorDepth_m);
 
 // The case with the floor lowered by overdig_m. The front water follows
 // the floor where it stood at it; any other water level stays.

@@ -111,13 +111,10 @@ Combinations analyseCombinations(const DesignInputs& in, const DesignedWall& wal
 
     // The over-dig: by the code's rule from H, or as given.
     double overdig = 0.0;
-    if (in.overdigRule == OverdigRule::given) {
-        overdig = in.overdig_m;
-    } else if (excavationDepth_m) {
-        overdig = codeOverdig_m(*excavationDepth_m, wall.problem.anchorDepth);
-    } else {
+    if (in.overdigRule == OverdigRule::code && !excavationDepth_m)
         out.overdigMissing = why(Reason::noOverdigDepth);
-    }
+    else
+        overdig = overdigOf(in, excavationDepth_m.value_or(0.0), wall.problem.anchorDepth);
     if (!out.overdigMissing.any()) out.overdig_m = overdig;
     if (excavationDepth_m && in.overdigRule == OverdigRule::code && !caseFile && !in.excavationDepth_m)
         out.overdigMissing = why(Reason::overdigFromLayers);

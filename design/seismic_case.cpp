@@ -163,9 +163,7 @@ void shakeFrontWater(const CaseFile& seismic, double kh, ProblemData& problem) {
 std::string seismicFault(const CaseFile& caseFile, const DesignInputs& inputs) {
     if (!inputs.seismic) return "";
     // The floor of the ultimate analyses, as the combinations lower it.
-    const double overdig = inputs.overdigRule == OverdigRule::given
-                               ? inputs.overdig_m
-                               : codeOverdig_m(caseFile.excavationDepth, caseFile.anchorDepth);
+    const double overdig = overdigOf(inputs, caseFile.excavationDepth, caseFile.anchorDepth);
     SeismicSoils soils;
     seismicCase(loweredFloor(caseFile, overdig), seismicSides(*inputs.seismic), soils);
     if (!soils.fault) return "";
