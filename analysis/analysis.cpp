@@ -20,16 +20,20 @@ static void analyseInto(const ProblemData& problem, const SoilProfile& profile, 
     // their blocks: a trial shows its own largest moment only where it
     // exceeds every one before it.
     PileRun run = startPileRun(results);
-    solvePile(results, problem.anchorDepth, work.leverArm, work.toeNode, run, results.optimized);
+    solvePile(results, problem.anchorDepth, work.leverArms.arm, work.toeNode, run, results.optimized);
     for (int trial = 0; trial < 3; ++trial) {
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
-        solvePile(results, problem.anchorDepth, work.leverArm, toeNode, run, results.trials[trial]);
+        solvePile(results, problem.anchorDepth, work.leverArms.arm, toeNode, run, results.trials[trial]);
     }
 }
 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) {
-    AnalysisResults results;
     SearchWork work;  // read by nothing after the search
+    return analyse(problem, profile, work);
+}
+
+AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, SearchWork& work) {
+    AnalysisResults results;
     analyseInto(problem, profile, results, work);
     return results;
 }

@@ -16,6 +16,13 @@ namespace palancola {
 // The whole analysis of the problem. The same records give the same bits.
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile);
 
+// The same, in the work arrays of the embedment search (analysis/steps.h)
+// that a caller analysing many walls keeps from one to the next: the lever
+// arms of a slicing and an anchor depth, formed for one wall, serve the
+// next of the same ones. The results are the bits of the call above.
+struct SearchWork;
+AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, SearchWork& work);
+
 // The elastic line of the optimized pile, from the toe up, for the outputs
 // that draw or check it: made on demand, as most runs (a study's rows, the
 // screens) read nothing of it.

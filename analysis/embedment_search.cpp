@@ -1,5 +1,8 @@
 // The embedment search: the toe of the optimized pile by the fixed-earth
 // test of the Blum method.
+#include <cstdint>
+#include <cstring>
+
 #include "analysis/flag_screening.h"
 #include "analysis/numbers.h"
 #include "analysis/steps.h"
@@ -18,6 +21,23 @@ struct SearchData {
 };
 
 }  // namespace
+
+static uint32_t bitsOf(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The lever arms from the anchor node (which the slice height and the
+// anchor depth determine), and their screening sums.
+static void formLeverArms(float sliceHeight, float anchorDepth, int anchorNode, LeverArms& levers) {
+    for (int node = anchorNode; node < NODE_COUNT; ++node)
+        levers.arm[node] = Extended(sliceHeight) * node - anchorDepth;
+    formScreeningSums(levers.arm, anchorNode, levers.sums);
+    levers.formed = true;
+    levers.sliceHeightBits = bitsOf(sliceHeight);
+    levers.anchorDepthBits = bitsOf(anchorDepth);
+}
 
 // The anchor force that makes the moment vanish at the trial toe.
 static float trialAnchorForce(const SearchData& search, int trialToe) {
@@ -83,13 +103,16 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& resu
     search.anchorDepth = anchorDepth;
     search.anchorNode = static_cast<int>(results.anchorNode);
     search.moment = results.unloaded.moment;
-    for (int node = search.anchorNode; node < NODE_COUNT; ++node)
-        work.leverArm[node] = Extended(search.sliceHeight) * node - anchorDepth;
-    search.leverArm = work.leverArm;
+    LeverArms& levers = work.leverArms;
+    if (!levers.formed || levers.sliceHeightBits != bitsOf(search.sliceHeight) ||
+        levers.anchorDepthBits != bitsOf(anchorDepth))
+        formLeverArms(search.sliceHeight, anchorDepth, search.anchorNode, levers);
+    search.leverArm = levers.arm;
 
     EmbedmentSearchCost cost;
-    FlagScreening screening;
-    cost.screened = formFlagScreening(search.leverArm, search.moment, search.anchorNode, screening);
+    ScreeningSums moments;
+    formScreeningSums(search.moment, search.anchorNode, moments);
+    cost.screened = levers.sums.finite && moments.finite;
 
     int trialToe = NODE_COUNT - 1;
     for (;; --trialToe) {
@@ -100,7 +123,7 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& resu
         }
         const float anchorForce = trialAnchorForce(search, trialToe);
         if (cost.screened) {
-            const FlagEstimate flag = estimateFlag(screening, trialToe, anchorForce);
+            const FlagEstimate flag = estimateFlag(levers.sums, moments, search.anchorNode, trialToe, anchorForce);
             if (flag.value > flag.bound) continue;
         }
         ++cost.integratedTrials;

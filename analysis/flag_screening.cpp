@@ -83,13 +83,14 @@ namespace palancola {
 //    of C over 1.00013 + 2^-30, and of 2^-126 over 2^-127, covers the factor
 //    1 − 1005ε of 6.
 
-// The sums of one kind (the lever arms or the moments) of every trial, in
-// one pass from the anchor node down. For the trial toe t the weighted sum
-// takes the anchor node with weight 1, the inner nodes j with 4(j − a) from
-// a running sum, and the toe with 2(t − a) − 1; the weights, whole numbers,
-// are exact. Returns the sum of the magnitudes down to node 1000.
+// The sums of one kind of every trial, in one pass from the anchor node
+// down. For the trial toe t the weighted sum takes the anchor node with
+// weight 1, the inner nodes j with 4(j − a) from a running sum, and the toe
+// with 2(t − a) − 1; the weights, whole numbers, are exact. A value that is
+// not finite leaves the last magnitude sum infinite or NaN; finite ones
+// keep every sum below 2^161.
 template <class Value>
-static Extended formSums(const Value* values, int anchorNode, Extended* weightedSum, Extended* magnitudeSum) {
+static void formSums(const Value* values, int anchorNode, ScreeningSums& sums) {
     const Extended top = values[anchorNode];
     Extended inner = 0;  // Σ 4(j − a)·values[j] over a < j < t
     Extended magnitude = fabsl(top);
@@ -97,21 +98,18 @@ static Extended formSums(const Value* values, int anchorNode, Extended* weighted
     Extended toeWeight = 1;    // 2(t − a) − 1
     for (int t = anchorNode + 1; t < NODE_COUNT; ++t, innerWeight += 4, toeWeight += 2) {
         const Extended atToe = values[t];
-        weightedSum[t] = (top + inner) + toeWeight * atToe;
+        sums.weighted[t] = (top + inner) + toeWeight * atToe;
         magnitude += fabsl(atToe);
-        magnitudeSum[t] = magnitude;
+        sums.magnitude[t] = magnitude;
         inner += innerWeight * atToe;
     }
-    return magnitude;
+    sums.finite = std::isfinite(magnitude);
 }
 
-bool formFlagScreening(const Extended* leverArm, const float* moment, int anchorNode, FlagScreening& screening) {
-    screening.anchorNode = anchorNode;
-    const Extended leverMagnitude = formSums(leverArm, anchorNode, screening.leverSum, screening.leverMagnitude);
-    const Extended momentMagnitude = formSums(moment, anchorNode, screening.momentSum, screening.momentMagnitude);
-    // A lever arm or a moment that is not finite leaves its magnitude sum
-    // infinite or NaN; finite ones keep every sum below 2^161.
-    return std::isfinite(leverMagnitude) && std::isfinite(momentMagnitude);
+void formScreeningSums(const Extended* leverArm, int anchorNode, ScreeningSums& sums) {
+    formSums(leverArm, anchorNode, sums);
 }
+
+void formScreeningSums(const float* moment, int anchorNode, ScreeningSums& sums) { formSums(moment, anchorNode, sums); }
 
 }  // namespace palancola

@@ -30,19 +30,19 @@ namespace palancola {
 // more).
 static_assert(NODE_COUNT <= 1001, "the screening's bound holds for at most 1001 nodes a trial");
 
-// For each trial toe t below the anchor node, the sums over its nodes a to t.
-struct FlagScreening {
-    int anchorNode = 0;
-    Extended leverSum[NODE_COUNT];         // Σ w_j·L_j
-    Extended momentSum[NODE_COUNT];        // Σ w_j·M_j
-    Extended leverMagnitude[NODE_COUNT];   // Σ |L_j|
-    Extended momentMagnitude[NODE_COUNT];  // Σ |M_j|
+// For each trial toe t below the anchor node, the sums over its nodes a to t
+// of one kind of value: the lever arms or the unloaded moments.
+struct ScreeningSums {
+    Extended weighted[NODE_COUNT];   // Σ w_j·v_j
+    Extended magnitude[NODE_COUNT];  // Σ |v_j|
+    bool finite = false;             // every value from the anchor node to node 1000 is finite
 };
 
-// The sums from the lever arms and the unloaded moments of the nodes from
-// the anchor node to node 1000. False when a lever arm or a moment there is
-// not finite: the bound then says nothing, and every trial is integrated.
-bool formFlagScreening(const Extended* leverArm, const float* moment, int anchorNode, FlagScreening& screening);
+// The sums of the values of the nodes from the anchor node to node 1000.
+// Where one of them is not finite, the bound says nothing, and every trial
+// is integrated.
+void formScreeningSums(const Extended* leverArm, int anchorNode, ScreeningSums& sums);
+void formScreeningSums(const float* moment, int anchorNode, ScreeningSums& sums);
 
 // The flag of a trial lies within bound of value: |flag − value| <= bound.
 // The bound is infinite where nothing is known: an anchor force that is not
@@ -58,14 +58,15 @@ constexpr Extended ROUNDING_FACTOR = 0x1.004p-22L;  // C = (1 + 2^-10)·2^-22
 constexpr Extended ABSOLUTE_TERM = 0x1p-126L;
 
 // For a trial toe below the anchor node, with the anchor force the search
-// forms for it. Defined here, as it runs once a trial.
-inline FlagEstimate estimateFlag(const FlagScreening& screening, int trialToe, float anchorForce) {
-    const Extended nodes = trialToe - screening.anchorNode + 1;  // N
+// forms for it, from the sums of the lever arms and of the moments. Defined
+// here, as it runs once a trial.
+inline FlagEstimate estimateFlag(const ScreeningSums& levers, const ScreeningSums& moments, int anchorNode,
+                                 int trialToe, float anchorForce) {
+    const Extended nodes = trialToe - anchorNode + 1;  // N
     const Extended force = anchorForce;
-    const Extended magnitude =
-        fabsl(force) * screening.leverMagnitude[trialToe] + screening.momentMagnitude[trialToe];  // V
+    const Extended magnitude = fabsl(force) * levers.magnitude[trialToe] + moments.magnitude[trialToe];  // V
     if (!(8 * nodes * magnitude < FLT_MAX)) return {0, std::numeric_limits<Extended>::infinity()};
-    const Extended value = -(force * screening.leverSum[trialToe] + screening.momentSum[trialToe]);
+    const Extended value = -(force * levers.weighted[trialToe] + moments.weighted[trialToe]);
     return {value, ROUNDING_FACTOR * (nodes * nodes) * magnitude + ABSOLUTE_TERM};
 }
 

@@ -3,23 +3,38 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
+#include "analysis/flag_screening.h"
 #include "analysis/numbers.h"
 #include "analysis/results.h"
 
 namespace palancola {
 
-// What the embedment search leaves in its work arrays: the sums of the trial
-// that ended it, from the anchor node to that trial's toe, and below it the
-// zeros that each deeper trial wrote at its own toe; above the anchor node,
-// zeros.
+// The lever arm of the anchor force about node k, sliceHeight × k −
+// anchorDepth, from the anchor node down, and the screening's sums of them.
+// They are the same for every trial and every pile, and for every wall of
+// the same slicing and anchor depth: a study of one wall's soils forms them
+// once. Kept in the extended format, a lever arm is the very value the
+// formula gives.
+struct LeverArms {
+    // The slice height and the anchor depth they were formed for, bit for
+    // bit: with the anchor at +0, a slice height of −0 gives lever arms of
+    // −0 where +0 gives +0, and a NaN gives the same ones as itself.
+    bool formed = false;
+    uint32_t sliceHeightBits = 0, anchorDepthBits = 0;
+    Extended arm[NODE_COUNT];
+    ScreeningSums sums;
+};
+
+// What the embedment search works in. It leaves the sums of the trial that
+// ended it, from the anchor node to that trial's toe, and
+// below it the zeros that each deeper trial wrote at its own toe; above the
+// anchor node it writes nothing. A caller that analyses many walls keeps
+// one from each to the next, for its lever arms.
 struct SearchWork {
     float toeNode = 0;  // the optimized toe: one below the trial that ended the search
-    // The lever arm of the anchor force about node k, sliceHeight × k −
-    // anchorDepth, the same for every trial and every pile: formed once and
-    // kept in the extended format, it is the very value the formula gives.
-    // Only the nodes from the anchor node down are formed.
-    Extended leverArm[NODE_COUNT];
+    LeverArms leverArms;
     float slopeSum[NODE_COUNT];       // scaled integral of the shifted moment, from the toe up
     float deflectionSum[NODE_COUNT];  // scaled double integral: the deflection of the wall fixed at the toe
 };

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/steps.h"
 #include "batch/case_entry.h"
 #include "batch/case_rows.h"
 #include "batch/design_columns.h"
@@ -119,7 +120,7 @@ static void readBlock(StudyInput& input, Block& block, std::size_t maxCases, Rea
 }
 
 // A design's cells go after the row's last cell, before its line feed.
-static void analyseCase(Case& c, const CaseLines& lines) {
+static void analyseCase(Case& c, const CaseLines& lines, SearchWork& work) {
     if (c.input.tooLong) {
         c.fault = placed("line longer than %s bytes", {std::to_string(MAX_LINE_LENGTH)});
         c.said = placed(tr("line longer than %s bytes"), {std::to_string(MAX_LINE_LENGTH)});
@@ -131,7 +132,7 @@ static void analyseCase(Case& c, const CaseLines& lines) {
         if (c.fault.empty()) {
             const ProblemData& problem = entered.problem;
             const SoilProfile& profile = entered.profile;
-            const AnalysisResults results = analyse(problem, profile);
+            const AnalysisResults results = analyse(problem, profile, work);
             c.warned = appendCaseRow(c.row, c.line, problem, profile, results, entered.trials, entered.unusualValues);
             if (lines.design) {
                 c.row.pop_back();
@@ -153,11 +154,12 @@ static void analyseCase(Case& c, const CaseLines& lines) {
 // before passed over. A case that cannot have the memory it needs is left
 // undone, for fewer threads to do again, and its thread takes no more.
 static void analyseCases(Block& block, const CaseLines& lines, Progress& progress) {
+    SearchWork work;  // the cases of a study mostly share their slicing and anchor
     for (std::size_t k; (k = block.next++) < block.cases.size();) {
         Case& c = block.cases[k];
         if (c.done) continue;
         try {
-            analyseCase(c, lines);
+            analyseCase(c, lines, work);
         } catch (const std::bad_alloc&) {
             c.row = std::string();
             c.fault = std::string();

@@ -193,6 +193,48 @@ TEST(EmbedmentSearch, SameBitsAsTheFormulas) {
     }
 }
 
+// A study keeps one search work from case to case, whose lever arms serve
+// every wall of the same slice height and anchor depth: walls in turn, each
+// followed by one of other soils on the same slicing and by one with the
+// anchor lower, give the bits of analyses each in a work of its own, and
+// the work holds the lever arms of the wall just analysed, to the bit (a
+// slice height of −0 and an anchor at +0 give lever arms of −0, where +0
+// and +0 give +0).
+TEST(Analysis, OneSearchWorkForWallAfterWall) {
+    std::vector<GeneratedWall> walls;
+    for (const std::vector<GeneratedWall>& drawn : {plausibleWalls(60, 41), adversarialWalls(60, 42)}) {
+        for (GeneratedWall wall : drawn) {
+            walls.push_back(wall);
+            for (SoilLayer& soil : wall.profile.layers) {
+                soil.passiveCoefficient = toSingle(Extended(soil.passiveCoefficient) * 1.25f);
+                soil.cohesion = toSingle(Extended(soil.cohesion) + 5.0f);
+            }
+            walls.push_back(wall);
+            wall.data.anchorDepth = toSingle(Extended(wall.data.anchorDepth) + 0.05f);
+            walls.push_back(wall);
+        }
+    }
+    for (const float bottom : {0.0f, -0.0f}) {
+        for (const float anchorDepth : {0.0f, -0.0f, 0.0f}) {
+            Problem p;
+            p.data.anchorDepth = anchorDepth;
+            p.addLayer({0, 10, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100});
+            p.profile.bottomDepth[1] = bottom;  // the slice height: bottom / 1000
+            p.data.trialLengths[0] = 1.0f;
+            walls.push_back({p.data, p.profile});
+        }
+    }
+    const auto work = std::make_unique<SearchWork>();
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const AnalysisResults inTurn = analyse(walls[i].data, walls[i].profile, *work);
+        EXPECT_TRUE(sameResults(inTurn, analyse(walls[i].data, walls[i].profile))) << "wall " << i;
+        for (int k = static_cast<int>(inTurn.anchorNode); k < NODE_COUNT; ++k) {
+            const ext leverArm = ext(inTurn.sliceHeight) * k - walls[i].data.anchorDepth;
+            ASSERT_EQ(std::memcmp(&work->leverArms.arm[k], &leverArm, 10), 0) << "wall " << i << ", node " << k;
+        }
+    }
+}
+
 // The analysis computes in its own mode whatever mode the caller runs in,
 // and gives the caller's back: its control words and its exception flags.
 TEST(WorkedExample, SameBitsInTheCallersOtherMode) {

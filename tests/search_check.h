@@ -53,15 +53,18 @@ inline SearchCheck checkSearch(const GeneratedWall& wall) {
     Extended leverArm[NODE_COUNT];
     for (float k = results.anchorNode; k <= SLICE_COUNT; k = toSingle(Extended(1.0f) + k))
         leverArm[static_cast<int>(k)] = Extended(sliceHeight) * k - anchorDepth;
-    const auto screening = std::make_unique<FlagScreening>();
-    const bool screened = formFlagScreening(leverArm, results.unloaded.moment, anchorNode, *screening);
+    const auto levers = std::make_unique<ScreeningSums>();
+    const auto moments = std::make_unique<ScreeningSums>();
+    formScreeningSums(leverArm, anchorNode, *levers);
+    formScreeningSums(results.unloaded.moment, anchorNode, *moments);
+    const bool screened = levers->finite && moments->finite;
     if (screened != check.cost.screened && check.mismatch.empty()) check.mismatch = "screened";
     if (!screened) return check;
 
     for (int i = 0; i < check.trials; ++i) {
         const int trialToe = NODE_COUNT - 1 - i;
         if (trialToe == anchorNode) break;
-        const FlagEstimate estimate = estimateFlag(*screening, trialToe, literal.anchorForces[i]);
+        const FlagEstimate estimate = estimateFlag(*levers, *moments, anchorNode, trialToe, literal.anchorForces[i]);
         if (!std::isfinite(estimate.bound)) continue;
         ++check.boundedTrials;
         const Extended error = fabsl(Extended(literal.searchFlags[i]) - estimate.value);
