@@ -10,11 +10,11 @@
 namespace palancola {
 
 static void analyseInto(const ProblemData& problem, const SoilProfile& profile, AnalysisResults& results,
-                        SearchWork& work) {
+                        SearchWork& work, EndingTrial ending) {
     const NumericMode mode;
     computeNetPressure(problem, profile, results);
     integrateDiagrams(problem.anchorDepth, results);
-    findEmbedment(problem.anchorDepth, results, work);
+    findEmbedment(problem.anchorDepth, results, work, ending);
 
     // The peak of the moment runs through the four piles in the order of
     // their blocks: a trial shows its own largest moment only where it
@@ -34,7 +34,7 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile) 
 
 AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, SearchWork& work) {
     AnalysisResults results;
-    analyseInto(problem, profile, results, work);
+    analyseInto(problem, profile, results, work, EndingTrial::toeOnly);
     return results;
 }
 
@@ -49,7 +49,7 @@ AnalysisResults analyse(const ProblemData& problem, const SoilProfile& profile, 
     trace = AnalysisTrace{};
     AnalysisResults results;
     SearchWork& work = trace.search;
-    analyseInto(problem, profile, results, work);
+    analyseInto(problem, profile, results, work, EndingTrial::withItsSums);
     // Below the toe, the zeros that every deeper trial wrote at its own toe
     // in the search as its formulas read.
     const int toe = static_cast<int>(work.toeNode);

@@ -88,16 +88,18 @@ static float integrateTrial(const SearchData& search, int trialToe, float anchor
 // by that force is integrated twice from the toe upward. The toe node is the
 // one below the trial that ends the search.
 //
-// A trial whose flag the screening shows positive needs no integration. The
-// others, among them the trial that ends the search, are integrated, so the
-// work arrays hold the sums of that last trial from the anchor node to its
-// toe as the formulas give them; below its toe, what deeper integrated
-// trials left (where each trial of the formulas as they read wrote the 0 at
-// its own toe). Where a lever arm or a moment is not
+// A trial whose flag the screening shows positive needs no integration, nor
+// does the trial that ends the search when the screening shows its flag
+// negative, unless its sums are asked for. The others are integrated: the
+// work arrays then hold the sums of the last trial integrated from the
+// anchor node to its toe as the formulas give them; below its toe, what
+// deeper integrated trials left (where each trial of the formulas as they
+// read wrote the 0 at its own toe). Where a lever arm or a moment is not
 // finite the screening knows nothing, and every trial is integrated. The
 // trial at the anchor node itself has no slice: its flag is the 0 stored at
 // its toe, and it always ends the search.
-EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work) {
+EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work,
+                                  EndingTrial ending) {
     SearchData search;
     search.sliceHeight = results.sliceHeight;
     search.anchorDepth = anchorDepth;
@@ -125,6 +127,7 @@ EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& resu
         if (cost.screened) {
             const FlagEstimate flag = estimateFlag(levers.sums, moments, search.anchorNode, trialToe, anchorForce);
             if (flag.value > flag.bound) continue;
+            if (flag.value < -flag.bound && ending == EndingTrial::toeOnly) break;
         }
         ++cost.integratedTrials;
         if (!(integrateTrial(search, trialToe, anchorForce, work) > 0.0f)) break;

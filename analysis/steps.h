@@ -27,8 +27,8 @@ struct LeverArms {
     ScreeningSums sums;
 };
 
-// What the embedment search works in. It leaves the sums of the trial that
-// ended it, from the anchor node to that trial's toe, and
+// What the embedment search works in. For the trace it leaves the sums of
+// the trial that ended it, from the anchor node to that trial's toe, and
 // below it the zeros that each deeper trial wrote at its own toe; above the
 // anchor node it writes nothing. A caller that analyses many walls keeps
 // one from each to the next, for its lever arms.
@@ -58,11 +58,16 @@ struct EmbedmentSearchCost {
     bool screened = false;
 };
 
+// What the search leaves of the trial that ends it: its toe alone, for the
+// analysis, or its sums as well, for the trace.
+enum class EndingTrial { toeOnly, withItsSums };
+
 // The optimized toe node by the fixed-earth test, from the unloaded moment;
 // leaves it and the work arrays in work, written from the anchor node down
 // to the toe of the last trial integrated, and below it where deeper
 // trials were integrated.
-EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work);
+EmbedmentSearchCost findEmbedment(float anchorDepth, const AnalysisResults& results, SearchWork& work,
+                                  EndingTrial ending);
 
 // A pile's own extremes, taken node by node from the top. A node's value
 // replaces the one held when it is further out in its own direction; NaNs

@@ -27,7 +27,8 @@ std::vector<AnalysedWall> analyse(const std::vector<GeneratedWall>& walls, bool 
     SearchWork work;
     for (const GeneratedWall& wall : walls) {
         AnalysedWall a{wall.data.anchorDepth, analyse(wall.data, wall.profile)};
-        if (findEmbedment(a.anchorDepth, a.results, work).screened != unscreenedOnly) analysed.push_back(a);
+        if (findEmbedment(a.anchorDepth, a.results, work, EndingTrial::toeOnly).screened != unscreenedOnly)
+            analysed.push_back(a);
     }
     return analysed;
 }
@@ -37,14 +38,14 @@ void searchWalls(benchmark::State& state, std::vector<AnalysedWall>& walls) {
     SearchWork work;
     int integratedMax = 0, unscreened = 0;
     for (AnalysedWall& wall : walls) {
-        const EmbedmentSearchCost cost = findEmbedment(wall.anchorDepth, wall.results, work);
+        const EmbedmentSearchCost cost = findEmbedment(wall.anchorDepth, wall.results, work, EndingTrial::toeOnly);
         if (cost.integratedTrials > integratedMax) integratedMax = cost.integratedTrials;
         if (!cost.screened) ++unscreened;
     }
     size_t next = 0;
     for (auto _ : state) {
         AnalysedWall& wall = walls[next];
-        benchmark::DoNotOptimize(findEmbedment(wall.anchorDepth, wall.results, work));
+        benchmark::DoNotOptimize(findEmbedment(wall.anchorDepth, wall.results, work, EndingTrial::toeOnly));
         benchmark::ClobberMemory();
         if (++next == walls.size()) next = 0;
     }

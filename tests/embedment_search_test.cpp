@@ -41,10 +41,13 @@ WallDraft oneLayer(float anchorDepth, const SoilLayer& layer) {
 
 }  // namespace
 
-// Where the search ends, and what it integrates: the trial that ends it and
-// the trials the screening cannot bound; every trial when a value is not
-// finite (here the first already ends the search); none when the anchor lies
-// below the profile or every trial down to the anchor node is screened.
+// Where the search ends, and what it integrates: the trials the screening
+// cannot bound, the one that ends it among them when its flag lies too near
+// 0; every trial when a value is not finite (here the first already ends
+// the search); none when the anchor lies below the profile or every trial
+// down to the one that ends the search is screened. The trace integrates
+// the trial that ends the search all the same, and its sums are held to
+// the literal search's: with the anchor at the top, down to node 0.
 TEST(EmbedmentSearch, EdgesOfTheSearch) {
     const float inf = std::numeric_limits<float>::infinity();
     const SoilLayer sand{15, 0, 0.3f, 3.0f, 18, 20, 100, 18, 20, 100};
@@ -58,13 +61,15 @@ TEST(EmbedmentSearch, EdgesOfTheSearch) {
         int integratedTrials;
         bool screened;
     } cases[] = {
-        {"worked example", workedExample(), 506, 1, true},
-        {"anchor at the top: the trial integrated down to node 0", withAnchor(workedExample(), 0.0f), 530, 1, true},
-        {"anchor above the top", withAnchor(workedExample(), -1.0f), 537, 1, true},
+        {"worked example", workedExample(), 506, 0, true},
+        {"Kp 3.298: the ending trial's flag too near 0 to screen", withLayer(workedExample(), 1, PASSIVE, 3.298f), 507,
+         1, true},
+        {"anchor at the top", withAnchor(workedExample(), 0.0f), 530, 0, true},
+        {"anchor above the top", withAnchor(workedExample(), -1.0f), 537, 0, true},
         {"sand on both sides from the top: the search runs up to the anchor node", oneLayer(0.0f, sand), 1, 1, true},
         {"anchor below the profile: no trial but the one at the anchor node", withAnchor(workedExample(), 20.0f), 1001,
          0, true},
-        {"water above the top: the first trial ends the search", waterAboveTheTop, 1001, 1, true},
+        {"water above the top: the first trial ends the search", waterAboveTheTop, 1001, 0, true},
         // 125 × 0.0080000004 rounds to 1.0: the anchor force of trial 125
         // divides by zero, and that trial, the first the screening cannot
         // bound, ends the search with a NaN flag.

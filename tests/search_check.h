@@ -44,7 +44,9 @@ inline SearchCheck checkSearch(const GeneratedWall& wall) {
         check.mismatch = "deflection sums";
     const NumericMode mode;  // as analyse() runs the search
     const auto again = std::make_unique<SearchWork>();
-    check.cost = findEmbedment(anchorDepth, results, *again);
+    check.cost = findEmbedment(anchorDepth, results, *again, EndingTrial::toeOnly);
+    if (std::memcmp(&again->toeNode, &literal.toeNode, sizeof(float)) != 0 && check.mismatch.empty())
+        check.mismatch = "toe node " + std::to_string(again->toeNode) + " of the search without the trace";
     check.trials = static_cast<int>(literal.searchFlags.size());
 
     // The lever arms as the formula of the upper shifted moment forms them.
