@@ -18,8 +18,7 @@
 # library compares every environment variable with its tunables, some 500
 # instructions a variable. Prints each figure and, for the piped run and a
 # study case, the functions that take the most. With --check, fails when a
-# figure held to its target (HELD below) exceeds it; the others are shown
-# against their targets.
+# figure exceeds its target.
 #
 #   bash bench/instructions.sh <palancola> [cases] [--check]     (default: 400 cases)
 set -euo pipefail
@@ -39,9 +38,6 @@ awk -v cases="$cases" -v seed=1 -f tests/e2e/lib/study_cases.awk >"$work/generat
 { echo soil.1.ka,soil.1.kp; awk '!/^#/ { print $8 "," $19 }' "$work/study.txt"; } >"$work/keys.csv"
 printf '%s\n' '[design]' 'approach = "none"' 'anchor_spacing = 2.4' 'anchor_inclination = 15' \
     'anchor_resistance = 400' 'fy = 355' 'W = 1300' 'A_v = 70' 'EI = 56000' >"$work/design.toml"
-
-# The figures whose targets the check holds; the others are goals, shown.
-HELD=" piped case report study generated design "
 
 # count <name> <input> <env: empty | shell60> <command...>: the instructions
 # of the command, its input on standard input; leaves the profile in
@@ -74,18 +70,17 @@ top() {
 }
 
 status=0
-# figure <key> <what> <instructions> <target>: one line, and the check.
+# figure <what> <instructions> <target>: one line, and the check.
 figure() {
     local verdict=ok
-    if [ "$3" -gt "$4" ]; then
-        if [ "$check" = --check ] && [[ "$HELD" == *" $1 "* ]]; then
+    if [ "$2" -gt "$3" ]; then
+        verdict="above its target"
+        if [ "$check" = --check ]; then
             verdict=FAIL
             status=1
-        else
-            verdict="above its target"
         fi
     fi
-    printf '%-58s %10d  target %9d  %s\n' "$2" "$3" "$4" "$verdict"
+    printf '%-58s %10d  target %9d  %s\n' "$1" "$2" "$3" "$verdict"
 }
 
 # A bare C program's start, dynamic and static, where a compiler is found.
@@ -97,25 +92,25 @@ if command -v cc >/dev/null; then
             "$(count bare_static /dev/null shell60 "$work/bare_static")"
 fi
 
-figure piped "a piped run of the worked example, a shell of 60 variables" \
+figure "a piped run of the worked example, a shell of 60 variables" \
     "$(count piped "$examples/worked_example.in" shell60 "$program")" 400000
-figure case "--case quay_wall.toml" "$(count case /dev/null empty "$program" --case "$examples/quay_wall.toml")" 600000
+figure "--case quay_wall.toml" "$(count case /dev/null empty "$program" --case "$examples/quay_wall.toml")" 600000
 for input in "$examples"/*.in; do
-    figure report "--report of $(basename "$input"), piped" \
+    figure "--report of $(basename "$input"), piped" \
         "$(count report "$input" empty "$program" --report "$work/report.html")" 3000000
 done
 for input in "$examples"/*.toml; do
-    figure report "--report of --case $(basename "$input")" \
+    figure "--report of --case $(basename "$input")" \
         "$(count report /dev/null empty "$program" --case "$input" --report "$work/report.html")" 3000000
 done
 study=$(count study /dev/null empty "$program" --batch -j 1 "$work/study.txt")
-figure study "a study case ($cases cases, --batch -j 1)" $((study / cases)) 250000
-figure generated "a case of generated lines ($cases, --batch -j 1)" \
+figure "a study case ($cases cases, --batch -j 1)" $((study / cases)) 250000
+figure "a case of generated lines ($cases, --batch -j 1)" \
     $(($(count generated /dev/null empty "$program" --batch -j 1 "$work/generated.txt") / cases)) 250000
-figure design "a study case with --design" \
+figure "a study case with --design" \
     $(($(count design /dev/null empty "$program" --design "$work/design.toml" --batch -j 1 "$work/study.txt") / cases)) \
     300000
-figure sweep "a case of a sweep of dry_sand.toml" \
+figure "a case of a sweep of dry_sand.toml" \
     $(($(count sweep /dev/null empty "$program" --case "$examples/dry_sand.toml" --batch -j 1 "$work/keys.csv") / \
         cases)) 220000
 
