@@ -21,7 +21,7 @@ static void analyseInto(const ProblemData& problem, const SoilProfile& profile, 
     // exceeds every one before it.
     PileRun run = startPileRun(results);
     solvePile(results, problem.anchorDepth, work.leverArms.arm, work.toeNode, run, results.optimized);
-    for (int trial = 0; trial < 3; ++trial) {
+    for (int trial = 0; trial < TRIAL_COUNT; ++trial) {
         const float toeNode = toSingle(Extended(problem.trialLengths[trial]) / results.sliceHeight);
         solvePile(results, problem.anchorDepth, work.leverArms.arm, toeNode, run, results.trials[trial]);
     }

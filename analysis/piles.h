@@ -7,9 +7,7 @@
 
 namespace palancola {
 
-constexpr int PILE_COUNT = 4;
-// The trial piles that the dialogue asks for; a case file may give fewer.
-constexpr int TRIAL_COUNT = PILE_COUNT - 1;
+constexpr int PILE_COUNT = TRIAL_COUNT + 1;
 
 struct PileNames {
     const char* key;          // in CSV column names: "optimized", "trial1"

@@ -5,13 +5,15 @@
 namespace palancola {
 
 constexpr int MAX_LAYERS = 20;
+// The trial piles that the dialogue asks for; a case file may give fewer.
+constexpr int TRIAL_COUNT = 3;
 constexpr float SLICE_COUNT = 1000.0f;
 constexpr float WATER_UNIT_WEIGHT = 10.0f;
 
 struct ProblemData {
-    float anchorDepth = 0;       // depth of the anchor row (m)
-    float trialLengths[3] = {};  // first, second, third hypothesis (m)
-    float layerCount = 0;        // as typed; never turned into an integer
+    float anchorDepth = 0;                 // depth of the anchor row (m)
+    float trialLengths[TRIAL_COUNT] = {};  // first, second, third hypothesis (m)
+    float layerCount = 0;                  // as typed; never turned into an integer
     // A uniform surcharge on the ground of the retained (right) side at the
     // top of the wall: that side's vertical stress there. The dialogue asks
     // for none; a case file gives it.

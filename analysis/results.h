@@ -83,7 +83,7 @@ struct AnalysisResults {
     float anchorNode = 0;    // last node above the anchor
     UnloadedDiagrams unloaded;
     PileResult optimized;
-    PileResult trials[3];  // first, second, third hypothesis
+    PileResult trials[TRIAL_COUNT];  // first, second, third hypothesis
 };
 
 // The depth of a node as the analysis forms it: sliceHeight × node, rounded

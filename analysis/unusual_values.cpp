@@ -53,7 +53,7 @@ struct Finder {
 std::vector<UnusualValue> unusualValues(const ProblemData& problem, const SoilProfile& profile, int trials) {
     Finder finder;
     finder.look(UsualQuantity::depth, ValuePlace::anchorDepth, 0, problem.anchorDepth);
-    for (int trial = 1; trial <= trials && trial <= 3; ++trial)
+    for (int trial = 1; trial <= trials && trial <= TRIAL_COUNT; ++trial)
         finder.look(UsualQuantity::depth, ValuePlace::trialLength, trial, problem.trialLengths[trial - 1]);
     finder.look(UsualQuantity::depth, ValuePlace::profileDepth, 0, profileDepth(problem, profile));
     for (int i = 1; i <= enteredLayerCount(problem); ++i) {

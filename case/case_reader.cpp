@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "analysis/problem.h"
 #include "case/case_document.h"
 #include "case/case_file_keys.h"
 #include "case/case_reader.h"
@@ -288,7 +289,7 @@ static void readTrialLengths(const toml::node& node, CaseFile& caseFile, TableRe
         reader.fault(startOf(node.source()), tr("trial_lengths must be a list of numbers, [11.5, 12.0]"));
         return;
     }
-    if (lengths->size() > 3) reader.fault(startOf(node.source()), tr("trial_lengths holds 3 values at most"));
+    if (lengths->size() > TRIAL_COUNT) reader.fault(startOf(node.source()), tr("trial_lengths holds 3 values at most"));
     for (const toml::node& length : *lengths) {
         const std::string key = "trial_lengths." + std::to_string(caseFile.trialLengths.size() + 1);
         caseFile.positions.emplace_back(key, startOf(length.source()));

@@ -80,7 +80,7 @@ CaseRecords caseRecords(const CaseFile& caseFile) {
     ProblemData& problem = records.problem;
     problem.anchorDepth = caseFile.anchorDepth;
     problem.surchargeRight = toSingle(Extended(caseFile.surchargePermanent) + caseFile.surchargeVariable);
-    for (std::size_t i = 0; i < caseFile.trialLengths.size() && i < 3; ++i)
+    for (std::size_t i = 0; i < caseFile.trialLengths.size() && i < TRIAL_COUNT; ++i)
         problem.trialLengths[i] = caseFile.trialLengths[i];
 
     LayerMaker layers{caseFile, records.profile};
