@@ -33,7 +33,6 @@
 // rxvt-unicode sends the digit forms for the keypad's navigation keys too
 // (ESC O w for Home, ESC O q for End, ...): they are taken as the digits.
 #pragma once
-#include <csignal>
 #include <cstddef>
 #include <string_view>
 
