@@ -410,22 +410,23 @@ static std::string decimalComma(std::string_view text, SourcePosition& at) {
     return placed(tr("%s: the decimal separator is the point (%s)"), {number, point});
 }
 
+std::string placeText(const std::string& path, SourcePosition at) {
+    return messageText(path) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
+}
+
 CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     CaseFileReading reading;
     CaseFile& caseFile = reading.caseFile;
     caseFile.path = path;
     caseFile.positions.reserve(64);  // a case's keys, most files' all
     caseFile.text = std::string(text);
-    const auto prefix = [shown = messageText(path)](SourcePosition at) {
-        return shown + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
-    };
 
     toml::parse_result parsed = toml::parse(std::string_view(caseFile.text), std::string_view(path));
     if (!parsed) {
         SourcePosition at = startOf(parsed.error().source());
         std::string fault = decimalComma(caseFile.text, at);
         if (fault.empty()) fault = messageText(parsed.error().description());
-        reading.faults.push_back(prefix(at) + fault);
+        reading.faults.push_back(placeText(path, at) + fault);
         return reading;
     }
     std::vector<std::pair<SourcePosition, std::string>> faults;
@@ -439,11 +440,11 @@ CaseFileReading parseCaseFile(std::string_view text, const std::string& path) {
     }
     std::stable_sort(faults.begin(), faults.end(),
                      [](const auto& a, const auto& b) { return before(a.first, b.first); });
-    for (const auto& [at, message] : faults) reading.faults.push_back(prefix(at) + message);
+    for (const auto& [at, message] : faults) reading.faults.push_back(placeText(path, at) + message);
     if (const int first = caseFile.trialLengthsWithComma; first > 0 && reading.faults.empty()) {
         const std::string whole = csvNumber(caseFile.trialLengths[first - 1]);
         const std::string decimal = csvNumber(caseFile.trialLengths[first]);
-        reading.warnings.push_back(prefix(positionOf(caseFile, "trial_lengths." + std::to_string(first))) +
+        reading.warnings.push_back(placeText(path, positionOf(caseFile, "trial_lengths." + std::to_string(first))) +
                                    placed(tr("trial_lengths: %1$s,%2$s was read as two trial lengths, %1$s m and "
                                              "%2$s m; the decimal separator is the point (%1$s.%2$s)"),
                                           {whole, decimal}));

@@ -14,6 +14,10 @@ namespace palancola {
 // to the start of the file.
 SourcePosition positionOf(const CaseFile& caseFile, const std::string& key);
 
+// How a message names a place of a case file: "path:line:column: ", the
+// path written as messageText (io/streams.h) writes a text from a file.
+std::string placeText(const std::string& path, SourcePosition at);
+
 // The file read and checked. Faults are "path:line:column: message", in
 // the order of the file; when there is any, the record is not to be used.
 // Warnings, in the same form, are of what the file holds that is legal but

@@ -173,7 +173,7 @@ std::string seismicFault(const CaseFile& caseFile, const DesignInputs& inputs) {
     const char* side =
         f.passive ? (f.belowWater ? tr("in front of the wall, below the water table") : tr("in front of the wall"))
                   : (f.belowWater ? tr("behind the wall, below the water table") : tr("behind the wall"));
-    return messageText(caseFile.path) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+    return placeText(caseFile.path, at) +
            placed(tr("%s (%s): phi = %s is below theta = %s degrees of the earthquake (kh = %s, %s): the soil "
                      "cannot stand under kh"),
                   {key, messageText(caseFile.soils[f.soil].name), decimalText(f.phi_deg, 1),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "case/case_reader.h"
 #include "io/messages.h"
 #include "io/streams.h"
 #include "text/decimal_text.h"
@@ -9,7 +10,7 @@
 namespace palancola {
 
 std::string tablePosition(const std::string& path, const toml::source_region& where) {
-    return messageText(path) + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column) + ": ";
+    return placeText(path, {static_cast<int>(where.begin.line), static_cast<int>(where.begin.column)});
 }
 
 void TomlTable::unknownKey(const toml::key& key) const {
