@@ -20,22 +20,20 @@ namespace palancola {
 #endif
 
 // The page of --study-report, once the study is over: the rows as they
-// went out, the base case or the design file, the basis.
+// went out, the base case as the study read it or the design file, the
+// basis.
 static bool writeStudyPage(const CommandLine& commandLine, const std::optional<DesignInputs>& design,
-                           const StudyRows& rows, std::time_t startedAt) {
+                           const std::optional<CaseFileReading>& base, const StudyRows& rows, std::time_t startedAt) {
     StudyPageHeader header;
     header.program = "palancola " PALANCOLA_VERSION;
     header.runTime = localTime(startedAt);
     header.casesFile = commandLine.batchFile == "-" ? "" : commandLine.batchFile;
-    CaseFileReading base;
     std::optional<DesignInputs> caseDesign;
-    if (!commandLine.caseFile.empty()) {
-        // The base as the study read it, for its name, its title and the
-        // basis of its [design] table.
-        base = readCaseFile(commandLine.caseFile);
-        if (base.faults.empty()) {
-            header.baseCase = &base.caseFile;
-            if (readCaseDesign(*base.document, base.caseFile.path, caseDesign) && caseDesign)
+    if (base) {
+        // Its name, its title and the basis of its [design] table.
+        if (base->faults.empty()) {
+            header.baseCase = &base->caseFile;
+            if (readCaseDesign(*base->document, base->caseFile.path, caseDesign) && caseDesign)
                 header.basis = caseDesign->approach;
         }
     } else if (design) {
@@ -67,10 +65,13 @@ int runStudyCommand(const CommandLine& commandLine, const std::optional<DesignIn
     const bool page = !commandLine.studyReportFile.empty();
     if (page) settings.rowsWritten = [&rows](std::string_view text) { rows.read(text); };
     const std::time_t startedAt = std::time(nullptr);
-    int status = commandLine.caseFile.empty() ? runStudy(settings) : runSweep(commandLine.caseFile, settings);
+    // The base case of a sweep, read once for the study and for its page.
+    std::optional<CaseFileReading> base;
+    if (!commandLine.caseFile.empty()) base = readCaseFile(commandLine.caseFile);
+    int status = base ? runSweep(*base, settings) : runStudy(settings);
     // Nothing was computed (a fault of the base case, a key it has not, no
     // header written): no page either.
-    if (page && rows.started() && !writeStudyPage(commandLine, design, rows, startedAt)) status = 1;
+    if (page && rows.started() && !writeStudyPage(commandLine, design, base, rows, startedAt)) status = 1;
     return status;
 }
 

@@ -123,8 +123,7 @@ static std::string enterKeyedCase(const CaseFile& base, const std::vector<CaseKe
     return "";
 }
 
-int runSweep(const std::string& caseFile, const StudySettings& settings) {
-    const CaseFileReading reading = readCaseFile(caseFile);
+int runSweep(const CaseFileReading& reading, const StudySettings& settings) {
     if (!reading.faults.empty()) {
         for (const std::string& fault : reading.faults) say(fault);
         return 1;
@@ -132,7 +131,7 @@ int runSweep(const std::string& caseFile, const StudySettings& settings) {
     for (const std::string& warning : reading.warnings) warn(warning);
     // The design of the case's own [design] table, for every line.
     std::optional<DesignInputs> design;
-    if (!readCaseDesign(*reading.document, messageText(caseFile), design)) return 1;
+    if (!readCaseDesign(*reading.document, messageText(reading.caseFile.path), design)) return 1;
     if (const std::string fault = design ? seismicFault(reading.caseFile, *design) : ""; !fault.empty()) {
         say(fault);
         return 1;

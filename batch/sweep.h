@@ -6,16 +6,15 @@
 //   base case file ──read and checked once──> CaseFile
 //   each line ──its cells into a copy of it──> checked ──> records ──> row
 #pragma once
-#include <string>
-
 #include "batch/study.h"
+#include "case/case_reader.h"
 
 namespace palancola {
 
-// The base case and the study (settings.file, empty or "-" for standard
-// input). The exit status of a study; 1 too when the base case has faults
-// or the first line names a key that the case does not have, in which case
-// nothing is computed.
-int runSweep(const std::string& caseFile, const StudySettings& settings);
+// The base case as read (its faults and warnings are said here) and the
+// study (settings.file, empty or "-" for standard input). The exit status
+// of a study; 1 too when the base case has faults or the first line names a
+// key that the case does not have, in which case nothing is computed.
+int runSweep(const CaseFileReading& reading, const StudySettings& settings);
 
 }  // namespace palancola

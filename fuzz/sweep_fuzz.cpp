@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.jobs = 1;
     KeptStream output(STDOUT_FILENO);
     KeptStream errors(STDERR_FILENO);
-    const int status = runSweep(caseFile.path(), settings);
+    const int status = runSweep(readCaseFile(caseFile.path()), settings);
     const std::string said = errors.text();
     const std::string rows = output.text();
 

@@ -75,6 +75,28 @@ bash "$examples/friction_cases.sh" 200 >"$work/friction.txt"
 "$program" --case "$examples/dry_sand.toml" --batch "$work/friction.csv" | cut -d, -f3- |
     cmp -s - "$work/friction.rows" || fail "the friction study of keys differs from that of answers"
 
+# The study's page names the base case the study read, though the file
+# changes while the study waits for its keys on a fifo, which the program
+# opens only once it has read the base case.
+sed 's/^title = .*/title = "Prima"/' "$examples/dry_sand.toml" >"$work/changing.toml"
+mkfifo "$work/changing.keys"
+exec 3<>"$work/changing.keys"
+"$program" --case "$work/changing.toml" --batch "$work/changing.keys" --study-report "$work/changing.html" \
+    >"$work/changing.csv" 2>"$work/changing.err" 3>&- &
+pid=$!
+keys_opened() {
+    local fd
+    for fd in /proc/"$pid"/fd/*; do [ "$(readlink "$fd")" = "$work/changing.keys" ] && return 0; done 2>/dev/null
+    return 1
+}
+while ! keys_opened && kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
+sed -i 's/^title = .*/title = "Dopo"/' "$work/changing.toml"
+printf 'soil.1.ka\n0.3\n' >&3
+exec 3>&-
+wait "$pid" || fail "the changing base: status $? ($(head -c 200 "$work/changing.err"))"
+grep -q 'Prima' "$work/changing.html" && ! grep -q 'Dopo' "$work/changing.html" ||
+    fail "the study's page names another base than the study read"
+
 # The Monte Carlo example: the same draws for the same seed, summarised.
 python3 "$examples/phi_monte_carlo.py" 200 >"$work/phi.csv"
 python3 "$examples/phi_monte_carlo.py" 200 | cmp -s - "$work/phi.csv" || fail "the same seed gave another study"
