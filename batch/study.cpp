@@ -244,6 +244,10 @@ static std::string reachText(const Reach& reach) {
          std::to_string(reach.inputSize)});
 }
 
+// The signal that tells the thread of the stop signals that the study is
+// over.
+static int studyOverSignal() { return SIGRTMIN; }
+
 namespace {
 
 // The rows of a study on the rows' file, written so that SIGINT, SIGTERM
@@ -255,11 +259,19 @@ namespace {
 // name, and ends the program by the signal. A second signal meanwhile ends
 // it at once. Without that thread (the system could not make it) the
 // signals act at once, as they always do.
+//
+// When the study is over the program wakes the thread with a signal of its
+// own, the first real-time one, held back as well: no stop signal, so that
+// it can neither be taken for one nor end the program once the thread lets
+// the stop signals through. A stop that came while the last rows were
+// written, and waits behind that wakeup, still stops the study.
 class RowOutput {
 public:
     RowOutput(const sigset_t& signals, const RowsFile& file, Progress& progress, Reach& reach)
         : signals_(signals), file_(file), progress_(progress), reach_(reach) {
         if (sigisemptyset(&signals_)) return;
+        waited_ = signals_;
+        sigaddset(&waited_, studyOverSignal());
         try {
             thread_ = std::thread(&RowOutput::wait, this);
         } catch (const std::system_error&) {
@@ -270,16 +282,12 @@ public:
     }
     RowOutput(const RowOutput&) = delete;
     RowOutput& operator=(const RowOutput&) = delete;
-    // The study is over: the thread is woken by a signal that the program
-    // queues to it, and ends.
+    // The study is over: the thread is woken by the signal that the
+    // program queues to it, and ends (or ends the program, for a stop that
+    // came first).
     ~RowOutput() {
         if (!thread_.joinable()) return;
-        for (int signal = 1; signal < NSIG; ++signal) {
-            if (sigismember(&signals_, signal) == 1) {
-                pthread_sigqueue(thread_.native_handle(), signal, sigval{STUDY_OVER});
-                break;
-            }
-        }
+        pthread_sigqueue(thread_.native_handle(), studyOverSignal(), sigval{STUDY_OVER});
         thread_.join();
     }
 
@@ -305,9 +313,15 @@ private:
     void wait() {
         for (;;) {
             siginfo_t info;
-            const int signal = sigwaitinfo(&signals_, &info);
+            int signal = sigwaitinfo(&waited_, &info);
             if (signal < 0) continue;
-            if (info.si_code == SI_QUEUE && info.si_pid == getpid() && info.si_value.sival_int == STUDY_OVER) return;
+            if (signal == studyOverSignal()) {
+                if (info.si_code != SI_QUEUE || info.si_pid != getpid() || info.si_value.sival_int != STUDY_OVER)
+                    continue;
+                const timespec none{0, 0};
+                signal = sigtimedwait(&signals_, &info, &none);
+                if (signal < 0) return;
+            }
             stopping_ = true;
             for (int other = 1; other < NSIG; ++other) {
                 if (sigismember(&signals_, other) == 1) std::signal(other, SIG_DFL);
@@ -324,6 +338,7 @@ private:
 
     static constexpr int STUDY_OVER = 0x57D1;
     const sigset_t signals_;
+    sigset_t waited_;  // the stop signals and the study's end
     const RowsFile& file_;
     Progress& progress_;
     Reach& reach_;
@@ -484,8 +499,8 @@ static int runOn(LineReader& reader, const std::string& name, const StudySetting
 }
 
 // The signals that stop a study, held back in the thread that calls, and
-// so in every thread it starts; those ignored when the study began stay
-// ignored.
+// so in every thread it starts, with the signal of the study's end; those
+// ignored when the study began stay ignored.
 static sigset_t holdStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
@@ -493,7 +508,9 @@ static sigset_t holdStopSignals() {
         struct sigaction action;
         if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&signals, signal);
     }
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    sigset_t held = signals;
+    sigaddset(&held, studyOverSignal());
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
     return signals;
 }
 
@@ -509,7 +526,9 @@ int runStudyOn(LineReader& reader, const std::string& name, const StudySettings&
     }
     if (whole && settings.rows.keep && !settings.rows.keep()) status = 1;
     // A signal that came as the study ended acts now.
-    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    sigset_t held = stopSignals;
+    sigaddset(&held, studyOverSignal());
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
     return status;
 }
 

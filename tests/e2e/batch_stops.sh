@@ -74,9 +74,11 @@ fi
 # A signal while the rows wait for a reader: whole rows, how far the study
 # came (of how many cases where the input was read to its end, as 300
 # lines are before the first block's rows go out; else how much of it),
-# then the end by the signal.
+# then the end by that signal. The rows of 200 lines, one block, are the
+# study's last: the signal comes as the study ends, and still ends it.
 head -n 300 "$work/study.txt" >"$work/short.txt"
-for run in INT:study TERM:study HUP:study INT:short; do
+head -n 200 "$work/study.txt" >"$work/last.txt"
+for run in INT:study TERM:study HUP:study INT:short INT:last TERM:last; do
     name=${run%:*} study=$work/${run#*:}.txt
     declare -A number=([INT]=2 [TERM]=15 [HUP]=1)
     status=0
@@ -88,8 +90,8 @@ for run in INT:study TERM:study HUP:study INT:short; do
     [ "$(tail -c 1 "$work/stopped.csv" | od -An -c | tr -d ' ')" = '\n' ] || fail "SIG$name: the last row is cut"
     cmp -s "$work/stopped.csv" <(head -c "$size" "$work/expected.csv") || fail "SIG$name: not the start of the study"
     rows=$(($(wc -l <"$work/stopped.csv") - 1))
-    if [ "$study" = "$work/short.txt" ]; then
-        reach="$rows of 300 cases"
+    if [ "$study" != "$work/study.txt" ]; then
+        reach="$rows of $(wc -l <"$study") cases"
     else
         reach="$rows cases ($(head -n "$rows" "$study" | wc -c) of $(wc -c <"$study") bytes of the input)"
     fi
