@@ -248,6 +248,12 @@ static std::string reachText(const Reach& reach) {
 // over.
 static int studyOverSignal() { return SIGRTMIN; }
 
+// The stop signals and the signal of the study's end.
+static sigset_t withStudyOver(sigset_t signals) {
+    sigaddset(&signals, studyOverSignal());
+    return signals;
+}
+
 namespace {
 
 // The rows of a study on the rows' file, written so that SIGINT, SIGTERM
@@ -268,10 +274,8 @@ namespace {
 class RowOutput {
 public:
     RowOutput(const sigset_t& signals, const RowsFile& file, Progress& progress, Reach& reach)
-        : signals_(signals), file_(file), progress_(progress), reach_(reach) {
+        : signals_(signals), waited_(withStudyOver(signals)), file_(file), progress_(progress), reach_(reach) {
         if (sigisemptyset(&signals_)) return;
-        waited_ = signals_;
-        sigaddset(&waited_, studyOverSignal());
         try {
             thread_ = std::thread(&RowOutput::wait, this);
         } catch (const std::system_error&) {
@@ -338,7 +342,7 @@ private:
 
     static constexpr int STUDY_OVER = 0x57D1;
     const sigset_t signals_;
-    sigset_t waited_;  // the stop signals and the study's end
+    const sigset_t waited_;  // the stop signals and the study's end
     const RowsFile& file_;
     Progress& progress_;
     Reach& reach_;
@@ -508,8 +512,7 @@ static sigset_t holdStopSignals() {
         struct sigaction action;
         if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&signals, signal);
     }
-    sigset_t held = signals;
-    sigaddset(&held, studyOverSignal());
+    const sigset_t held = withStudyOver(signals);
     pthread_sigmask(SIG_BLOCK, &held, nullptr);
     return signals;
 }
@@ -526,8 +529,7 @@ int runStudyOn(LineReader& reader, const std::string& name, const StudySettings&
     }
     if (whole && settings.rows.keep && !settings.rows.keep()) status = 1;
     // A signal that came as the study ended acts now.
-    sigset_t held = stopSignals;
-    sigaddset(&held, studyOverSignal());
+    const sigset_t held = withStudyOver(stopSignals);
     pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
     return status;
 }
